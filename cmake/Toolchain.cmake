@@ -5,6 +5,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 add_compile_options(
     -Wall -Wextra -Werror -Wnon-virtual-dtor -Wno-missing-field-initializers
+    # libstdc++ 12 uses a deprecated function of its own inside std::stable_sort.
+    -Wno-deprecated-declarations
     # Damage and rewards depend on exact single-precision steps.
     -ffp-contract=off
     # These two let ccache reuse objects across checkouts.
