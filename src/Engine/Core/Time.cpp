@@ -17,6 +17,7 @@ struct FrameTime {
     double unscaledNow = 0;
     int64_t frame = 0;
     float scale = 1;
+    bool isSuspended = false;
 };
 
 }  // namespace
@@ -52,6 +53,10 @@ void Time::SetScale(float scale) {
     Single<FrameTime>().scale = scale;
 }
 
+void Time::SetSuspended(bool suspended) {
+    Single<FrameTime>().isSuspended = suspended;
+}
+
 int64_t Time::UtcNowMs() {
     return Service<IClock>().UtcNowMs();
 }
@@ -59,7 +64,7 @@ int64_t Time::UtcNowMs() {
 void Time::BeginFrame(float realSeconds) {
     FrameTime& time = Single<FrameTime>();
     time.unscaledDelta = Clamp(realSeconds, 0.f, MaxDelta);
-    time.delta = time.unscaledDelta * time.scale;
+    time.delta = time.isSuspended ? 0 : time.unscaledDelta * time.scale;
     time.unscaledNow += time.unscaledDelta;
     time.now += time.delta;
     ++time.frame;

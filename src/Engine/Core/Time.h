@@ -22,6 +22,9 @@ public:
     /// 0 pauses game time. Takes effect with the next frame; a negative scale is an error.
     static void SetScale(float scale);
 
+    /// Holds game time still, whatever the scale, while something covers the whole game.
+    static void SetSuspended(bool suspended);
+
     /// Milliseconds since 1970, UTC.
     static int64_t UtcNowMs();
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Engine/Assets/Asset.h"
+#include "Engine/Assets/Links.h"
+#include "Engine/Core/Registry.h"
+
+namespace engine {
+
+/// Reads each shipped JSON file once and owns the assets made from them. Failures are `LoadError`s.
+class AssetLibrary {
+public:
+    bool FileExists(std::string_view path);
+
+    /// A strict reader of the whole file. It stays valid as long as the game.
+    Reader Open(std::string_view path);
+
+    Asset& Load(std::string_view path, const WantedType& wanted);
+
+    /// The asset that a field names by its path or holds in place.
+    Asset& ReadLink(const Reader& reader, const WantedType& wanted);
+
+private:
+    Asset& Build(const Reader& reader, const WantedType& wanted);
+
+    std::set<std::string, std::less<>> _existing;
+    std::map<std::string, Json, std::less<>> _documents;
+    std::map<const Json*, Asset*> _assets;  // by the JSON they were read from
+    std::vector<std::shared_ptr<Asset>> _owned;
+};
+
+/// The asset in that file: `LoadAsset<EnemyConfig>("configs/enemies/Orc.json")`.
+template <class T>
+Ref<T> LoadAsset(std::string_view path) {
+    return dynamic_cast<T&>(Single<AssetLibrary>().Load(path, WantedType::Of<T>()));
+}
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Assets/Fields.h"
+#include "Engine/Assets/Reader.h"
+
+namespace engine {
+
+/// The end of the search for a base class with fields.
+void NearestFieldOwner(void*, void*);
+
+/// The one friend through which field lists, which are private, are reached.
+struct FieldAccess {
+    template <class T>
+    static constexpr bool HasFields = requires { typename T::FieldOwner; };
+
+    /// Calls `visit(names, members...)` for each class from the base to `T`.
+    template <class T, class Visitor>
+    static void Visit(T& object, Visitor& visit) {
+        if constexpr (HasFields<T>) {
+            using Owner = typename T::FieldOwner;
+            Owner* owner = &object;
+            using Base = std::remove_pointer_t<decltype(NearestFieldOwner(owner, owner))>;
+            if constexpr (!std::is_void_v<Base>) {
+                Visit<Base>(*owner, visit);
+            }
+            owner->VisitOwnFields(visit);
+        }
+    }
+};
+
+template <class T>
+concept HasFields = FieldAccess::HasFields<T>;
+
+/// The fields of one object, ready to be read. Keeps the per-class code down to a table.
+class FieldReader {
+public:
+    template <class T>
+    explicit FieldReader(T& object) {
+        FieldAccess::Visit(object, *this);
+    }
+
+    /// Reads JSON objects of which a later one overrides the fields of those before.
+    /// `ignored` names a member that is not a field.
+    void Read(std::span<const Reader> layers, std::string_view ignored = {}) const;
+
+    template <class... Values>
+    void operator()(std::string_view names, Values&... values) {
+        Add(names, {Field{&values, &ReadAs<Values>, IsRequired<Values>}...});
+    }
+
+private:
+    struct Field {
+        void* address;
+        void (*read)(const Reader&, void*);
+        bool isRequired;
+        std::string_view name;
+    };
+
+    template <class T>
+    static constexpr bool IsRequired = requires { requires Codec<T>::Required; };
+
+    template <class T>
+    static void ReadAs(const Reader& reader, void* address) {
+        Codec<T>::Read(reader, *static_cast<T*>(address));
+    }
+
+    void Add(std::string_view names, std::initializer_list<Field> fields);
+    void RefuseUnknown(const Reader& layer, std::string_view ignored, LoadErrors& errors) const;
+
+    std::vector<Field> _fields;
+};
+
+/// Writes the fields of one object in their order, leaving out those that are null.
+class FieldWriter {
+public:
+    template <class T>
+    static Json Write(const T& object) {
+        FieldWriter writer;
+        FieldAccess::Visit(const_cast<T&>(object), writer);
+        return Json(std::move(writer._members));
+    }
+
+    template <class... Values>
+    void operator()(std::string_view names, const Values&... values) {
+        (Add(names, Codec<Values>::Write(values)), ...);
+    }
+
+private:
+    void Add(std::string_view& names, Json value);
+
+    Json::Members _members;
+};
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+// How the fields that point at something are read: links, polymorphic records and bound events.
+#pragma once
+
+#include "Engine/Assets/Codec.h"
+#include "Engine/Assets/Types.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Core/Ref.h"
+
+namespace engine {
+
+/// The class or interface that a link must lead to.
+struct WantedType {
+    const std::type_info& type;
+    bool (*accepts)(const Object&);
+
+    template <class T>
+    static WantedType Of() {
+        return {typeid(T), [](const Object& object) { return dynamic_cast<const T*>(&object) != nullptr; }};
+    }
+};
+
+/// The objects of the scene or template instance being built, as seen from one of them.
+class ILinkScope {
+public:
+    /// The components of the object at `path`, then the object and its transform. "Name:ui::Image" picks one
+    /// component, and "^" gives those of the linking object and all its ancestors.
+    /// Fails through `reader` when there is no such object.
+    virtual std::vector<Object*> Candidates(const Reader& reader, std::string_view path) const = 0;
+
+protected:
+    ~ILinkScope() = default;
+};
+
+namespace detail {
+Object* ReadLink(const Reader& reader, const WantedType& wanted, bool isRequired);
+std::shared_ptr<Object> ReadOwned(const Reader& reader, const WantedType& wanted);
+/// Makes the object that `reader`'s "type" names, or else a `wanted`, without reading its fields.
+std::shared_ptr<Object> CreateNamed(const Reader& reader, const WantedType& wanted);
+void ReadFields(const Reader& reader, Object& object);
+
+struct BoundCall {
+    Object* target;
+    std::function<void()> call;
+};
+BoundCall ReadCall(const Reader& reader);
+}  // namespace detail
+
+/// An asset's path ("configs/Orc.json"), an asset in place, or a scene object's name or path.
+template <class T>
+struct Codec<Ref<T>> {
+    static constexpr bool Required = true;
+    static void Read(const Reader& reader, Ref<T>& link) {
+        link = dynamic_cast<T*>(detail::ReadLink(reader, WantedType::Of<T>(), true));
+    }
+};
+
+template <class T>
+struct Codec<OptionalRef<T>> {
+    static void Read(const Reader& reader, OptionalRef<T>& link) {
+        link = dynamic_cast<T*>(detail::ReadLink(reader, WantedType::Of<T>(), false));
+    }
+};
+
+/// A record of any registered class derived from `T`, named under "type"; or null.
+template <std::derived_from<Object> T>
+struct Codec<std::shared_ptr<T>> {
+    static void Read(const Reader& reader, std::shared_ptr<T>& value) {
+        value = std::static_pointer_cast<T>(detail::ReadOwned(reader, WantedType::Of<T>()));
+    }
+};
+
+/// A list of calls, each "Path.Method" or {"call": "Path.Method", "with": argument}.
+/// A bare "Method" is looked for on the object itself and then on its ancestors.
+template <class... Args>
+struct Codec<Event<Args...>> {
+    static void Read(const Reader& reader, Event<Args...>& event) {
+        for (size_t i = 0; i < reader.Items().size(); ++i) {
+            detail::BoundCall bound = detail::ReadCall(reader.Item(i));
+            event.Subscribe(bound.target, std::move(bound.call));
+        }
+    }
+};
+
+}  // namespace engine

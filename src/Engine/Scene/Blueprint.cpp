@@ -1,0 +1,181 @@
+#include "Engine/Scene/Blueprint.h"
+
+#include <fmt/format.h>
+
+#include "Engine/Assets/AssetLibrary.h"
+#include "Engine/Scene/Component.h"
+
+namespace engine {
+
+/// The objects of one instance, as a link written on one of them sees them.
+class Blueprint::Scope final : public ILinkScope {
+public:
+    Scope(const Blueprint& blueprint, const std::vector<std::shared_ptr<SceneObject>>& objects, int from)
+        : _blueprint(blueprint), _objects(objects), _from(from) {}
+
+    std::vector<Object*> Candidates(const Reader& reader, std::string_view path) const override {
+        std::vector<Object*> candidates;
+        if (path == "^") {
+            for (int node = _from; node >= 0; node = _blueprint._nodes[node].parent) {
+                AddParts(node, {}, candidates);
+            }
+        } else {
+            const size_t colon = path.find(':');
+            const std::string_view key = colon == std::string_view::npos ? "" : path.substr(colon + 1);
+            AddParts(_blueprint.Resolve(_from, path.substr(0, colon), reader), key, candidates);
+        }
+        return candidates;
+    }
+
+private:
+    void AddParts(int node, std::string_view key, std::vector<Object*>& candidates) const {
+        SceneObject& object = *_objects[node];
+        const auto& specs = _blueprint._nodes[node].spec->components;
+        for (size_t i = 0; i < specs.size(); ++i) {
+            if (key.empty() || specs[i].key == key) {
+                candidates.push_back(object.ComponentList()[i].get());
+            }
+        }
+        if (key.empty()) {
+            candidates.insert(candidates.end(), {&object, &object.GetTransform()});
+        }
+    }
+
+    const Blueprint& _blueprint;
+    const std::vector<std::shared_ptr<SceneObject>>& _objects;
+    int _from;
+};
+
+Blueprint::Blueprint(const Reader& source) {
+    if (source.Has("objects")) {
+        const Reader objects = source.Member("objects");
+        LoadErrors errors;
+        for (const Json::Member& member : source.Members()) {
+            if (member.name != "objects" && member.name != "comment") {
+                errors.Add(source.Member(member).Describe("a scene has only \"objects\""));
+            }
+        }
+        for (size_t i = 0; i < objects.Items().size(); ++i) {
+            errors.Try([&] { _top.children.emplace_back().Apply(objects.Item(i)); });
+        }
+        errors.ThrowIfAny();
+    } else {
+        _top.children.emplace_back().Apply(source);
+    }
+    for (const NodeSpec& spec : _top.children) {
+        Flatten(spec, -1);
+    }
+}
+
+void Blueprint::Flatten(const NodeSpec& spec, int parent) {
+    const int index = static_cast<int>(_nodes.size());
+    const bool hasRect = !spec.rectLayers.empty() || (parent >= 0 && _nodes[parent].rect);
+    _nodes.push_back({&spec, parent, hasRect ? std::optional(spec.Placement()) : std::nullopt});
+    _indexes[&spec] = index;
+    for (const NodeSpec& child : spec.children) {
+        Flatten(child, index);
+    }
+}
+
+std::vector<std::shared_ptr<SceneObject>> Blueprint::Build() const {
+    std::vector<std::shared_ptr<SceneObject>> objects;
+    std::vector<std::shared_ptr<SceneObject>> roots;
+    for (const Node& node : _nodes) {
+        objects.push_back(MakeObject(node, node.parent >= 0 ? objects[node.parent].get() : nullptr));
+        if (node.parent < 0) {
+            roots.push_back(objects.back());
+        }
+    }
+
+    LoadErrors errors;
+    std::vector<Reader> layers;
+    for (size_t node = 0; node < _nodes.size(); ++node) {
+        const Scope scope(*this, objects, static_cast<int>(node));
+        const auto& specs = _nodes[node].spec->components;
+        for (size_t i = 0; i < specs.size(); ++i) {
+            layers.clear();
+            for (const JsonPlace& place : specs[i].layers) {
+                layers.push_back(place.Open(&scope));
+            }
+            errors.Try(
+                [&] { specs[i].type->fields(*objects[node]->_components[i]).Read(layers, "comment"); });
+        }
+    }
+    errors.ThrowIfAny();
+    return roots;
+}
+
+std::shared_ptr<SceneObject> Blueprint::MakeObject(const Node& node, SceneObject* parent) const {
+    const NodeSpec& spec = *node.spec;
+    const auto object = SceneObject::Make(spec.name, node.rect.has_value());
+    object->_isActiveSelf = spec.active;
+    object->_tag = spec.tag;
+    object->_layer = spec.layer;
+    if (parent) {
+        object->Link(parent);
+    }
+    Transform& transform = object->GetTransform();
+    transform.SetLocalRotation(spec.rotation);
+    transform.SetLocalScale(spec.scale);
+    if (node.rect) {
+        object->GetRect().SetPlacement(*node.rect);
+    } else {
+        transform.SetLocalPosition(spec.position);
+    }
+    for (const NodeSpec::ComponentSpec& componentSpec : spec.components) {
+        auto component = std::dynamic_pointer_cast<Component>(componentSpec.type->create());
+        if (!component) {
+            componentSpec.layers.back().Open().Fail("this type is no component");
+        }
+        object->Attach(std::move(component));
+    }
+    return object;
+}
+
+int Blueprint::Resolve(int from, std::string_view path, const Reader& reader) const {
+    if (path == ".") {
+        return from;
+    }
+    if (path == ".." && _nodes[from].parent >= 0) {
+        return _nodes[from].parent;
+    }
+    const std::pair key(from, &reader.Value());
+    if (const auto known = _resolvedLinks.find(key); known != _resolvedLinks.end()) {
+        return known->second;
+    }
+    // Outwards from the linking object, so that a template's links mean the same wherever it is placed.
+    for (int node = from;; node = _nodes[node].parent) {
+        const NodeSpec& around = node >= 0 ? *_nodes[node].spec : _top;
+        const NodeSpec* found = around.FindPath(path, reader);
+        if (found || (node >= 0 && around.name == path)) {
+            return _resolvedLinks[key] = found ? _indexes.at(found) : node;
+        }
+        if (node < 0) {
+            reader.Fail(fmt::format("there is no object '{}'", path));
+        }
+    }
+}
+
+const Blueprint& Blueprints::Get(std::string_view path) {
+    const auto found = _blueprints.find(path);
+    if (found != _blueprints.end()) {
+        return found->second;
+    }
+    return _blueprints.try_emplace(std::string(path), Single<AssetLibrary>().Open(path)).first->second;
+}
+
+SceneObject& Blueprints::Prototype(std::string_view path) {
+    auto found = _prototypes.find(path);
+    if (found == _prototypes.end()) {
+        found = _prototypes.emplace(path, Get(path).Build().at(0)).first;
+    }
+    return *found->second;
+}
+
+void Blueprints::NoteUse(const Reader& reader, const WantedType& wanted) {
+    if (_notedUses.insert(&reader.Value()).second) {
+        _uses.push_back({reader.Text(), wanted, reader.Describe("")});
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <unordered_map>
+
+#include "Engine/Assets/Links.h"
+#include "Engine/Scene/NodeSpec.h"
+#include "Engine/Scene/SceneObject.h"
+
+namespace engine {
+
+inline constexpr std::string_view ThemePath = "theme.json";
+
+/// A scene or template file, resolved once, from which any number of instances can be built.
+class Blueprint {
+public:
+    /// From one node, or from a scene's {"objects": [...]}. Throws `LoadError`.
+    explicit Blueprint(const Reader& source);
+    Blueprint(const Blueprint&) = delete;
+    Blueprint& operator=(const Blueprint&) = delete;
+
+    /// Makes the objects, with their links wired, and returns the top ones. They are in no scene yet.
+    std::vector<std::shared_ptr<SceneObject>> Build() const;
+
+private:
+    class Scope;
+
+    struct Node {
+        const NodeSpec* spec;
+        int parent;  // -1 at the top
+        std::optional<RectTransform::Placement> rect;
+    };
+
+    void Flatten(const NodeSpec& spec, int parent);
+    std::shared_ptr<SceneObject> MakeObject(const Node& node, SceneObject* parent) const;
+    int Resolve(int from, std::string_view path, const Reader& reader) const;
+
+    NodeSpec _top;             // its children are the top objects
+    std::vector<Node> _nodes;  // parents before their children
+    std::unordered_map<const NodeSpec*, int> _indexes;
+    mutable std::map<std::pair<int, const Json*>, int> _resolvedLinks;
+};
+
+/// The blueprints of the files loaded so far.
+class Blueprints {
+public:
+    /// A field that names a template, with what it expects on the template's top object.
+    struct Use {
+        std::string path;
+        WantedType wanted;
+        std::string place;
+    };
+
+    const Blueprint& Get(std::string_view path);
+
+    /// The one instance that never enters a scene, from which a template's values can be read.
+    SceneObject& Prototype(std::string_view path);
+
+    // What the asset check needs to know.
+    void NoteBase(const std::string& path) { _bases.insert(path); }
+    bool IsBase(const std::string& path) const { return _bases.contains(path); }
+    void NoteUse(const Reader& reader, const WantedType& wanted);
+    const std::vector<Use>& Uses() const { return _uses; }
+
+private:
+    std::map<std::string, Blueprint, std::less<>> _blueprints;
+    std::map<std::string, std::shared_ptr<SceneObject>, std::less<>> _prototypes;
+    std::set<std::string> _bases;
+    std::set<const Json*> _notedUses;
+    std::vector<Use> _uses;
+};
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#include "Engine/Scene/Transform.h"
+
+#include "Engine/Core/Checked.h"
+#include "Engine/Scene/Component.h"
+
+namespace engine {
+namespace {
+
+Vec3 Unscale(Vec3 value, Vec3 scale) {
+    for (int axis = 0; axis < 3; ++axis) {
+        value[axis] = scale[axis] == 0 ? 0 : value[axis] / scale[axis];
+    }
+    return value;
+}
+
+}  // namespace
+
+void Transform::SetLocalPosition(Vec3 position) {
+    if (position != _local.position) {
+        _local.position = position;
+        Invalidate();
+    }
+}
+
+void Transform::SetLocalRotation(Quat rotation) {
+    if (rotation != _local.rotation) {
+        _local.rotation = rotation;
+        Invalidate();
+    }
+}
+
+void Transform::SetLocalScale(Vec3 scale) {
+    if (scale != _local.scale) {
+        _local.scale = scale;
+        Invalidate();
+    }
+}
+
+void Transform::SetPosition(Vec3 position) {
+    SetLocalPosition(_parent ? _parent->ToLocal(position) : position);
+}
+
+void Transform::SetRotation(Quat rotation) {
+    SetLocalRotation(_parent ? glm::conjugate(_parent->Rotation()) * rotation : rotation);
+}
+
+Vec3 Transform::ToWorld(Vec3 localPoint) const {
+    const Pose& world = World();
+    return world.position + world.rotation * (world.scale * localPoint);
+}
+
+Vec3 Transform::ToLocal(Vec3 worldPoint) const {
+    const Pose& world = World();
+    return Unscale(glm::conjugate(world.rotation) * (worldPoint - world.position), world.scale);
+}
+
+void Transform::WatchMoves(Component& watcher) {
+    if (!Contains(_watchers, &watcher)) {
+        _watchers.emplace_back(watcher);
+    }
+}
+
+void Transform::Recompute() const {
+    _world = _local;
+    if (const Transform* parent = _parent.Get()) {
+        _world.position = parent->ToWorld(_local.position);
+        _world.rotation = parent->_world.rotation * _local.rotation;
+        _world.scale = parent->_world.scale * _local.scale;
+    }
+    _isStale = false;
+}
+
+void Transform::Invalidate() {
+    if (_isStale || !_owner) {
+        _isStale = true;
+        return;
+    }
+    _isStale = true;
+    for (const auto& child : _owner->ChildList()) {
+        child->GetTransform().Invalidate();
+    }
+    for (const Ref<Component>& watcher : _watchers) {
+        if (watcher && watcher->IsLive()) {
+            watcher->WhenMoved();
+        }
+    }
+}
+
+void Transform::SetWorld(const Pose& pose) {
+    SetPosition(pose.position);
+    SetRotation(pose.rotation);
+    SetLocalScale(_parent ? Unscale(pose.scale, _parent->Scale()) : pose.scale);
+}
+
+}  // namespace engine

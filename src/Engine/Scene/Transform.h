@@ -1,0 +1,88 @@
+#pragma once
+
+#include <vector>
+
+#include "Engine/Core/Math.h"
+#include "Engine/Core/Ref.h"
+
+namespace engine {
+
+class Component;
+class SceneObject;
+
+/// Where a scene object is: relative to its parent ("local") and in the world.
+class Transform : public Object {
+public:
+    Transform() = default;
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    SceneObject& Owner() const { return *_owner; }
+
+    Vec3 LocalPosition() const { return _local.position; }
+    Quat LocalRotation() const { return _local.rotation; }
+    Vec3 LocalEuler() const { return ToEuler(_local.rotation); }
+    Vec3 LocalScale() const { return _local.scale; }
+    virtual void SetLocalPosition(Vec3 position);
+    void SetLocalX(float x) { SetLocalPosition({x, _local.position.y, _local.position.z}); }
+    void SetLocalY(float y) { SetLocalPosition({_local.position.x, y, _local.position.z}); }
+    void SetLocalRotation(Quat rotation);
+    void SetLocalEuler(Vec3 degrees) { SetLocalRotation(FromEuler(degrees)); }
+    void SetLocalScale(Vec3 scale);
+    void SetLocalScale(float scale) { SetLocalScale(Vec3(scale)); }
+
+    Vec3 Position() const { return World().position; }
+    Quat Rotation() const { return World().rotation; }
+    Vec3 Euler() const { return ToEuler(Rotation()); }
+    /// The product of the scales down to here, axis by axis; there is no skew.
+    Vec3 Scale() const { return World().scale; }
+    Vec3 Forward() const { return Rotation() * Vec3(0, 0, 1); }
+    void SetPosition(Vec3 position);
+    void SetRotation(Quat rotation);
+    void SetEuler(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
+    void Translate(Vec3 worldOffset) { SetPosition(Position() + worldOffset); }
+
+    /// Turns to face that way; a zero direction changes nothing.
+    void LookAlong(Vec3 direction) { SetRotation(LookRotation(direction, Rotation())); }
+    void LookAt(Vec3 point) { LookAlong(point - Position()); }
+
+    Vec3 ToWorld(Vec3 localPoint) const;
+    /// Along an axis of scale 0 the result is 0.
+    Vec3 ToLocal(Vec3 worldPoint) const;
+
+    /// Has `watcher`, a component of this object, told through `WhenMoved`.
+    void WatchMoves(Component& watcher);
+
+protected:
+    /// Lets a transform whose place depends on its parent's size work it out again.
+    virtual void ParentChanged() {}
+
+private:
+    friend class SceneObject;
+
+    struct Pose {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale{1};
+    };
+
+    const Pose& World() const {
+        if (_isStale) {
+            Recompute();
+        }
+        return _world;
+    }
+
+    void Recompute() const;
+    void Invalidate();
+    void SetWorld(const Pose& pose);
+
+    Ref<SceneObject> _owner;
+    Ref<Transform> _parent;
+    Pose _local;
+    mutable Pose _world;
+    mutable bool _isStale = true;  // when set, it is set on all descendants too
+    std::vector<Ref<Component>> _watchers;
+};
+
+}  // namespace engine
