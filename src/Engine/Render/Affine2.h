@@ -26,6 +26,12 @@ struct Affine2 {
         return {unit, {-unit.y, unit.x}};
     }
 
+    /// An object's z angle and its x and y scale; its pitch and yaw are left out.
+    static Affine2 Flatten(Quat q, Vec3 scale) {
+        const Affine2 turn = Turn({1 - 2 * (q.x * q.x + q.z * q.z), 2 * (q.x * q.y + q.w * q.z)});
+        return {turn.x * scale.x, turn.y * scale.y};
+    }
+
     Vec2 Direction(Vec2 local) const { return x * local.x + y * local.y; }
     Vec2 Point(Vec2 local) const { return origin + Direction(local); }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "Engine/Render/Graphics.h"
@@ -49,8 +50,6 @@ public:
         return found != _bitmaps.end() ? found->second : (_bitmaps[key] = Pack(make()));
     }
 
-    int TextureCount() const;
-
 private:
     struct Shelf {
         int y = 0;
@@ -67,7 +66,7 @@ private:
     };
 
     struct Raster {
-        float density = 0;
+        int level = 0;
         bool silhouette = false;
         AtlasRegion region;
         std::unique_ptr<ITexture> ownTexture;  // of a picture too large for a page
@@ -75,7 +74,8 @@ private:
     };
 
     AtlasRegion Find(const Sprite& sprite, float density, bool silhouette);
-    Raster Rasterize(const Sprite& sprite, float density, bool silhouette);
+    Raster Rasterize(const Sprite& sprite, int level, bool silhouette);
+    Bitmap Paint(const Sprite& sprite, float density);
     AtlasRegion Pack(Bitmap bitmap);
     int PageSide() const;
     void ReleaseUnusedTextures();
@@ -85,6 +85,7 @@ private:
     std::vector<Page> _pages;
     std::unordered_map<Sprite, std::vector<Raster>, Sprite::Hash> _sprites;
     std::unordered_map<std::uint64_t, AtlasRegion> _bitmaps;
+    std::unordered_set<Sprite, Sprite::Hash> _unpaintable;
     AtlasRegion _white;
     float _density = 0;  // of the screen the contents were made for
     float _screenDensity = 0;

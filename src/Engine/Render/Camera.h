@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "Engine/Core/Color.h"
+#include "Engine/Physics/Ray.h"
 #include "Engine/Render/Projection.h"
 #include "Engine/Scene/Component.h"
 
@@ -12,6 +13,8 @@ namespace engine {
 /// pixels with y up; viewport points run from (0, 0) at the bottom left to (1, 1).
 class Camera final : public Component {
 public:
+    static constexpr Color DefaultBackground{0.09f, 0.06f, 0.15f, 1};
+
     /// The camera that draws the world: the last one enabled. Empty if there is none.
     static Ref<Camera> Main();
 
@@ -45,7 +48,7 @@ private:
     void WhenDisabled() override;
 
     float orthographicSize = 9.6f;
-    Color background{0.09f, 0.06f, 0.15f, 1};
+    Color background = DefaultBackground;
 
     ENGINE_FIELDS(Camera, orthographicSize, background)
 };

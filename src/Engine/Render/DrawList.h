@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "Engine/Core/Color.h"
-#include "Engine/Core/Rect.h"
 #include "Engine/Render/Affine2.h"
 #include "Engine/Render/Atlas.h"
 #include "Engine/Render/SpriteFill.h"
@@ -64,9 +63,6 @@ public:
     /// A ribbon: `vertices` holds the left and the right edge of each cross-section in turn.
     void DrawStrip(const AtlasRegion& region, std::span<const MeshVertex> vertices);
 
-    /// Of the frame so far.
-    int DrawCalls() const { return static_cast<int>(_runs.size()); }
-
 private:
     struct Run {
         const ITexture* texture;
@@ -84,14 +80,17 @@ private:
         Vec2 uvMax{1, 1};
     };
 
+    static std::array<Patch, 9> NineSlices(const Sprite& sprite, const Patch& whole, float borderScale);
     bool IsVisible(const Affine2& toScreen, const Patch& patch) const;
-    void AddSprite(const AtlasRegion& region, const Sprite& sprite, const Affine2& toScreen,
-                   const Patch& whole, const SpriteStyle& style, Pixel color);
+    void AddFilled(const AtlasRegion& region, const Affine2& toScreen, const Patch& patch, const Patch& whole,
+                   const SpriteFill& fill, Pixel color);
     void AddQuad(const AtlasRegion& region, const Affine2& toScreen, const Patch& patch, Pixel color);
-    void AddPolygon(const AtlasRegion& region, const Affine2& toScreen, const Patch& patch,
-                    std::span<const Vec2> corners, Pixel color);
+    void AddTriangle(int a, int b, int c);
+
+    /// These two return the index, within the run, of the first new vertex.
     int AddVertices(const AtlasRegion& region, std::span<const MeshVertex> vertices);
     int OpenRun(const ITexture* texture);
+
     Vec2 ToDevice(Vec2 screenPoint) const { return {screenPoint.x, _height - screenPoint.y}; }
 
     IGraphics& _graphics;

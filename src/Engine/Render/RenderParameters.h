@@ -4,6 +4,7 @@
 
 #include "Engine/Assets/Fields.h"
 #include "Engine/Core/Color.h"
+#include "Engine/Core/Enum.h"
 
 namespace engine {
 

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <memory>
+#include <optional>
 #include <string>
 
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Object.h"
 #include "Engine/Render/DrawList.h"
 
 namespace engine {
@@ -19,6 +20,9 @@ public:
 
     /// Raised after the world is drawn, for the user interface.
     Event<DrawList&> overlay;
+
+private:
+    std::optional<DrawList> _list;
 };
 
 }  // namespace engine

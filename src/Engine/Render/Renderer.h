@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -12,7 +13,6 @@
 namespace engine {
 
 class DrawList;
-class SpriteGroup;
 
 /// The world's layers, in painting order. Additive brightens what lies under it.
 enum class RenderLayer { Backdrop, Ground, Upright, Additive };
@@ -72,7 +72,7 @@ protected:
     void WhenDisabled() override;
 
 private:
-    friend class RenderSystem;
+    friend class RenderQueue;
 
     Color color{1, 1, 1, 1};
     float flash = 0;
@@ -83,6 +83,9 @@ private:
     std::vector<FloatParameter> floats;
     std::vector<ColorParameter> colors;
     std::vector<std::weak_ptr<const FloatParameter>> _overlays;
+    std::size_t _slot = 0;  // these three belong to `RenderQueue`
+    std::int64_t _serial = 0;
+    std::int64_t _queuedInPass = 0;
 
     ENGINE_FIELDS(Renderer, color, flash, flashColor, layer, order, depthOffset, floats, colors)
 };

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Engine/Assets/Codec.h"
+#include "Engine/Assets/Fields.h"
 #include "Engine/Core/Math.h"
 
 namespace engine {
@@ -27,7 +27,7 @@ class Sprite {
 public:
     Sprite() = default;
 
-    /// Reads each file once. Throws if it is missing or its root has no size.
+    /// Reads each file once. Throws if it is missing, cut short or without a size.
     static Sprite Load(const std::string& path);
 
     /// A sprite from SVG text, with `name` for its path.
@@ -61,6 +61,11 @@ private:
     const Data& Contents() const;
 
     std::shared_ptr<const Data> _data;
+};
+
+template <>
+struct Codec<Sprite> {
+    static void Read(const Reader& reader, Sprite& sprite);
 };
 
 }  // namespace engine

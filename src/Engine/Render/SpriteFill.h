@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Engine/Assets/Fields.h"
+#include "Engine/Core/Enum.h"
 #include "Engine/Core/Math.h"
 
 namespace engine {
