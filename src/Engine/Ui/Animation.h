@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+
+#include "Engine/Ui/Effect.h"
+
+namespace ui {
+
+/// Plays a stock effect on its subtree, on real time: a "not enough" shake, a counter's punch, a glow's spin.
+/// Until it is first played or given a progress it changes nothing. Several on one object add up.
+class Animation final : public Widget {
+public:
+    /// From the start, after the delay. It stays as it ends.
+    void Play();
+    /// From the end to the start, so that an entrance becomes an exit.
+    void PlayBackward();
+    /// Back to changing nothing.
+    void Stop();
+    /// Holds it at a point: 0 is the start, where an entrance is unseen, and 1 the end.
+    void SetProgress(float progress);
+
+    bool IsPlaying() const;
+    /// Seconds of one play, with the delay.
+    float Duration() const { return delay + duration; }
+
+    void SetSide(Side value) { side = value; }
+    void SetDelay(float seconds) { delay = seconds; }
+
+    void Modify(Appearance& appearance) const override;
+
+private:
+    void WhenEnabled() override;
+    std::optional<float> Progress() const;
+
+    Effect effect = Effect::Punch;
+    Side side = Side::Bottom;
+    float strength = 1;
+    float duration = 0.35f;
+    float delay = 0;  // also the pause between the rounds of a loop
+    bool loop = false;
+    bool autoPlay = false;  // whenever it is enabled
+    std::optional<double> _startedAt;
+    std::optional<float> _heldAt;
+    bool _backward = false;
+
+    ENGINE_FIELDS(Animation, effect, side, strength, duration, delay, loop, autoPlay)
+};
+
+}  // namespace ui
