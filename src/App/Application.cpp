@@ -6,6 +6,7 @@
 #include "Engine/Core/Screen.h"
 #include "Engine/Scene/AssetCheck.h"
 #include "Engine/Scene/Scenes.h"
+#include "Platform/Sdl/SdlGlyphs.h"
 #include "Platform/Storage/DiskFiles.h"
 #include "Platform/System/SystemClock.h"
 
@@ -33,6 +34,8 @@ void OpenFirstScene(const std::string& name) {
 Application::Application(const Options& options, const Host& host)
     : _runtime(MakeRuntimeOptions(options, host)) {
     engine::Screen::Resize({options.width, options.height});
+    engine::Provide<engine::IGlyphs>(
+        std::make_shared<platform::SdlGlyphs>(engine::Service<engine::IFiles>()));
     if (host.connect) {
         host.connect();
     }

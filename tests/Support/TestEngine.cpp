@@ -1,11 +1,13 @@
 #include "Support/TestEngine.h"
 
 #include "Engine/Scene/Template.h"
+#include "Platform/Sdl/SdlGlyphs.h"
 
 namespace support {
 
 TestEngine::TestEngine() : runtime({.files = files, .clock = clock, .seed = 1, .lockstep = true}) {
     log.Listen();
+    engine::Provide<engine::IGlyphs>(std::make_shared<platform::SdlGlyphs>(*files));
 }
 
 void TestEngine::Step(int frames, float frameSeconds) {

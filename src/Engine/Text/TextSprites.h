@@ -1,11 +1,11 @@
 /// The sheets of pictures that sprite tags name, from `text-sprites.json`.
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
 #include "Engine/Assets/Asset.h"
+#include "Engine/Core/OrderedMap.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Text/RichText.h"
 
@@ -19,7 +19,7 @@ public:
 private:
     Sprite Find(const InlineSprite& wanted) const;
 
-    std::map<std::string, std::vector<Sprite>> sheets;
+    OrderedMap<std::string, std::vector<Sprite>> sheets;
 
     ENGINE_FIELDS(TextSprites, sheets)
 };
