@@ -1,0 +1,77 @@
+#include "Engine/Physics/ColliderSet.h"
+
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/ContactListener.h"
+
+namespace engine {
+
+int ColliderSet::Add(Collider& collider) {
+    if (_freeSlots.empty()) {
+        _freeSlots.push_back(SlotCount());
+        _entries.emplace_back();
+    }
+    const int slot = _freeSlots.back();
+    _freeSlots.pop_back();
+    _entries[slot] = {.collider = collider, .owner = collider.Owner(), .serial = ++_lastSerial};
+    NoteChange(slot);
+    return slot;
+}
+
+void ColliderSet::Remove(int slot) {
+    _grid.Remove(slot);
+    _entries[slot] = {};
+    _freeSlots.push_back(slot);
+}
+
+void ColliderSet::NoteChange(int slot) {
+    if (!std::exchange(_entries[slot].isChanged, true)) {
+        _changed.push_back(slot);
+    }
+}
+
+void ColliderSet::SkipSweep(int slot) {
+    _entries[slot].isSwept = false;
+    NoteChange(slot);
+}
+
+const std::vector<int>& ColliderSet::Near(const Bounds& bounds) {
+    ApplyChanges();
+    return _grid.Near(bounds);
+}
+
+const std::vector<int>& ColliderSet::Along(const Ray& ray, float length) {
+    ApplyChanges();
+    return _grid.Along(ray, length);
+}
+
+void ColliderSet::BeginStep() {
+    ApplyChanges();
+    for (Entry& entry : _entries) {
+        // Components join at the end of the list, so the search is needed only when that end changes.
+        if (entry.owner && entry.newestComponent != entry.owner->ComponentList().back().get()) {
+            entry.newestComponent = entry.owner->ComponentList().back();
+            entry.hasListener = static_cast<bool>(entry.owner->Get<IContactListener>());
+        }
+    }
+}
+
+void ColliderSet::EndStep() {
+    for (Entry& entry : _entries) {
+        entry.sweep.from = entry.sweep.to;
+        entry.isSwept = true;
+    }
+}
+
+void ColliderSet::ApplyChanges() {
+    for (const int slot : _changed) {
+        Entry& entry = _entries[slot];
+        if (std::exchange(entry.isChanged, false)) {
+            entry.sweep.to = entry.collider->GetShape();
+            entry.bounds = entry.isSwept ? entry.sweep.GetBounds() : entry.sweep.to.GetBounds();
+            _grid.Place(slot, entry.bounds);
+        }
+    }
+    _changed.clear();
+}
+
+}  // namespace engine

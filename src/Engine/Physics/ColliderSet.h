@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Engine/Core/Ref.h"
+#include "Engine/Physics/Sweep.h"
+#include "Engine/Physics/UniformGrid.h"
+
+namespace engine {
+
+class Collider;
+class Component;
+class SceneObject;
+
+/// The enabled colliders with their shapes, filed by place. It serves `Physics` and the `ContactTracker`.
+/// A move is only noted; the shape is worked out again when someone next looks.
+class ColliderSet {
+public:
+    struct Entry {
+        Ref<Collider> collider;
+        Ref<SceneObject> owner;
+        std::uint64_t serial = 0;  // rises with each enabling; 0 in a free slot
+        Sweep sweep;               // from the last physics step to now
+        Bounds bounds;             // of the sweep
+        bool isSwept = false;      // false from an enabling or a jump until the next step
+        bool isChanged = false;
+        bool hasListener = false;
+        Ref<Component> newestComponent;  // of the owner, when `hasListener` was worked out
+    };
+
+    /// Returns the collider's slot, which is used again after its removal.
+    int Add(Collider& collider);
+    void Remove(int slot);
+    void NoteChange(int slot);
+    void SkipSweep(int slot);
+
+    int SlotCount() const { return static_cast<int>(_entries.size()); }
+    const Entry& operator[](int slot) const { return _entries[slot]; }
+
+    /// The slots of the colliders that may be there. The list lasts until the next search.
+    const std::vector<int>& Near(const Bounds& bounds);
+    const std::vector<int>& Along(const Ray& ray, float length);
+
+    /// Brings every entry up to date for a physics step.
+    void BeginStep();
+    /// Makes the present poses the start of the next sweeps.
+    void EndStep();
+
+private:
+    void ApplyChanges();
+
+    std::vector<Entry> _entries;
+    std::vector<int> _freeSlots;
+    std::vector<int> _changed;
+    std::uint64_t _lastSerial = 0;
+    UniformGrid _grid;
+};
+
+}  // namespace engine

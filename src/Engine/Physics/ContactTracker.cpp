@@ -1,0 +1,120 @@
+#include "Engine/Physics/ContactTracker.h"
+
+#include <algorithm>
+
+#include "Engine/Assets/AssetLibrary.h"
+#include "Engine/Core/FrameLoop.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/ColliderSet.h"
+#include "Engine/Physics/ContactListener.h"
+#include "Engine/Physics/LayerMatrix.h"
+
+namespace engine {
+
+ContactTracker::ContactTracker() : _colliders(Single<ColliderSet>()) {
+    if (Single<AssetLibrary>().FileExists(LayerMatrix::Path)) {
+        _matrix = LoadAsset<LayerMatrix>(LayerMatrix::Path);
+    }
+    FrameLoop::On(Phase::Physics).Subscribe(this, &ContactTracker::Step);
+}
+
+void ContactTracker::Step() {
+    _colliders.BeginStep();
+    std::erase_if(_contacts, [this](const Contact& contact) { return !IsEnabled(contact); });
+    const std::vector<Contact> begun = FindNew();
+    std::vector<Contact> staying;
+    std::vector<Contact> ended;
+    for (const Contact& contact : _contacts) {
+        (StillTouches(contact) ? staying : ended).push_back(contact);
+    }
+    _contacts = staying;
+    _contacts.insert(_contacts.end(), begun.begin(), begun.end());
+    _colliders.EndStep();
+
+    // Listeners come last, as they may move, add and switch off colliders.
+    Report(ended, &IContactListener::OnContactEnd);
+    Report(staying, &IContactListener::OnContactStay);
+    Report(begun, &IContactListener::OnContactBegin);
+}
+
+/// The contacts that began during this step, earliest first.
+std::vector<ContactTracker::Contact> ContactTracker::FindNew() {
+    std::vector<Contact> known = _contacts;
+    std::ranges::sort(known, {}, &Contact::Key);
+    std::vector<Contact> begun;
+    for (int slot = 0; slot < _colliders.SlotCount(); ++slot) {
+        const ColliderSet::Entry& entry = _colliders[slot];
+        if (!entry.hasListener) {
+            continue;
+        }
+        for (const int otherSlot : _colliders.Near(entry.bounds)) {
+            const ColliderSet::Entry& other = _colliders[otherSlot];
+            const bool wasTested = other.hasListener && otherSlot <= slot;
+            Contact contact = Between(slot, otherSlot);
+            if (wasTested || !entry.bounds.Intersects(other.bounds) || !IsAllowed(contact) ||
+                std::ranges::binary_search(known, contact.Key(), {}, &Contact::Key)) {
+                continue;
+            }
+            if (const std::optional<float> time = FirstTouch(contact)) {
+                contact.beganAt = *time;
+                begun.push_back(contact);
+            }
+        }
+    }
+    std::ranges::sort(begun, {},
+                      [](const Contact& contact) { return std::pair(contact.beganAt, contact.Key()); });
+    return begun;
+}
+
+ContactTracker::Contact ContactTracker::Between(int slot, int otherSlot) const {
+    const Party one{slot, _colliders[slot].serial};
+    const Party other{otherSlot, _colliders[otherSlot].serial};
+    return one.serial < other.serial ? Contact{one, other} : Contact{other, one};
+}
+
+bool ContactTracker::IsAllowed(const Contact& contact) const {
+    const SceneObject& first = *_colliders[contact.first.slot].owner;
+    const SceneObject& second = *_colliders[contact.second.slot].owner;
+    return &first != &second && (!_matrix || _matrix->Allows(first.Layer(), second.Layer()));
+}
+
+std::optional<float> ContactTracker::FirstTouch(const Contact& contact) const {
+    const ColliderSet::Entry& first = _colliders[contact.first.slot];
+    const ColliderSet::Entry& second = _colliders[contact.second.slot];
+    if (first.isSwept && second.isSwept) {
+        return first.sweep.FirstTouch(second.sweep);
+    }
+    return Touches(first.sweep.to, second.sweep.to) ? std::optional(1.f) : std::nullopt;
+}
+
+bool ContactTracker::StillTouches(const Contact& contact) const {
+    return IsAllowed(contact) &&
+           Touches(_colliders[contact.first.slot].sweep.to, _colliders[contact.second.slot].sweep.to);
+}
+
+bool ContactTracker::IsEnabled(const Contact& contact) const {
+    return _colliders[contact.first.slot].serial == contact.first.serial &&
+           _colliders[contact.second.slot].serial == contact.second.serial;
+}
+
+void ContactTracker::Report(const std::vector<Contact>& contacts, Callback callback) const {
+    for (const Contact& contact : contacts) {
+        Tell(contact, contact.first, contact.second, callback);
+        Tell(contact, contact.second, contact.first, callback);
+    }
+}
+
+void ContactTracker::Tell(const Contact& contact, Party listening, Party other, Callback callback) const {
+    if (!_colliders[listening.slot].hasListener) {
+        return;
+    }
+    for (const Ref<IContactListener>& listener :
+         _colliders[listening.slot].owner->GetAll<IContactListener>()) {
+        if (IsEnabled(contact) && listener.As<Component>()->IsLive()) {
+            Guarded([&] { ((*listener).*callback)(_colliders[other.slot].collider); });
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Engine/Physics/Bounds.h"
+
+namespace engine {
+
+/// Finds the items near a place, by filing them under the square cells of ground that they cover.
+/// Items are small indexes chosen by the owner. A search names each candidate once, may name some that are
+/// not near, and its answer lasts until the next search.
+class UniformGrid {
+public:
+    UniformGrid();
+
+    /// Adds an item or moves it.
+    void Place(int item, const Bounds& bounds);
+    void Remove(int item);
+
+    const std::vector<int>& Near(const Bounds& bounds);
+    const std::vector<int>& Along(const Ray& ray, float length);
+
+private:
+    /// A rectangle of cells, both ends included.
+    struct Cells {
+        glm::ivec2 first{0};
+        glm::ivec2 last{-1};
+
+        static Cells Under(const Bounds& bounds);
+        bool IsEmpty() const { return last.x < first.x; }
+        bool IsVast() const;
+        bool operator==(const Cells&) const = default;
+    };
+
+    std::vector<int>& Bucket(int x, int z);
+    template <class Action>
+    void ForEachBucket(const Cells& cells, Action action);
+    void BeginSearch();
+    void Collect(const std::vector<int>& bucket);
+    const std::vector<int>& Everything();
+
+    std::vector<std::vector<int>> _buckets;   // wraps round, so the world needs no edge
+    std::vector<int> _vast;                   // items too large to file, named by every search
+    std::vector<Cells> _covered;              // by item
+    std::vector<std::uint64_t> _lastFoundBy;  // by item
+    std::uint64_t _search = 0;
+    std::vector<int> _found;
+    Bounds _used;  // holds everything ever filed, and so cuts endless rays short
+};
+
+}  // namespace engine
