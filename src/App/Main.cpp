@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "App/Application.h"
+#include "App/WindowedGame.h"
 
 int main(int argc, char** argv) {
     CLI::App command("Wardkeep: hold the castle with spells that cast themselves.", "wardkeep");
@@ -12,7 +13,11 @@ int main(int argc, char** argv) {
     CLI11_PARSE(command, argc, argv);
 
     try {
-        return checkAssets ? app::CheckAssets(options) : 1;
+        if (checkAssets) {
+            return app::CheckAssets(options);
+        }
+        app::WindowedGame(options).Run();
+        return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "wardkeep: {}\n", error.what());
         return 1;

@@ -5,7 +5,7 @@
 namespace engine {
 
 /// A device that paints nothing and counts what it is asked for. For tests and benchmarks.
-class CountingGraphics final : public IGraphics {
+class CountingGraphics : public IGraphics {
 public:
     int MaxTextureSize() const override { return 4096; }
     std::unique_ptr<ITexture> CreateTexture(int width, int height) override;
