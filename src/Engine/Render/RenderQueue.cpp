@@ -105,11 +105,13 @@ void RenderQueue::CollectPieces(const SceneObject& object, Affine2 toScreen, Loo
         piece->_queuedInPass = _pass;
         Rank rank = groupRank;
         rank.orderInGroup = piece->order;
+        Look inherited = look;
         if (piece->Layer() != RenderLayer::Upright) {
             rank.layer = piece->Layer();
+            inherited.flash.a = 0;  // a shadow or a glow is no part of the body that was hit
         }
         if (piece != group) {
-            Enqueue(rank, {piece, piece->GetLook(look), toScreen});
+            Enqueue(rank, {piece, piece->GetLook(inherited), toScreen});
         }
     }
     for (const auto& child : object.ChildList()) {

@@ -118,7 +118,11 @@ TEST_F(Drawing, AGroupLaysItsPiecesOutOnScreenAndActsAsOne) {
         group->GetTransform().SetEuler({0, yaw, 0});
         EXPECT_EQ(See(points), "00F 00F 000 0F0") << yaw;
     }
+    Spawn(R"({"position": [0, -4, 0],
+              "engine::SpriteRenderer": {"sprite": "white.svg", "color": "#333", "layer": "Ground"}})",
+          group->Owner());
     group->SetFlash(1);
+    EXPECT_EQ(See({{0, -40}}), "333");
     EXPECT_EQ(See(points), "FFF FFF 000 FFF");
     group->SetEnabled(false);
     EXPECT_EQ(See(points), "000 000 000 000");
