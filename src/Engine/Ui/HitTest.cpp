@@ -4,6 +4,9 @@
 
 #include "Engine/Core/Registry.h"
 #include "Engine/Core/Screen.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Ui/Control.h"
 #include "Engine/Ui/Stage.h"
 
@@ -20,6 +23,21 @@ const PlacedWidget* TopmostAt(const Widgets& widgets, engine::Vec2 point) {
 
 engine::Ref<engine::SceneObject> HandlerOf(const PlacedWidget& placed) {
     return NearestWith<IPointerHandler>(placed.widget->Owner());
+}
+
+Hit HitWorld(engine::Vec2 point) {
+    const engine::Ref<engine::Camera> camera = engine::Camera::Main();
+    if (!camera) {
+        return {};
+    }
+    std::array<engine::RayHit, 32> buffer;
+    for (const engine::RayHit& hit : engine::Physics::RaycastAll(camera->ScreenPointToRay(point), buffer)) {
+        engine::SceneObject& object = hit.collider->Owner();
+        if (NearestWith<IPointerHandler>(object) || NearestWith<IDragHandler>(object)) {
+            return {.object = object, .inWorld = true, .worldPoint = hit.point};
+        }
+    }
+    return {};
 }
 
 /// The first of some points spread over the area, from the middle outwards, that passes the test.
@@ -39,6 +57,20 @@ std::optional<engine::Vec2> FindPoint(const engine::Rect& area, Test passes) {
     return std::nullopt;
 }
 
+std::optional<engine::Vec2> ReachInWorld(const engine::SceneObject& object) {
+    const engine::Ref<engine::Camera> camera = engine::Camera::Main();
+    const engine::Rect screen{{0, 0}, engine::Screen::Size()};
+    for (const engine::Ref<engine::Collider>& collider : object.GetAllInChildren<engine::Collider>()) {
+        const engine::Vec2 point =
+            camera ? camera->WorldToScreenPoint(collider->GetBounds().Center()) : screen.max;
+        const Hit hit = screen.Contains(point) ? HitTest(point) : Hit{};
+        if (hit.object && hit.object->IsWithin(object)) {
+            return point;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Hit HitTest(engine::Vec2 screenPoint) {
@@ -46,7 +78,7 @@ Hit HitTest(engine::Vec2 screenPoint) {
     if (const PlacedWidget* top = TopmostAt(widgets, screenPoint)) {
         return {.object = top->widget->Owner(), .interactable = top->appearance.interactable};
     }
-    return {};
+    return HitWorld(screenPoint);
 }
 
 std::vector<engine::Ref<Widget>> RaycastUi(engine::Vec2 screenPoint) {
@@ -73,7 +105,7 @@ std::vector<engine::Ref<Element>> VisibleElements() {
 
 std::optional<engine::Vec2> ReachablePoint(const engine::SceneObject& object) {
     if (!object.HasRect()) {
-        return std::nullopt;
+        return ReachInWorld(object);
     }
     const Widgets widgets = engine::Single<Stage>().Widgets();
     const auto handler = NearestWith<IPointerHandler>(object.GetRect().Owner());
