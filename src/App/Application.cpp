@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "App/Services.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Scene/AssetCheck.h"
 #include "Engine/Scene/Scenes.h"
 #include "Platform/Sdl/SdlGlyphs.h"
+#include "Platform/Sdl/UserDataFolder.h"
 #include "Platform/Storage/DiskFiles.h"
 #include "Platform/System/SystemClock.h"
 
@@ -39,6 +41,7 @@ Application::Application(const Options& options, const Host& host)
     if (host.connect) {
         host.connect();
     }
+    ProvideServices(options.dataFolder.empty() ? platform::UserDataFolder() : options.dataFolder);
     OpenFirstScene(options.scene);
 }
 

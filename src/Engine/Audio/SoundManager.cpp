@@ -44,7 +44,8 @@ void SoundManager::Update() {
         }
         instance->Advance(Time::UnscaledDelta());
     }
-    std::erase_if(_instances, [](const auto& instance) { return instance.use_count() == 1 && !instance->IsAudible(); });
+    std::erase_if(_instances,
+                  [](const auto& instance) { return instance.use_count() == 1 && !instance->IsAudible(); });
 }
 
 void SoundManager::OnSceneUnloaded() {

@@ -15,7 +15,8 @@ public:
     SoundManager();
 
     /// Throws for an empty sound.
-    std::shared_ptr<SoundInstance> Prepare(SoundChannel channel, const Sound& sound, SoundOptions options = {});
+    std::shared_ptr<SoundInstance> Prepare(SoundChannel channel, const Sound& sound,
+                                           SoundOptions options = {});
 
     float MasterVolume() const { return _masterVolume; }
     void SetMasterVolume(float volume) { _masterVolume = volume; }

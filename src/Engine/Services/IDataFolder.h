@@ -23,7 +23,8 @@ public:
     virtual std::optional<std::string> Read(const std::string& path) const = 0;
     /// The absolute paths of the files in `directory` whose names end in `suffix`, sorted. The directory
     /// must exist.
-    virtual std::vector<std::string> List(const std::string& directory, std::string_view suffix = {}) const = 0;
+    virtual std::vector<std::string> List(const std::string& directory,
+                                          std::string_view suffix = {}) const = 0;
 
     /// Replaces the file whole or not at all, and makes the directories on the way to it.
     virtual void Write(const std::string& path, std::string_view text) = 0;

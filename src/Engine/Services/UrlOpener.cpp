@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include "Engine/Core/Errors.h"
 
+#include "Engine/Core/Errors.h"
 #include "Engine/Core/Registry.h"
 
 namespace engine {

@@ -1,0 +1,44 @@
+// Commands about the saves, the log and the outside services.
+
+#include <iostream>
+
+#include "Drive/Command.h"
+#include "Platform/LocalServices/ServiceFaults.h"
+
+namespace drive {
+namespace {
+
+platform::ServiceStep Step(Arguments& words) {
+    const std::string name = words.Text();
+    if (const auto step = engine::ParseEnum<platform::ServiceStep>(name)) {
+        return *step;
+    }
+    throw Failure("No service has a step " + name);
+}
+
+const Command Record("record", [](Driver& driver, Arguments& words) {
+    std::cout << driver.Record(words.Text()) << std::endl;
+});
+
+const Command ExpectRecord("expect-record", [](Driver& driver, Arguments& words) {
+    const std::string record = driver.Record(words.Text());
+    if (record.find(words.Text()) == std::string::npos) {
+        throw Failure("The record reads: " + record);
+    }
+});
+
+const Command ExpectUrl("expect-url", [](Driver& driver, Arguments& words) {
+    const std::string part = words.Text();
+    if (driver.OpenedUrls().empty() || driver.OpenedUrls().back().find(part) == std::string::npos) {
+        throw Failure("The last address opened does not contain " + part);
+    }
+});
+
+const Command Allow("allow", [](Driver& driver, Arguments& words) { driver.Allow(words.Text()); });
+
+const Command Fail("fail", [](Driver& driver, Arguments& words) { driver.SetFault(Step(words), true); });
+
+const Command Mend("mend", [](Driver& driver, Arguments& words) { driver.SetFault(Step(words), false); });
+
+}  // namespace
+}  // namespace drive

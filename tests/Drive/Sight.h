@@ -1,0 +1,29 @@
+// What a player can see and reach in the running game. Points are pixels of a shot, from its top left.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Math.h"
+
+namespace drive {
+
+/// Turns a point of a shot into one of the engine's screen, whose y points up, or back.
+engine::Vec2 FlipY(engine::Vec2 point);
+
+/// The texts on screen without their tags, in drawing order, covered ones included.
+std::vector<std::string> VisibleTexts();
+/// Whether one of them contains `part`.
+bool Sees(const std::string& part);
+
+/// Where a touch reaches a text that contains `part`. Among several, one on a control is preferred, then one
+/// that is exactly `part`, then the topmost.
+std::optional<engine::Vec2> PointOnText(const std::string& part);
+/// Where a touch reaches the first object whose path is `path` or ends in "/" and `path`.
+std::optional<engine::Vec2> PointOnObject(const std::string& path);
+
+/// One line of JSON: `scene`, `texts`, and `controls` with their `path`, `x` and `y`.
+std::string DescribeScreen();
+
+}  // namespace drive
