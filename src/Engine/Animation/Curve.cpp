@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "Engine/Animation/AuthoredKeys.h"
+
 namespace engine {
 namespace {
 
@@ -75,6 +77,10 @@ float Curve::Evaluate(float time) const {
     }
     const auto next = std::ranges::find_if(_keys, [time](const Keyframe& key) { return key.time > time; });
     return Interpolate(*(next - 1), *next, time);
+}
+
+void Codec<Curve>::Read(const Reader& reader, Curve& curve) {
+    curve = AuthoredKeys::ReadNumbers(reader).ToCurve();
 }
 
 }  // namespace engine

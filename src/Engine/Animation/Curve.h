@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Engine/Animation/Ease.h"
+#include "Engine/Assets/Fields.h"
 
 namespace engine {
 
@@ -45,6 +46,11 @@ public:
 
 private:
     std::vector<Keyframe> _keys;
+};
+
+template <>
+struct Codec<Curve> {
+    static void Read(const Reader& reader, Curve& curve);
 };
 
 }  // namespace engine

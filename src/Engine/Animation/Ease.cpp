@@ -2,12 +2,11 @@
 
 #include <array>
 #include <cmath>
-#include <numbers>
+
+#include "Engine/Core/Math.h"
 
 namespace engine {
 namespace {
-
-constexpr float Pi = std::numbers::pi_v<float>;
 
 float Quad(float t) {
     return t * t;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <boost/describe/enum.hpp>
+#include "Engine/Core/Enum.h"
 
 namespace engine {
 
@@ -27,7 +27,7 @@ enum class Ease {
     OutBounce,
     InOutBounce,
 };
-BOOST_DESCRIBE_ENUM(Ease, Linear, Step, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InSine,
+ENGINE_ENUM(Ease, Linear, Step, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InSine,
                     OutSine, InOutSine, InBack, OutBack, InOutBack, InElastic, OutElastic, InOutElastic,
                     InBounce, OutBounce, InOutBounce)
 

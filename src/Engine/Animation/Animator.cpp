@@ -1,0 +1,106 @@
+#include "Engine/Animation/Animator.h"
+
+#include <fmt/format.h>
+
+#include "Engine/Assets/Register.h"
+#include "Engine/Core/Checked.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Time.h"
+
+namespace engine {
+
+ENGINE_REGISTER(Animator, &Animator::SetTrigger)
+
+const AnimatorParameters& Animator::Parameters() const {
+    if (_parameters.empty()) {
+        _parameters = machine->Parameters();
+    }
+    return _parameters;
+}
+
+void Animator::SetFloat(std::string_view name, float value) {
+    AnimatorParameter* parameter = Find(name);
+    if (!parameter) {
+        Log::Warning(fmt::format("{}: the animator has no parameter \"{}\".", Owner().Path(), name));
+        return;
+    }
+    parameter->value = value;
+    parameter->setInFrame = Time::Frame();
+}
+
+float Animator::GetFloat(std::string_view name) const {
+    const AnimatorParameter* parameter = Find(name);
+    return parameter ? parameter->value : 0;
+}
+
+const std::string& Animator::CurrentState(int layer) const {
+    return _layers.empty() ? At(machine->Layers(), layer).states.front().name : At(_layers, layer).State().name;
+}
+
+void Animator::WhenEnabled() {
+    if (_layers.empty()) {
+        Bind();
+    }
+    for (AnimatorParameter& parameter : _parameters) {
+        if (parameter.type == ParameterType::Trigger && parameter.setInFrame != Time::Frame()) {
+            parameter.value = 0;
+        }
+    }
+    AnimationPlayer::WhenEnabled();
+}
+
+void Animator::WhenDisabled() {
+    _parameters.clear();
+    for (LayerPlayback& layer : _layers) {
+        layer.Restart();
+    }
+    AnimationPlayer::WhenDisabled();
+}
+
+void Animator::Advance(float seconds) {
+    AnimatorNews news;
+    for (LayerPlayback& layer : _layers) {
+        layer.Advance(seconds, Parameters(), news);
+    }
+    for (const size_t trigger : news.usedTriggers) {
+        _parameters[trigger].value = 0;
+    }
+    Show();
+    for (const AnimationState* state : news.exited) {
+        for (const std::shared_ptr<StateBehaviour>& behaviour : state->behaviours) {
+            Guarded([&] { Require(behaviour, "behaviours").OnStateExit(*this); });
+        }
+    }
+    Signal(news.events);
+}
+
+void Animator::Bind() {
+    for (const auto& [state, clip] : clips) {
+        if (!machine->HasState(state)) {
+            Log::Error(fmt::format("{}: the animator has no state \"{}\".", Owner().Path(), state));
+        }
+    }
+    for (const StateLayer& layer : machine->Layers()) {
+        std::vector<BoundClip> bound;
+        for (const AnimationState& state : layer.states) {
+            const Ref<AnimationClip> clip = clips.ValueOr(state.name, state.clip);
+            bound.push_back(clip ? _rig.Bind(Owner(), *clip, moveScale) : BoundClip{});
+        }
+        _layers.emplace_back(layer, std::move(bound));
+    }
+}
+
+void Animator::Show() {
+    _pose = _layers.front().Sample(_rig);
+    for (size_t upper = 1; upper < _layers.size(); ++upper) {
+        Rig::Stack(_pose, _layers[upper].Sample(_rig));
+    }
+    _rig.Apply(_pose);
+}
+
+AnimatorParameter* Animator::Find(std::string_view name) const {
+    Parameters();
+    return FindIf(_parameters, [name](const AnimatorParameter& parameter) { return parameter.name == name; });
+}
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#include "Engine/Animation/LayerPlayback.h"
+
+#include <algorithm>
+
+#include "Engine/Core/Checked.h"
+
+namespace engine {
+namespace {
+
+// Ends a ring of states that take no time.
+constexpr int MostExitsInAFrame = 32;
+
+}  // namespace
+
+void LayerPlayback::Restart() {
+    _state = 0;
+    _playhead = {};
+    _pose.clear();
+    _fadeSeconds = 0;
+}
+
+void LayerPlayback::Advance(float seconds, const AnimatorParameters& parameters, AnimatorNews& news) {
+    _usedTriggers.clear();
+    for (int taken = 0; taken < MostExitsInAFrame; ++taken) {
+        // After the first exit only the clips' own time leads on, so that a state gets at least a frame.
+        const float rate = Rate(parameters);
+        const DueExit due = NextExit(seconds * rate, taken > 0, parameters);
+        PlayTo(due, news);
+        if (!due.exit) {
+            break;
+        }
+        seconds = due.clipSeconds > 0 ? std::max(seconds - due.clipSeconds / rate, 0.f) : seconds;
+        Take(*due.exit, news);
+    }
+    _secondsInState += seconds;
+}
+
+const Pose& LayerPlayback::Sample(const Rig& rig) {
+    rig.Clear(_pose);
+    _clips[_state].Sample(_playhead.Time(), _pose);
+    if (_secondsInState < _fadeSeconds) {
+        rig.FadeIn(_pose, _fadingPose, _secondsInState / _fadeSeconds);
+    }
+    return _pose;
+}
+
+LayerPlayback::DueExit LayerPlayback::NextExit(float clipSeconds, bool onlyTimed,
+                                               const AnimatorParameters& parameters) const {
+    const AnimationClip* clip = _clips[_state].clip;
+    const auto isUsed = [this](size_t trigger) { return Contains(_usedTriggers, trigger); };
+    DueExit first{.clipSeconds = clipSeconds};
+    for (const StateExit& exit : State().exits) {
+        if ((onlyTimed && !exit.after) || !exit.condition.Holds(parameters) ||
+            std::ranges::any_of(exit.condition.Triggers(), isUsed)) {
+            continue;
+        }
+        const float opensAt = clip ? exit.after.value_or(0) * clip->length : 0;
+        const float wait = std::max(opensAt - _playhead.Elapsed(), 0.f);
+        if (first.exit ? wait < first.clipSeconds : wait <= first.clipSeconds) {
+            first = {&exit, wait};
+        }
+    }
+    return first;
+}
+
+float LayerPlayback::Rate(const AnimatorParameters& parameters) const {
+    const AnimationState& state = State();
+    const float rate = state.speed * (state.speedParameterIndex ? parameters[*state.speedParameterIndex].value : 1);
+    return std::isfinite(rate) ? std::max(rate, 0.f) : 0;
+}
+
+void LayerPlayback::PlayTo(const DueExit& due, AnimatorNews& news) {
+    const AnimationClip* clip = _clips[_state].clip;
+    if (!clip || (due.exit && due.clipSeconds == 0)) {
+        return;
+    }
+    if (due.exit && due.exit->after == 1) {
+        _playhead.Finish(*clip, news.events);  // rounding must not lose an event on the last frame
+    } else {
+        _playhead.Advance(*clip, due.clipSeconds, news.events);
+    }
+}
+
+void LayerPlayback::Take(const StateExit& exit, AnimatorNews& news) {
+    for (const size_t trigger : exit.condition.Triggers()) {
+        _usedTriggers.push_back(trigger);
+        news.usedTriggers.push_back(trigger);
+    }
+    news.exited.push_back(&State());
+    _state = exit.target;
+    _playhead = {};
+    _fadingPose = _pose;
+    _fadeSeconds = exit.blend;
+    _secondsInState = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Engine/Animation/Playhead.h"
+#include "Engine/Animation/Rig.h"
+#include "Engine/Animation/StateMachine.h"
+
+namespace engine {
+
+/// What happened in an animator's frame, gathered so that no listener runs while its layers are moving.
+struct AnimatorNews {
+    std::vector<std::string> events;
+    std::vector<const AnimationState*> exited;
+    std::vector<size_t> usedTriggers;
+};
+
+/// One animator's way through one layer of its state machine.
+class LayerPlayback {
+public:
+    /// `clips` has an entry for each state.
+    LayerPlayback(const StateLayer& layer, std::vector<BoundClip> clips)
+        : _layer(&layer), _clips(std::move(clips)) {}
+
+    const AnimationState& State() const { return _layer->states[_state]; }
+
+    void Restart();
+    void Advance(float seconds, const AnimatorParameters& parameters, AnimatorNews& news);
+    const Pose& Sample(const Rig& rig);
+
+private:
+    /// The first exit that opens within the next `clipSeconds`, and how far off it is.
+    struct DueExit {
+        const StateExit* exit = nullptr;
+        float clipSeconds = 0;
+    };
+
+    DueExit NextExit(float clipSeconds, bool onlyTimed, const AnimatorParameters& parameters) const;
+    float Rate(const AnimatorParameters& parameters) const;
+    void PlayTo(const DueExit& due, AnimatorNews& news);
+    void Take(const StateExit& exit, AnimatorNews& news);
+
+    const StateLayer* _layer;
+    std::vector<BoundClip> _clips;
+    size_t _state = 0;
+    Playhead _playhead;
+    std::vector<size_t> _usedTriggers;  // in this frame; other layers still see them
+    Pose _pose;                         // empty until the first frame, which so needs no fade
+    Pose _fadingPose;
+    float _fadeSeconds = 0;
+    float _secondsInState = 0;
+};
+
+}  // namespace engine

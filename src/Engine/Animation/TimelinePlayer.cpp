@@ -1,0 +1,69 @@
+#include "Engine/Animation/TimelinePlayer.h"
+
+#include "Engine/Assets/Register.h"
+
+namespace engine {
+
+ENGINE_REGISTER(TimelinePlayer, &TimelinePlayer::Play, &TimelinePlayer::Stop, &TimelinePlayer::SkipToEnd)
+
+void TimelinePlayer::SetTimeline(Ref<AnimationClip> clip) {
+    Stop();
+    timeline = clip;
+}
+
+void TimelinePlayer::Play() {
+    Rewind();
+    Show();
+}
+
+void TimelinePlayer::SkipToEnd() {
+    if (!_isPlaying) {
+        return;
+    }
+    std::vector<std::string> signals;
+    _playhead.Finish(*timeline, signals);
+    _isPlaying = false;
+    Show();
+    Signal(signals);
+}
+
+void TimelinePlayer::WhenEnabled() {
+    AnimationPlayer::WhenEnabled();
+    // The first look waits for the animation phase: whoever enables the object may still place it.
+    if (playOnEnable && timeline) {
+        Rewind();
+    }
+}
+
+void TimelinePlayer::WhenDisabled() {
+    Stop();
+    AnimationPlayer::WhenDisabled();
+}
+
+void TimelinePlayer::Advance(float seconds) {
+    if (!_isPlaying) {
+        return;
+    }
+    std::vector<std::string> signals;
+    _playhead.Advance(*timeline, seconds, signals);
+    _isPlaying = _playhead.Time() < timeline->length;
+    Show();
+    Signal(signals);
+}
+
+void TimelinePlayer::Rewind() {
+    _rig.Release();
+    if (_bound.clip != &*timeline) {
+        _bound = _rig.Bind(Owner(), *timeline);
+    }
+    _playhead = {};
+    _isPlaying = true;
+}
+
+void TimelinePlayer::Show() {
+    _rig.Clear(_pose);
+    _bound.Sample(_playhead.Time(), _pose);
+    _rig.Apply(_pose);
+}
+
+}  // namespace engine

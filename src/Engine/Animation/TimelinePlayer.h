@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Engine/Animation/AnimationClip.h"
+#include "Engine/Animation/AnimationPlayer.h"
+#include "Engine/Animation/Playhead.h"
+
+namespace engine {
+
+/// Plays one clip at a time as a timeline, whose events are its signals. The last look stays until the next
+/// play, or until the player is disabled.
+class TimelinePlayer final : public AnimationPlayer {
+public:
+    /// Stops the one that plays.
+    void SetTimeline(Ref<AnimationClip> clip);
+
+    /// Starts from the beginning, whose look shows at once.
+    void Play();
+    /// Leaves the look as it is; the pending signals never fire.
+    void Stop() { _isPlaying = false; }
+    /// Shows the final look and fires the pending signals. Does nothing unless it is playing.
+    void SkipToEnd();
+
+    bool IsPlaying() const { return _isPlaying; }
+
+private:
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+    void Advance(float seconds) override;
+    void Rewind();
+    void Show();
+
+    OptionalRef<AnimationClip> timeline;
+    bool playOnEnable = false;
+    BoundClip _bound;
+    Playhead _playhead;
+    bool _isPlaying = false;
+
+    ENGINE_FIELDS(TimelinePlayer, timeline, playOnEnable)
+};
+
+}  // namespace engine

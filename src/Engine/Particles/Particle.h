@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Engine/Particles/ParticleSettings.h"
+
+namespace engine {
+
+/// Where an emitter stands in the space that its particles move in: the world's, or its own.
+struct EmitterPose {
+    Vec3 position{0};
+    Quat rotation{1, 0, 0, 0};
+    Vec3 scale{1};
+    /// The direction that is up on the screen.
+    Vec3 screenUp{0, 1, 0};
+    /// The space is the screen's own x and y, as in the user interface.
+    bool isFlat = false;
+};
+
+/// One live particle.
+struct Particle {
+    /// Draws a new particle from the emitter's shape and ranges.
+    static Particle Spawn(const ParticleSettings& settings, const EmitterPose& emitter);
+
+    void Move(float seconds, const ParticleSettings& settings, const EmitterPose& emitter);
+
+    bool IsSpent() const { return age >= life; }
+
+    Vec3 position;
+    Vec3 velocity;
+    float age = 0;
+    float life = 0;
+    float size = 0;
+    float rotation = 0;
+    float spin = 0;
+    Color color;
+    int sprite = 0;  // an index into the settings' sprites
+};
+
+}  // namespace engine

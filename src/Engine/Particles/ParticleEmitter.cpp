@@ -1,0 +1,160 @@
+#include "Engine/Particles/ParticleEmitter.h"
+
+#include "Engine/Core/Checked.h"
+#include "Engine/Scene/SceneObject.h"
+
+namespace engine {
+namespace {
+
+constexpr float ShortestPass = 0.01f;  // seconds
+constexpr int PrewarmSteps = 30;
+
+}  // namespace
+
+void ParticleEmitter::Play() {
+    for (const Ref<ParticleEmitter>& emitter : Family()) {
+        emitter->PlayAlone();
+    }
+}
+
+void ParticleEmitter::Pause() {
+    for (const Ref<ParticleEmitter>& emitter : Family()) {
+        emitter->_isPaused = emitter->_isEmitting || !emitter->_particles.empty();
+    }
+}
+
+void ParticleEmitter::StopWith(ParticleStop how, bool withChildren) {
+    for (const Ref<ParticleEmitter>& emitter : withChildren ? Family() : std::vector{Ref(this)}) {
+        emitter->StopAlone(how);
+    }
+}
+
+void ParticleEmitter::Clear() {
+    for (const Ref<ParticleEmitter>& emitter : Family()) {
+        emitter->_particles.clear();
+    }
+}
+
+void ParticleEmitter::Emit(int count) {
+    const EmitterPose pose = CurrentPose();
+    for (int i = std::min(count, maxParticles); i > 0; --i) {
+        Spawn(pose, 0);
+    }
+}
+
+void ParticleEmitter::SwitchOn() {
+    if (playOnEnable) {
+        PlayAlone();
+    }
+}
+
+void ParticleEmitter::SwitchOff() {
+    StopAlone(ParticleStop::StopEmittingAndClear);
+}
+
+void ParticleEmitter::Simulate(float seconds) {
+    if (_isPaused || (!_isEmitting && _particles.empty())) {
+        return;
+    }
+    const EmitterPose pose = CurrentPose();
+    if (prewarm && _isEmitting && !_lastPosition) {
+        _time = 0;
+        for (int i = 0; i < PrewarmSteps; ++i) {
+            Step(life.max / PrewarmSteps, pose);
+        }
+    }
+    Step(seconds, pose);
+}
+
+void ParticleEmitter::Shift(Vec3 offset) {
+    for (Particle& particle : _particles) {
+        particle.position += offset;
+    }
+}
+
+std::vector<Ref<ParticleEmitter>> ParticleEmitter::Family() {
+    std::vector<Ref<ParticleEmitter>> family = EmitterObject().GetAllInChildren<ParticleEmitter>();
+    if (!Contains(family, Ref(this))) {
+        family.emplace_back(this);  // its object is inactive
+    }
+    return family;
+}
+
+void ParticleEmitter::PlayAlone() {
+    if (std::exchange(_isPaused, false) || (_isEmitting && loop)) {
+        return;
+    }
+    _isEmitting = true;
+    _time = -delay;
+    _owed = 0;
+    _lastPosition.reset();
+}
+
+void ParticleEmitter::StopAlone(ParticleStop how) {
+    _isEmitting = false;
+    _isPaused = false;
+    if (how == ParticleStop::StopEmittingAndClear) {
+        _particles.clear();
+    }
+}
+
+void ParticleEmitter::Step(float seconds, const EmitterPose& pose) {
+    for (Particle& particle : _particles) {
+        particle.Move(seconds, *this, pose);
+    }
+    if (_isEmitting) {
+        EmitOverTime(seconds, pose);
+    }
+    std::erase_if(_particles, std::mem_fn(&Particle::IsSpent));
+}
+
+void ParticleEmitter::EmitOverTime(float seconds, const EmitterPose& pose) {
+    const float pass = std::max(duration, ShortestPass);
+    const float from = _time;
+    const Vec3 position = EmitterObject().GetTransform().Position();
+    const Vec3 travel = position - _lastPosition.value_or(position);
+    _lastPosition = position;
+    _time += seconds;
+
+    const float emitting = std::max((loop ? _time : std::min(_time, pass)) - std::max(from, 0.f), 0.f);
+    int bursting = BurstsWithin(from, loop ? std::min(_time, pass) : _time);
+    for (; loop && _time > pass; _time -= pass) {
+        bursting += BurstsWithin(0, std::min(_time - pass, pass));
+    }
+    // Bursts may be timed past the duration of the steady stream.
+    _isEmitting = loop || _time <= pass || BurstsWithin(_time, INFINITY) > 0;
+    Emit(bursting);
+
+    // The stream is spread over the frame and along the way, so that a fast emitter leaves no gaps.
+    _owed += rate * emitting + (emitting > 0 ? ratePerDistance * glm::length(travel) : 0);
+    const int count = std::min(FloorToInt(_owed), maxParticles);
+    _owed -= std::floor(_owed);
+    for (int i = count - 1; i >= 0; --i) {
+        const float earlier = static_cast<float>(i) / static_cast<float>(count);
+        EmitterPose passed = pose;
+        passed.position -= local || pose.isFlat ? Vec3(0) : travel * earlier;
+        Spawn(passed, seconds * earlier);
+    }
+}
+
+int ParticleEmitter::BurstsWithin(float from, float to) const {
+    const auto isDue = [&](float time) { return from <= time && time < to; };
+    int count = isDue(0) ? burst : 0;
+    for (const ParticleBurst& timed : bursts) {
+        count += isDue(timed.time) ? timed.count : 0;
+    }
+    return count;
+}
+
+void ParticleEmitter::Spawn(const EmitterPose& pose, float age) {
+    if (Count(_particles) >= maxParticles) {
+        return;
+    }
+    Particle particle = Particle::Spawn(*this, pose);
+    particle.Move(age, *this, pose);
+    if (!particle.IsSpent()) {
+        _particles.push_back(particle);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,175 @@
+#include "Engine/Animation/Animator.h"
+#include "Engine/Assets/AssetLibrary.h"
+#include "Engine/Assets/Register.h"
+#include "Engine/Core/Time.h"
+#include "Support/EngineTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace animator_tests {
+
+class CountExits final : public StateBehaviour {
+    void OnStateExit(Animator& animator) override {
+        animator.SetInteger("Exits", animator.GetInteger("Exits") + 1);
+    }
+};
+ENGINE_REGISTER(CountExits)
+
+class AnimatorTest : public support::EngineTest {
+protected:
+    void SetUp() override {
+        AddFile("unit.json", R"({"type": "engine::StateMachine",
+            "parameters": {"Move": "trigger", "Attack": "trigger", "Hurt": "trigger", "Death": "trigger",
+                           "Idle": false, "Pace": 1.0, "Variant": 0, "Exits": 0},
+            "states": {
+              "Idle": {},
+              "Walk": {"speedParameter": "Pace", "clip": {"loop": true, "tracks": {"Body.y": [0, 1]},
+                                                          "events": {"0": "Left", "0.5": "Right"}}},
+              "Strike": {"next": "Walk", "behaviours": [{"type": "animator_tests::CountExits"}],
+                         "clip": {"length": 0.3, "tracks": {"Body.x": 1}, "events": {"0.1": "Hit", "0.3": "Done"}}},
+              "Kick": {},
+              "Die": {"final": true, "clip": {"tracks": {"Body.scale": 0.5, "Body.active": {"0.5": false}}}}},
+            "transitions": [{"to": "Die", "when": "Death", "blend": 0},
+                            {"to": "Kick", "when": "Attack && Variant > 0"},
+                            {"to": "Strike", "when": "Attack", "blend": 0.2},
+                            {"to": "Walk", "when": "Move", "blend": 0},
+                            {"from": "Walk", "to": "Idle", "when": "Idle", "after": 0.5}],
+            "layers": [{"states": {"Calm": {}, "Flinch": {"clip": {"tracks": {"Body.y": 10}}, "next": "Calm"}},
+                        "transitions": [{"to": "Flinch", "when": "Hurt", "blend": 0},
+                                        {"from": "Flinch", "to": "Calm", "when": "Death", "blend": 0}]}]})");
+        Make("");
+    }
+
+    void Make(const std::string& moreFields) {
+        animator = Spawn<Animator>(R"({"engine::Animator": {"machine": "unit.json")" + moreFields + R"(},
+            "children": [{"name": "Body", "position": [0, 2, 0], "scale": 2}]})");
+        body = animator->Owner().Find("Body")->GetTransform();
+        animator->signalled.Subscribe(animator.Get(), [this](const std::string& name) { heard.push_back(name); });
+    }
+
+    void Fire(const std::string& trigger, int tenths = 1) {
+        animator->SetTrigger(trigger);
+        Step(tenths, 0.1f);
+    }
+
+    Ref<Animator> animator;
+    Ref<Transform> body;
+    std::vector<std::string> heard;
+};
+
+TEST_F(AnimatorTest, TakesTheFirstTransitionThatHoldsAndUsesUpItsTrigger) {
+    animator->SetInteger("Variant", 1);
+    Fire("Attack", 2);
+    EXPECT_EQ(animator->CurrentState(), "Kick");
+    EXPECT_FALSE(animator->GetBool("Attack"));
+    animator->SetInteger("Variant", 0);
+    Fire("Attack");
+    EXPECT_EQ(animator->CurrentState(), "Strike");
+    Fire("Death");
+    Fire("Move");
+    EXPECT_EQ(animator->CurrentState(), "Die");
+}
+
+TEST_F(AnimatorTest, ATimedTransitionWaitsForItsShareOfTheClip) {
+    animator->SetBool("Idle", true);
+    Fire("Move", 4);
+    EXPECT_EQ(animator->CurrentState(), "Walk");
+    Step(2, 0.1f);
+    EXPECT_EQ(animator->CurrentState(), "Idle");
+}
+
+TEST_F(AnimatorTest, EventsFireOnceEachWhateverTheFrameLength) {
+    for (const int frames : {1, 3, 7, 100}) {
+        heard.clear();
+        animator->SetSpeed(20.f / frames);  // two seconds of clips in all
+        Fire("Attack", frames);
+        EXPECT_THAT(heard, ElementsAre("Hit", "Done", "Left", "Right", "Left", "Right")) << frames;
+        EXPECT_NEAR(body->LocalPosition().y, 2.7f, 1e-3f) << frames;
+    }
+    EXPECT_EQ(animator->GetInteger("Exits"), 4);
+}
+
+TEST_F(AnimatorTest, ATriggerRestartsItsOwnState) {
+    Fire("Attack", 2);
+    Fire("Attack", 2);
+    EXPECT_THAT(heard, ElementsAre("Hit", "Hit"));
+    EXPECT_EQ(animator->GetInteger("Exits"), 1);
+}
+
+TEST_F(AnimatorTest, CrossFadesFromThePoseShown) {
+    Fire("Move", 4);
+    Fire("Attack");
+    EXPECT_NEAR(body->LocalPosition().x, 0.5f, 1e-4f);
+    EXPECT_NEAR(body->LocalPosition().y, 2.2f, 1e-4f);
+}
+
+TEST_F(AnimatorTest, LayersAddUpAndShareATrigger) {
+    Fire("Move");
+    Fire("Hurt");
+    EXPECT_NEAR(body->LocalPosition().y, 12.2f, 1e-4f);
+    Fire("Death");
+    EXPECT_EQ(animator->CurrentState(0), "Die");
+    EXPECT_EQ(animator->CurrentState(1), "Calm");
+    EXPECT_EQ(body->LocalPosition().y, 2);
+}
+
+TEST_F(AnimatorTest, SpeedsMultiplyAndOnlyRealTimeRunsInAPause) {
+    animator->SetSpeed(0.5f);
+    animator->SetFloat("Pace", 4);
+    Fire("Move");
+    EXPECT_NEAR(body->LocalPosition().y, 2.2f, 1e-4f);
+
+    const Ref<Transform> paused = body;
+    Time::SetScale(0);
+    Make(R"(, "realTime": true, "moveScale": 3, "clips": {"Walk": {"tracks": {"Body.y": [0, -1]}}})");
+    Fire("Move");
+    EXPECT_NEAR(paused->LocalPosition().y, 2.2f, 1e-4f);
+    EXPECT_NEAR(body->LocalPosition().y, 1.7f, 1e-4f);
+}
+
+TEST_F(AnimatorTest, StartsAfreshOnReuseAndKeepsOnlyATriggerOfThatFrame) {
+    animator->SetInteger("Variant", 3);
+    Fire("Death", 6);
+    ASSERT_FALSE(body->Owner().IsActiveSelf());
+    animator->Owner().SetActive(false);
+    Fire("Death");
+
+    animator->SetTrigger("Move");
+    animator->Owner().SetActive(true);
+    EXPECT_TRUE(body->Owner().IsActive());
+    EXPECT_EQ(body->LocalScale(), Vec3(2));
+    EXPECT_EQ(animator->GetInteger("Variant"), 0);
+    Step(2);
+    EXPECT_EQ(animator->CurrentState(), "Walk");
+}
+
+TEST_F(AnimatorTest, AListenerMayPutTheObjectAway) {
+    animator->signalled.Subscribe(animator.Get(), [this] { animator->Owner().SetActive(false); });
+    animator->SetSpeed(20);
+    Fire("Attack");
+    EXPECT_THAT(heard, ElementsAre("Hit"));
+    EXPECT_EQ(body->LocalPosition(), Vec3(0, 2, 0));
+}
+
+TEST_F(AnimatorTest, RefusesABrokenMachineNamingTheFileAndTheFault) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"("states": {})", "need a state"},
+        {R"("states": {"A": {"next": "B"}})", "no state \"B\""},
+        {R"("states": {"A": {}}, "transitions": [{"to": "A", "when": "Go"}])", "no parameter \"Go\""},
+        {R"("states": {"A": {}}, "transitions": [{"to": "A", "when": "N >= 1"}])", "with a number"},
+        {R"("states": {"A": {"clip": {"tracks": {"Body.wobble": 1}}}})", "wobble"},
+        {R"("states": {"A": {"clip": {"tracks": {"Body.x": {"2": 1}}}}})", "past the clip's end"},
+        {R"("states": {"A": {"clip": {"length": 0, "loop": true}}})", "needs a length"},
+    };
+    int number = 0;
+    for (const auto& [fields, fault] : cases) {
+        const std::string path = fmt::format("broken{}.json", ++number);
+        AddFile(path, R"({"type": "engine::StateMachine", )" + fields + "}");
+        EXPECT_THAT([&] { LoadAsset<StateMachine>(path); },
+                    testing::ThrowsMessage<LoadError>(testing::AllOf(HasSubstr(path), HasSubstr(fault))));
+    }
+}
+
+}  // namespace animator_tests

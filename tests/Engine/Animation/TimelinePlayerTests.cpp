@@ -1,0 +1,111 @@
+#include "Engine/Animation/TimelinePlayer.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Ui/Group.h"
+#include "Engine/Ui/Image.h"
+#include "Support/EngineTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+class TimelineTest : public support::EngineTest {
+protected:
+    /// Plays `clip` on an object with these children.
+    void Play(const std::string& clip, const std::string& children, const std::string& moreFields = "") {
+        player = Spawn<TimelinePlayer>(fmt::format(
+            R"({{"engine::TimelinePlayer": {{"timeline": {} {}}}, "children": [{}]}})", clip, moreFields, children));
+        player->signalled.Subscribe(player.Get(), [this](const std::string& name) { heard.push_back(name); });
+        player->Play();
+    }
+
+    SceneObject& Piece(std::string_view path) { return *player->Owner().Find(path); }
+
+    Ref<TimelinePlayer> player;
+    std::vector<std::string> heard;
+};
+
+TEST_F(TimelineTest, TracksAreRelativeToTheAuthoredPoseUnlessAbsolute) {
+    Play(R"({"tracks": {"Arm,Tail?.y": 1, "Arm.x=": 7, "Arm.angle": 30, "Arm.scale": 2, "Body/Arm.scaleY": 3}})",
+         R"({"name": "Body", "children": [{"name": "Arm", "position": [1, 2, 3], "rotation": 10, "scale": 0.5}]})");
+    const Transform& arm = Piece("Body/Arm").GetTransform();
+    EXPECT_EQ(arm.LocalPosition(), Vec3(7, 3, 3));
+    EXPECT_NEAR(arm.LocalEuler().z, 40, 1e-3f);
+    EXPECT_EQ(arm.LocalScale(), Vec3(1, 3, 1));
+}
+
+TEST_F(TimelineTest, AMissingPieceIsReportedOnceAndTheRestPlays) {
+    Play(R"({"tracks": {"Tail.y": 1, "Body.y": [0, 1]}})", R"({"name": "Body"})");
+    Wait(1.1);
+    EXPECT_EQ(TakeErrors("Tail"), 1);
+    EXPECT_EQ(Piece("Body").GetTransform().LocalPosition().y, 1);
+}
+
+TEST_F(TimelineTest, LeavesOtherAxesToTheGameAndSurvivesADestroyedPiece) {
+    Play(R"({"tracks": {"Body.y": [0, 1]}})", R"({"name": "Body"})");
+    Piece("Body").GetTransform().SetLocalX(5);
+    Step(2);
+    EXPECT_EQ(Piece("Body").GetTransform().LocalPosition().x, 5);
+    Piece("Body").Destroy();
+    Step(2);
+    EXPECT_TRUE(player->IsPlaying());
+}
+
+TEST_F(TimelineTest, DrivesRenderers) {
+    for (const char* name : {"a.svg", "b.svg", "c.svg"}) {
+        AddFile(name, R"(<svg width="10" height="10" viewBox="0 0 10 10"/>)");
+    }
+    Play(R"({"tracks": {".alpha": 0.5, "Eye.tint": "#FF000000", "Eye.sprite": ["b.svg", "c.svg"],
+                        "Eye.flash": 1, "Eye.$_Radius": 4}})",
+         R"({"name": "Eye", "engine::SpriteRenderer": {"sprite": "a.svg", "floats": [{"name": "_Radius"}]}},
+            {"name": "Figure", "engine::SpriteGroup": {}, "children": [{"name": "Leg", "engine::SpriteRenderer": {}}]})");
+    const Ref<SpriteRenderer> eye = Piece("Eye").Get<SpriteRenderer>();
+    EXPECT_EQ(eye->GetColor(), (Color{1, 0, 0, 0}));
+    EXPECT_EQ(eye->Flash(), 1);
+    EXPECT_EQ(eye->GetFloat("_Radius"), 4);
+    EXPECT_EQ(eye->GetSprite().Path(), "b.svg");
+    EXPECT_EQ(Piece("Figure").Get<Renderer>()->GetColor().a, 0.5f);
+    EXPECT_EQ(Piece("Figure/Leg").Get<Renderer>()->GetColor().a, 1) << "the group passes it down";
+    Wait(0.6);
+    EXPECT_EQ(eye->GetSprite().Path(), "c.svg");
+
+    player->SetEnabled(false);
+    EXPECT_EQ(eye->GetColor(), White);
+    EXPECT_EQ(eye->GetSprite().Path(), "a.svg");
+}
+
+TEST_F(TimelineTest, DrivesInterfaceElements) {
+    Play(R"({"tracks": {"Card.y": 30, "Card.width": 20, "Card.alpha": 0.25, "Card.tint": "#0F0"}})",
+         R"({"name": "Card", "rect": {"anchor": "center", "position": [5, 5], "size": [100, 50]},
+             "ui::Group": {}, "ui::Image": {}})");
+    EXPECT_EQ(Piece("Card").GetRect().AnchoredPosition(), Vec2(5, 35));
+    EXPECT_EQ(Piece("Card").GetRect().Size(), Vec2(120, 50));
+    EXPECT_EQ(Piece("Card").Get<ui::Group>()->Alpha(), 0.25f);
+    EXPECT_EQ(Piece("Card").Get<ui::Image>()->GetColor(), (Color{0, 1, 0, 1}));
+}
+
+TEST_F(TimelineTest, ASkipLeavesTheFinalLookAndFiresOnlyThePendingSignals) {
+    Play(R"({"tracks": {"Card.x": [0, 4], "Glow.active": {"0.8": true}},
+             "events": {"0.1": "First", "0.5": "Second", "1": "Last"}})",
+         R"({"name": "Card", "position": [1, 0, 0]}, {"name": "Glow", "active": false})",
+         R"(, "on": {"Last": [{"call": "Card.SetActive", "with": false}]})");
+    Wait(0.2);
+    EXPECT_FALSE(Piece("Glow").IsActive());
+    player->SkipToEnd();
+    player->SkipToEnd();
+    Wait(1);
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_THAT(heard, ElementsAre("First", "Second", "Last"));
+    EXPECT_EQ(Piece("Card").GetTransform().LocalPosition().x, 5);
+    EXPECT_TRUE(Piece("Glow").IsActive());
+    EXPECT_FALSE(Piece("Card").IsActive());
+
+    player->Play();
+    EXPECT_EQ(Piece("Card").GetTransform().LocalPosition().x, 1);
+    EXPECT_FALSE(Piece("Glow").IsActive());
+    player->Stop();
+    Wait(1);
+    EXPECT_EQ(heard.size(), 3u);
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+#include "Engine/Core/Time.h"
+#include "Engine/Particles/ParticleSystem.h"
+#include "Engine/Particles/UiParticleSystem.h"
+#include "Support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+class ParticlesTest : public support::EngineTest {
+protected:
+    Ref<ParticleSystem> Make(const std::string& fields, Ref<SceneObject> parent = {}) {
+        return Spawn<ParticleSystem>(R"({"engine::ParticleSystem": {)" + fields + "}}", parent);
+    }
+
+    static int Live(Ref<ParticleEmitter> emitter) { return Count(emitter->Particles()); }
+};
+
+TEST_F(ParticlesTest, EmitsTheSameAtAnyFrameRate) {
+    const std::pair<std::string, int> cases[] = {
+        {R"("burst": 5, "bursts": {"0.5": 2, "1.5": 1})", 8},
+        {R"("rate": 10.5, "delay": 0.55)", 10},
+        {R"("burst": 3, "loop": true, "duration": 0.03)", 201},
+        {R"("burst": 50, "maxParticles": 20)", 20},
+        {R"("burst": 5, "playOnEnable": false)", 0},
+    };
+    for (const auto& [fields, count] : cases) {
+        for (const int frames : {20, 240}) {
+            const Ref<ParticleSystem> system = Make(fields + R"(, "life": 9)");
+            Step(frames, 2.f / frames);
+            EXPECT_EQ(Live(system), count) << fields << " in " << frames;
+        }
+    }
+}
+
+TEST_F(ParticlesTest, APrewarmedLoopStartsFull) {
+    const Ref<ParticleSystem> system = Make(R"("rate": 20, "life": 2, "loop": true, "prewarm": true)");
+    Step();
+    EXPECT_NEAR(Live(system), 40, 1);
+}
+
+TEST_F(ParticlesTest, ParticlesFlyUnderTheForceAndDie) {
+    const Ref<ParticleSystem> system =
+        Make(R"("shape": "Cone", "angle": 0, "direction": [0, 0, 1], "speed": 2, "force": [0, -4, 0], "life": 1.05)");
+    system->GetTransform().SetPosition({1, 0, 0});
+    system->GetTransform().SetRotation(FromYaw(90));
+    system->Emit(1);
+    system->GetTransform().SetPosition({50, 0, 0});
+    Wait(1);
+    EXPECT_LT(glm::distance(system->Particles()[0].position, Vec3(3, -2, 0)), 0.1f);
+    Wait(0.1);
+    EXPECT_EQ(Live(system), 0);
+}
+
+TEST_F(ParticlesTest, ParticlesStartWithinTheirShape) {
+    using Check = bool (*)(const Particle&);
+    const std::pair<std::string, Check> cases[] = {
+        {R"("shape": "Sphere")", [](const Particle& p) { return glm::length(p.position) <= 2.001f; }},
+        {R"("shape": "Dome")", [](const Particle& p) { return p.velocity.y >= -1e-4f; }},
+        {R"("shape": "Disc", "edge": true)",
+         [](const Particle& p) { return p.position.y == 0 && std::abs(glm::length(p.position) - 2) < 1e-3f; }},
+        {R"("shape": "Cone", "angle": 20)", [](const Particle& p) { return Angle(p.velocity, Up) <= 20.1f; }},
+        {R"("shape": "Box", "box": [4, 0, 0])", [](const Particle& p) { return std::abs(p.position.x) <= 2; }},
+    };
+    for (const auto& [fields, check] : cases) {
+        const Ref<ParticleSystem> system = Make(fields + R"(, "speed": 1)");
+        system->Settings().radius = 2;
+        system->Emit(200);
+        EXPECT_TRUE(std::ranges::all_of(system->Particles(), check)) << fields;
+        EXPECT_NE(system->Particles()[0].position, system->Particles()[1].position) << fields;
+    }
+}
+
+TEST_F(ParticlesTest, AFastEmitterLeavesNoGapsAndNoStreakFromItsLastUse) {
+    const Ref<ParticleSystem> system = Make(R"("ratePerDistance": 1, "loop": true)");
+    Step();
+    system->Owner().SetActive(false);
+    system->Owner().SetActive(true);
+    system->GetTransform().SetPosition({100, 0, 0});
+    Step();
+    system->GetTransform().SetPosition({104, 0, 0});
+    Step();
+    ASSERT_EQ(Live(system), 4);
+    EXPECT_EQ(system->Particles()[0].position.x, 101);
+    EXPECT_EQ(system->Particles()[3].position.x, 104);
+}
+
+TEST_F(ParticlesTest, ControlsReachTheSystemsBelow) {
+    const Ref<ParticleSystem> parent = Make(R"("burst": 1)");
+    const Ref<ParticleSystem> child = Make(R"("burst": 2)", parent->Owner());
+    Step();
+    parent->Pause();
+    Wait(3);
+    parent->Play();
+    Step();
+    EXPECT_EQ(Live(child), 2) << "resumed, not restarted";
+    parent->Play();
+    Step();
+    EXPECT_EQ(Live(child), 4);
+
+    parent->StopWith(ParticleStop::StopEmittingAndClear, false);
+    EXPECT_EQ(Live(parent), 0);
+    EXPECT_TRUE(child->IsEmitting());
+    parent->Stop();
+    EXPECT_FALSE(child->IsEmitting());
+    EXPECT_EQ(Live(child), 4);
+    parent->Owner().SetActive(false);
+    EXPECT_EQ(Live(child), 0);
+}
+
+TEST_F(ParticlesTest, InterfaceParticlesRunWhileTheGameIsPaused) {
+    Time::SetScale(0);
+    const Ref<ParticleSystem> world = Make(R"("rate": 20)");
+    const auto onScreen = Spawn<UiParticleSystem>(R"({"rect": {}, "engine::UiParticleSystem": {"rate": 20, "speed": 100}})");
+    Wait(0.52);
+    EXPECT_EQ(Live(world), 0);
+    ASSERT_EQ(Live(onScreen), 10);
+    EXPECT_NEAR(glm::length(Vec2(onScreen->Particles()[0].position)), 47, 4);
+}
+
+}  // namespace
