@@ -148,16 +148,16 @@ void Codec<std::vector<ClipEvent>>::Read(const Reader& reader, std::vector<ClipE
 
 void AnimationClip::WhenLoaded() {
     if (length < ShortestClip) {
-        throw LoadError("a clip needs a length");
+        throw FormatError("a clip needs a length");
     }
     for (ClipTrack& track : tracks) {
         track.curve = track.keys.ToCurve(length, loop);
         if (track.curve.Keys().back().time > length) {
-            throw LoadError(fmt::format("the track \"{}\" goes on past the clip's end", track.name));
+            throw FormatError(fmt::format("the track \"{}\" goes on past the clip's end", track.name));
         }
     }
     if (!events.empty() && events.back().time > length) {
-        throw LoadError(fmt::format("the event \"{}\" comes after the clip's end", events.back().name));
+        throw FormatError(fmt::format("the event \"{}\" comes after the clip's end", events.back().name));
     }
 }
 

@@ -29,7 +29,7 @@ void Codec<AnimatorParameters>::Read(const Reader& reader, AnimatorParameters& p
 size_t IndexOfParameter(const AnimatorParameters& parameters, std::string_view name) {
     const auto found = std::ranges::find(parameters, name, &AnimatorParameter::name);
     if (found == parameters.end()) {
-        throw LoadError(fmt::format("there is no parameter \"{}\"", name));
+        throw FormatError(fmt::format("there is no parameter \"{}\"", name));
     }
     return found - parameters.begin();
 }
@@ -76,7 +76,7 @@ Condition::Term Condition::Parse(std::string_view text, const AnimatorParameters
         }
         const std::optional<float> value = ParseFloat(Trim(text.substr(at + sign.size())));
         if (!value) {
-            throw LoadError(fmt::format("\"{}\" does not compare with a number", text));
+            throw FormatError(fmt::format("\"{}\" does not compare with a number", text));
         }
         return {IndexOfParameter(parameters, Trim(text.substr(0, at))), comparison, *value};
     }

@@ -27,14 +27,14 @@ struct Codec<AnimatorParameters> {
     static void Read(const Reader& reader, AnimatorParameters& parameters);
 };
 
-/// Throws `LoadError` when there is no such parameter.
+/// Throws `FormatError` when there is no such parameter.
 size_t IndexOfParameter(const AnimatorParameters& parameters, std::string_view name);
 
 /// A test of parameters, like "Attack && !Idle && Variant == 2". An empty one always holds.
 class Condition {
 public:
     Condition() = default;
-    /// Throws `LoadError`.
+    /// Throws `FormatError`.
     Condition(std::string_view text, const AnimatorParameters& parameters);
 
     bool Holds(const AnimatorParameters& parameters) const;

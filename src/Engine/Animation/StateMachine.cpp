@@ -11,7 +11,7 @@ namespace {
 size_t IndexOfState(const StateLayer& layer, std::string_view name) {
     const auto found = std::ranges::find(layer.states, name, &AnimationState::name);
     if (found == layer.states.end()) {
-        throw LoadError(fmt::format("there is no state \"{}\"", name));
+        throw FormatError(fmt::format("there is no state \"{}\"", name));
     }
     return found - layer.states.begin();
 }
@@ -37,7 +37,7 @@ void AddExits(StateLayer& layer, const StateTransition& transition, const Animat
 
 void Connect(StateLayer& layer, const AnimatorParameters& parameters) {
     if (layer.states.empty()) {
-        throw LoadError("a state machine and each of its layers need a state");
+        throw FormatError("a state machine and each of its layers need a state");
     }
     for (const StateTransition& transition : layer.transitions) {
         AddExits(layer, transition, parameters);

@@ -1,3 +1,4 @@
+#include "Engine/Core/Checked.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Particles/UiParticleSystem.h"
