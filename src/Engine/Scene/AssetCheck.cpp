@@ -43,13 +43,20 @@ private:
         const Reader file = _library.Open(path);
         if (path == ThemePath) {
             for (const Json::Member& style : file.Members()) {
-                Try([&] { Blueprint(file.Member(style)); });
+                Try([&] { CheckStyle(file.Member(style)); });
             }
         } else if (file.Has("type")) {
             _library.Load(path, WantedType::Of<Asset>());
         } else if (file.Value().IsObject()) {
             _blueprints.Get(path);
             buildable.push_back(path);
+        }
+    }
+
+    /// A style that overrides the children of whichever came before it is checked where it is used.
+    static void CheckStyle(const Reader& style) {
+        if (!style.Has("overrides") || style.Has("style") || style.Has("template")) {
+            Blueprint{style};
         }
     }
 
