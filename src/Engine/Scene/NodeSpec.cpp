@@ -27,7 +27,7 @@ struct Margin {
 };
 
 struct RectSpec {
-    Anchors anchor;
+    std::optional<Anchors> anchor;
     std::optional<Vec2> pivot;
     Vec2 position;
     std::optional<Vec2> size;
@@ -187,9 +187,6 @@ void NodeSpec::ApplyOverrides(const Reader& overrides, int depth) {
 }
 
 RectTransform::Placement NodeSpec::Placement() const {
-    if (rectLayers.empty()) {
-        return {.anchorMin = Vec2(0), .anchorMax = Vec2(1), .sizeDelta = Vec2(0)};
-    }
     std::vector<Reader> layers;
     for (const JsonPlace& place : rectLayers) {
         layers.push_back(place.Open());
@@ -197,11 +194,12 @@ RectTransform::Placement NodeSpec::Placement() const {
     RectSpec spec;
     FieldReader(spec).Read(layers);
 
-    RectTransform::Placement placement{spec.anchor.min, spec.anchor.max,
-                                       spec.pivot.value_or(spec.anchor.pivot.value_or(Vec2(0.5f))),
-                                       spec.position};
+    const bool isPlaced = spec.size || spec.position != Vec2(0);
+    const Anchors anchor = spec.anchor.value_or(isPlaced ? Anchors{} : Anchors{Vec2(0), Vec2(1)});
+    RectTransform::Placement placement{anchor.min, anchor.max,
+                                       spec.pivot.value_or(anchor.pivot.value_or(Vec2(0.5f))), spec.position};
     for (int axis = 0; axis < 2; ++axis) {
-        if (spec.anchor.min[axis] != spec.anchor.max[axis]) {
+        if (anchor.min[axis] != anchor.max[axis]) {
             placement.sizeDelta[axis] = -spec.margin.low[axis] - spec.margin.high[axis];
             placement.anchoredPosition[axis] +=
                 spec.margin.low[axis] + placement.sizeDelta[axis] * placement.pivot[axis];
