@@ -11,16 +11,18 @@
 
 namespace devtools {
 
+ENGINE_REGISTER(UiGalleryLink)
 ENGINE_REGISTER(UiGallery)
 
-void UiGallery::OnPointerClick(const ui::PointerEvent& event) {
-    if (const auto id = link->LinkAt(event.position); id && ui::AppearanceOf(link->Owner()).visible) {
-        Report("link " + *id);
+void UiGalleryLink::OnPointerClick(const ui::PointerEvent& event) {
+    if (const auto id = Owner().Get<ui::Text>()->LinkAt(event.position)) {
+        tapped.Raise(*id);
     }
 }
 
 void UiGallery::WhenCreated() {
     WatchControls();
+    link->tapped.Subscribe(this, [this](const std::string& id) { Report("link " + id); });
     message->clicked.Subscribe(this, [] {
         ui::Popup::Create("Message")->SetTexts("Good news", "A message has a title and a text.").Show();
     });
