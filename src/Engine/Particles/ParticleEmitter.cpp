@@ -111,9 +111,6 @@ void ParticleEmitter::Step(float seconds, const EmitterPose& pose) {
 void ParticleEmitter::EmitOverTime(float seconds, const EmitterPose& pose) {
     const float pass = std::max(duration, ShortestPass);
     const float from = _time;
-    const Vec3 position = EmitterObject().GetTransform().Position();
-    const Vec3 travel = position - _lastPosition.value_or(position);
-    _lastPosition = position;
     _time += seconds;
 
     const float emitting = std::max((loop ? _time : std::min(_time, pass)) - std::max(from, 0.f), 0.f);
@@ -124,15 +121,21 @@ void ParticleEmitter::EmitOverTime(float seconds, const EmitterPose& pose) {
     // Bursts may be timed past the duration of the steady stream.
     _isEmitting = loop || _time <= pass || BurstsWithin(_time, INFINITY) > 0;
     Emit(bursting);
+    EmitStream(emitting, pose);
+}
 
-    // The stream is spread over the frame and along the way, so that a fast emitter leaves no gaps.
-    _owed += rate * emitting + (emitting > 0 ? ratePerDistance * glm::length(travel) : 0);
+// The stream is spread over the frame and along the way, so that a fast emitter leaves no gaps.
+void ParticleEmitter::EmitStream(float seconds, const EmitterPose& pose) {
+    const Transform& transform = EmitterObject().GetTransform();
+    const Vec3 last = std::exchange(_lastPosition, transform.Position()).value_or(transform.Position());
+    const Vec3 travel = local || pose.isFlat ? -transform.ToLocal(last) : transform.Position() - last;
+    _owed += rate * seconds + (seconds > 0 ? ratePerDistance * glm::length(travel) : 0);
     const int count = std::min(FloorToInt(_owed), maxParticles);
     _owed -= std::floor(_owed);
     for (int i = count - 1; i >= 0; --i) {
         const float earlier = static_cast<float>(i) / static_cast<float>(count);
         EmitterPose passed = pose;
-        passed.position -= local || pose.isFlat ? Vec3(0) : travel * earlier;
+        passed.position -= local || (pose.isFlat && ratePerDistance == 0) ? Vec3(0) : travel * earlier;
         Spawn(passed, seconds * earlier);
     }
 }

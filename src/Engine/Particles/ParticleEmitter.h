@@ -54,6 +54,7 @@ private:
     void StopAlone(ParticleStop how);
     void Step(float seconds, const EmitterPose& pose);
     void EmitOverTime(float seconds, const EmitterPose& pose);
+    void EmitStream(float seconds, const EmitterPose& pose);
     int BurstsWithin(float from, float to) const;
     void Spawn(const EmitterPose& pose, float age);
 

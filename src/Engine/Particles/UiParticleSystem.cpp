@@ -12,7 +12,8 @@ ENGINE_REGISTER(UiParticleSystem, &UiParticleSystem::Play, &UiParticleSystem::St
 void UiParticleSystem::Draw(ui::Painter& painter) {
     DrawList& list = painter.List();
     list.SetBlend(additive ? Blend::Additive : Blend::Alpha);
-    PaintParticles(list, Particles(), *this, ParticleView::Flat(painter.ToScreen()), painter.Tinted(GetColor()));
+    PaintParticles(list, Particles(), *this, ParticleView::Flat(painter.ToScreen()),
+                   painter.Tinted(GetColor()));
     list.SetBlend(Blend::Alpha);
 }
 
@@ -23,6 +24,7 @@ void UiParticleSystem::WhenEnabled() {
 
 void UiParticleSystem::WhenDisabled() {
     SwitchOff();
+    _lastPlace.reset();
     Element::WhenDisabled();
 }
 
@@ -34,6 +36,10 @@ void UiParticleSystem::LateUpdate() {
         _lastPlace = GetTransform().Position();
     }
     Simulate(Time::UnscaledDelta());
+}
+
+EmitterPose UiParticleSystem::CurrentPose() const {
+    return {.position = Vec3(GetRect().LocalRect().Center(), 0), .isFlat = true};
 }
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-/// Particles on a canvas: in pixels around the rectangle's pivot, on real time, and drawn in the order of
+/// Particles on a canvas: in pixels around the rectangle's centre, on real time, and drawn in the order of
 /// the other elements. They move with the emitter, but for those of `ratePerDistance`, which trail behind it.
 class UiParticleSystem final : public ui::Element, public ParticleEmitter {
 public:
@@ -16,7 +16,7 @@ private:
     void WhenDisabled() override;
     void LateUpdate() override;
     SceneObject& EmitterObject() const override { return Owner(); }
-    EmitterPose CurrentPose() const override { return {.isFlat = true}; }
+    EmitterPose CurrentPose() const override;
 
     std::optional<Vec3> _lastPlace;
 

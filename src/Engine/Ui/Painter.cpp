@@ -19,18 +19,6 @@ void Painter::FillRect(const engine::Rect& rect, engine::Color color) {
     }
 }
 
-void Painter::DrawQuad(const engine::Sprite& sprite, const std::array<engine::Vec2, 4>& corners,
-                       engine::Color color, bool additive) {
-    const auto corner = [&](int index, engine::Vec2 uv) {
-        return engine::MeshVertex{_toScreen.Point(corners[index]), uv, Tinted(color)};
-    };
-    const std::array strip{corner(0, {0, 0}), corner(1, {1, 0}), corner(3, {0, 1}), corner(2, {1, 1})};
-    engine::Atlas& atlas = _list.GetAtlas();
-    _list.SetBlend(additive ? engine::Blend::Additive : engine::Blend::Alpha);
-    _list.DrawStrip(sprite ? atlas.Picture(sprite, Scale()) : atlas.White(), strip);
-    _list.SetBlend(engine::Blend::Alpha);
-}
-
 float Painter::Scale() const {
     return std::max(glm::length(_toScreen.x), glm::length(_toScreen.y));
 }

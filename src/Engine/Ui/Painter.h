@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "Engine/Render/DrawList.h"
 
 namespace ui {
@@ -15,10 +13,6 @@ public:
     void DrawSprite(const engine::Sprite& sprite, const engine::Rect& rect, engine::SpriteStyle style = {});
     void DrawRegion(const engine::AtlasRegion& region, const engine::Rect& rect, engine::Color color);
     void FillRect(const engine::Rect& rect, engine::Color color);
-
-    /// The corners run counter-clockwise from the picture's bottom left. An empty sprite draws plain colour.
-    void DrawQuad(const engine::Sprite& sprite, const std::array<engine::Vec2, 4>& corners,
-                  engine::Color color, bool additive = false);
 
     /// Screen pixels in one local unit.
     float Scale() const;

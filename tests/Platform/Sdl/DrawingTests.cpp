@@ -57,6 +57,16 @@ private:
     std::shared_ptr<Object> _listener = std::make_shared<Object>();
 };
 
+TEST_F(Drawing, ParticlesAndLinesAppearWhereTheirObjectsAre) {
+    Spawn(
+        R"({"position": [-3, 0, 0], "engine::ParticleSystem": {"burst": 2, "additive": true, "color": "#400",
+              "shape": "Cone", "angle": 0, "direction": [0, 0, 1], "speed": 5, "life": 2}})");
+    Spawn(R"({"position": [3, 0, 0], "engine::LineRenderer": {"points": [[0, 0, 0], [0, 0, -5]], "width": 1,
+              "colorOverLength": ["#0F0", "#0F0", "#00F", "#00F"]}})");
+    Wait(1);
+    EXPECT_EQ(See({{-30, 40}, {-30, 0}, {30, -3}, {33, -37}, {37, -37}}), "800 000 0F0 00F 000");
+}
+
 }  // namespace
 
 TEST_F(Drawing, PlacesASpriteByItsMode) {
