@@ -105,7 +105,7 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && ToLower(a) == ToLower(b);
 }
 
-bool Contains(std::string_view text, std::string_view part) {
+bool ContainsText(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
 

@@ -20,7 +20,7 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
-bool Contains(std::string_view text, std::string_view part);
+bool ContainsText(std::string_view text, std::string_view part);
 /// Empty, or nothing but white space.
 bool IsBlank(std::string_view text);
 
