@@ -2,7 +2,9 @@
 
 #include "Engine/Core/Registry.h"
 #include "Platform/Http/CurlHttp.h"
+#include "Platform/LocalServices/LocalAdvertising.h"
 #include "Platform/LocalServices/LocalAnalytics.h"
+#include "Platform/LocalServices/LocalConsent.h"
 #include "Platform/LocalServices/LocalCrashReports.h"
 #include "Platform/Sdl/MixerAudioDevice.h"
 #include "Platform/Sdl/SdlUrlOpener.h"
@@ -41,6 +43,8 @@ void ProvideOutsideServices(const std::filesystem::path& folder) {
     Provide<engine::IRemoteConfig>(remoteConfig);
     Provide<engine::IAnalyticsService>(make_shared<platform::LocalAnalytics>(folder, remoteConfig));
     Provide<engine::ICrashReportService>(make_shared<platform::LocalCrashReports>(folder));
+    Provide<engine::IAdvertisingService>(make_shared<platform::LocalAdvertising>());
+    Provide<engine::IConsentService>(make_shared<platform::LocalConsent>());
     Provide<engine::IHttp>(make_shared<platform::CurlHttp>());
 }
 

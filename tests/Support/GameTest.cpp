@@ -6,14 +6,14 @@ namespace support {
 
 GameTest::GameTest() {
     _files = _overlay;
-    shotFolder = WARDKEEP_SHOTS;
+    shotFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "shots";
 }
 
 void GameTest::Open(const std::string& scene) {
     options.scene = scene;
     Launch();
     const auto hasArrived = [&] {
-        if (const auto accept = drive::PointOnObject("ConsentForm/Window/Accept")) {
+        if (const auto accept = drive::PointOnObject("ConsentAnswers/Accept")) {
             Tap(*accept);
         }
         return engine::Scenes::ActiveName() == scene;

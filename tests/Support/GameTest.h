@@ -4,6 +4,7 @@
 
 #include "Drive/Driver.h"
 #include "Drive/Sight.h"
+#include "Engine/Core/Registry.h"
 #include "Support/MemoryFiles.h"
 
 namespace support {
