@@ -14,6 +14,7 @@ constexpr float Tolerance = 1e-3f;  // a point this far inside a rim still count
 constexpr float Unreachable = std::numeric_limits<float>::infinity();
 constexpr int WaypointsPerObstacle = 12;
 constexpr float WaypointMargin = 0.02f;
+constexpr float NarrowGap = 0.2f;
 constexpr float SlideStride = 0.05f;
 constexpr float MaxSlideStrides = 1000;
 
@@ -29,48 +30,68 @@ WalkableArea::WalkableArea(Layout layout, float clearance) : _layout(std::move(l
     for (Disc& obstacle : _layout.obstacles) {
         obstacle.radius += clearance;
     }
-    FindCorners();
-    PlaceWaypoints();
+    FindNarrows();
+    RingObstacles();
+    LinkWaypoints();
 }
 
-void WalkableArea::FindCorners() {
-    // Adds the two points where a rim crosses the line that lies `offset` from its centre along `normal`.
-    const auto cut = [this](const Disc& disc, Vec2 normal, float offset) {
-        if (std::abs(offset) <= disc.radius) {
-            const Vec2 middle = disc.center + normal * offset;
-            const Vec2 half =
-                Vec2(-normal.y, normal.x) * std::sqrt(disc.radius * disc.radius - offset * offset);
-            _corners.insert(_corners.end(), {middle + half, middle - half});
-        }
-    };
+void WalkableArea::FindNarrows() {
     for (auto disc = _layout.obstacles.begin(); disc != _layout.obstacles.end(); ++disc) {
         for (const Vec2& limit : {_layout.min, _layout.max}) {
-            cut(*disc, {1, 0}, limit.x - disc->center.x);
-            cut(*disc, {0, 1}, limit.y - disc->center.y);
+            AddNarrow(*disc, {1, 0}, limit.x - disc->center.x);
+            AddNarrow(*disc, {0, 1}, limit.y - disc->center.y);
         }
         for (auto other = _layout.obstacles.begin(); other != disc; ++other) {
             if (const float apart = glm::distance(disc->center, other->center); apart > 0) {
                 const float excess = disc->radius * disc->radius - other->radius * other->radius;
-                cut(*disc, (other->center - disc->center) / apart, (apart + excess / apart) / 2);
+                AddNarrow(*disc, (other->center - disc->center) / apart, (apart + excess / apart) / 2);
             }
         }
     }
-    std::erase_if(_corners, [this](Vec2 corner) { return !Contains(corner); });
 }
 
-void WalkableArea::PlaceWaypoints() {
+/// Looks at the line that lies `offset` from a disc's centre along `normal`: an edge, or the divide between
+/// two discs. Where the rim crosses it or comes close there is a wedge, whose depths only that line leads out
+/// of.
+void WalkableArea::AddNarrow(const Disc& disc, Vec2 normal, float offset) {
+    const float gap = std::abs(offset) - disc.radius;
+    if (gap > NarrowGap) {
+        return;
+    }
+    const Vec2 middle = disc.center + normal * offset;
+    const float halfChord = std::sqrt(std::max(disc.radius * disc.radius - offset * offset, 0.f));
+    for (const Vec2& outward : {Vec2(-normal.y, normal.x), Vec2(normal.y, -normal.x)}) {
+        const Vec2 corner = middle + outward * halfChord;
+        if (gap <= 0 && Contains(corner)) {
+            _corners.push_back(corner);
+        }
+        AddWaypoint(corner + outward * (disc.radius / 4));
+    }
+}
+
+void WalkableArea::AddWaypoint(Vec2 position) {
+    position = Clamp(position);
+    const auto isThere = [&](const Waypoint& other) {
+        return glm::distance(other.position, position) <= Tolerance;
+    };
+    if (Contains(position) && std::ranges::none_of(_waypoints, isThere)) {
+        _waypoints.push_back({position, {}});
+    }
+}
+
+void WalkableArea::RingObstacles() {
     constexpr float Turn = 2 * Pi / WaypointsPerObstacle;
     for (const Disc& obstacle : _layout.obstacles) {
         // The corners of a polygon whose sides just clear the rim.
         const float reach = (obstacle.radius + WaypointMargin) / std::cos(Turn / 2);
         for (int i = 0; i < WaypointsPerObstacle; ++i) {
             const float angle = Turn * static_cast<float>(i);
-            const Vec2 position = Clamp(obstacle.center + Vec2(std::sin(angle), std::cos(angle)) * reach);
-            if (Contains(position)) {
-                _waypoints.push_back({position, {}});
-            }
+            AddWaypoint(obstacle.center + Vec2(std::sin(angle), std::cos(angle)) * reach);
         }
     }
+}
+
+void WalkableArea::LinkWaypoints() {
     for (int a = 0; a < std::ssize(_waypoints); ++a) {
         for (int b = 0; b < a; ++b) {
             if (IsClear(_waypoints[a].position, _waypoints[b].position)) {

@@ -56,8 +56,11 @@ private:
         std::vector<Link> links;
     };
 
-    void FindCorners();
-    void PlaceWaypoints();
+    void FindNarrows();
+    void AddNarrow(const Disc& disc, Vec2 normal, float offset);
+    void RingObstacles();
+    void AddWaypoint(Vec2 position);
+    void LinkWaypoints();
     bool IsClear(Vec2 from, Vec2 to) const;
     std::vector<Vec2> StandingPointsNear(Vec2 point) const;
     std::vector<float> DistancesTo(Vec2 point) const;

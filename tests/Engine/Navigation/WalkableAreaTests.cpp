@@ -48,6 +48,23 @@ TEST(WalkableArea, RoutesEndAtTheNearestReachablePoint) {
     }
 }
 
+TEST(WalkableArea, RoutesLeadIntoAndOutOfTheWedgeBetweenTwoObstacles) {
+    const Vec2 middle(0, 10);
+    for (const float halfApart : {1.1f, 1.2f, 1.24f, 1.26f}) {
+        for (float angle = 0; angle < Pi; angle += 0.1f) {
+            const Vec2 side(std::cos(angle), std::sin(angle));
+            const WalkableArea area =
+                FieldWith({{middle + side * halfApart, 1}, {middle - side * halfApart, 1}});
+            const Vec2 wedge = middle + Vec2(-side.y, side.x) *
+                                            std::sqrt(std::max(1.25f * 1.25f - halfApart * halfApart, 0.f));
+
+            ASSERT_LT(glm::distance(Walk(area, wedge, {0, 1}), {0, 1}), 0.01f)
+                << halfApart << " at " << angle;
+            ASSERT_LT(glm::distance(Walk(area, {0, 1}, wedge), wedge), 0.01f) << halfApart << " at " << angle;
+        }
+    }
+}
+
 TEST(WalkableArea, NoStandingPointIsNearerThanTheNearest) {
     std::mt19937 random(3);
     const auto between = [&](float low, float high) {
