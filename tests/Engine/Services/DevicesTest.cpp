@@ -1,3 +1,4 @@
+#include "Engine/Core/Errors.h"
 #include "Engine/Services/Haptics.h"
 #include "Engine/Services/UrlOpener.h"
 #include "Support/EngineTest.h"
