@@ -23,11 +23,6 @@ engine::Vec2 MouseToScreen(int x, int y, const WindowSize& size) {
 }
 
 void ForwardFinger(const SDL_TouchFingerEvent& finger, const WindowSize& size, ui::Input& input) {
-    // A trackpad reports fingers too, but they are not on the screen.
-    const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(finger.touchId);
-    if (device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) {
-        return;
-    }
     const auto id = static_cast<int>(finger.fingerId & std::numeric_limits<int>::max());
     const engine::Vec2 position = ToScreen({finger.x, finger.y}, size);
     if (finger.type == SDL_FINGERDOWN) {

@@ -59,6 +59,13 @@ std::shared_ptr<SDL_Window> Open(const std::string& title, glm::ivec2 wantedSize
     return {window.release(), [video](SDL_Window* done) { SDL_DestroyWindow(done); }};
 }
 
+/// A trackpad reports fingers too, but they are not on the screen.
+bool IsFromTrackpad(const SDL_Event& event) {
+    const bool isFinger =
+        event.type == SDL_FINGERDOWN || event.type == SDL_FINGERMOTION || event.type == SDL_FINGERUP;
+    return isFinger && SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT;
+}
+
 /// On a phone this shows and hides the keyboard.
 void SetTextInput(bool wanted) {
     if (wanted && !SDL_IsTextInputActive()) {
@@ -87,6 +94,9 @@ void SdlWindow::PumpEvents(IWindowListener& listener) {
     ui::Input& input = engine::Single<ui::Input>();
     SetTextInput(input.WantsText());
     for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (IsFromTrackpad(event)) {
+            continue;
+        }
         glm::ivec2 points{1, 1};
         SDL_GetWindowSize(_window.get(), &points.x, &points.y);
         ForwardInput(event, {glm::max(points, 1), _graphics->PixelSize()}, input);
