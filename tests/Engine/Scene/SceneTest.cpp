@@ -1,0 +1,194 @@
+#include "Engine/Assets/Register.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Scene/Scenes.h"
+#include "Engine/Scene/SingleComponent.h"
+#include "Engine/Scene/World.h"
+#include "Support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+struct Journal {
+    std::string text;
+    std::map<std::string, std::function<void(Component&)>> reactions;
+
+    void Note(Component& component, const std::string& hook) {
+        const std::string entry = component.Owner().Name() + "." + hook;
+        text += (text.empty() ? "" : " ") + entry;
+        if (const auto reaction = reactions.extract(entry)) {
+            reaction.mapped()(component);
+        }
+    }
+};
+
+/// Notes each of its hooks in the journal.
+struct Probe : Component {
+    void WhenCreated() override { Single<Journal>().Note(*this, "created"); }
+    void WhenEnabled() override { Single<Journal>().Note(*this, "on"); }
+    void FirstUpdate() override { Single<Journal>().Note(*this, "first"); }
+    void Update() override { Single<Journal>().Note(*this, "update"); }
+    void WhenDisabled() override { Single<Journal>().Note(*this, "off"); }
+    void WhenDestroyed() override { Single<Journal>().Note(*this, "destroyed"); }
+};
+ENGINE_REGISTER(Probe)
+
+struct Keeper : SingleComponent<Keeper> {};
+ENGINE_REGISTER(Keeper)
+
+constexpr const char* Family = R"({"name": "A", "Probe": {}, "children": [
+    {"name": "B", "Probe": {}}, {"name": "Idle", "active": false, "Probe": {}}]})";
+
+class Scene : public support::EngineTest {
+protected:
+    static std::string Hooks() { return std::exchange(Single<Journal>().text, ""); }
+    static void On(const std::string& entry, std::function<void(Component&)> reaction) {
+        Single<Journal>().reactions[entry] = std::move(reaction);
+    }
+};
+
+TEST_F(Scene, HooksRunInAuthoredOrderAndNeverOnAnObjectThatWasNeverActive) {
+    const Ref<SceneObject> a = Spawn(Family);
+    EXPECT_EQ(Hooks(), "A.created B.created A.on B.on");
+    Step();
+    EXPECT_EQ(Hooks(), "A.first B.first A.update B.update");
+    a->SetActive(false);
+    a->SetActive(true);
+    EXPECT_EQ(Hooks(), "A.off B.off A.on B.on");
+
+    const Ref<Probe> b = a->Find("B")->Get<Probe>();
+    On("A.destroyed", [&](Component&) { EXPECT_TRUE(b); });
+    a->Destroy();
+    EXPECT_TRUE(b);
+    Step();
+    EXPECT_EQ(Hooks(), "A.update B.update A.off B.off A.destroyed B.destroyed");
+    EXPECT_THROW(b->Owner(), MissingObjectError);
+    EXPECT_EQ(Single<World>().ObjectCount(), 0u);
+}
+
+TEST_F(Scene, AnErrorInAHookIsLoggedAndTheRestRun) {
+    On("A.created", [](Component&) { throw Error("on purpose"); });
+    Spawn(Family);
+    EXPECT_EQ(Hooks(), "A.created B.created A.on B.on");
+    EXPECT_EQ(TakeErrors("on purpose"), 1);
+}
+
+TEST_F(Scene, AnObjectDestroyedInItsOwnCreationGetsOnlyDestroyed) {
+    On("A.created", [](Component& a) { a.Owner().Destroy(); });
+    Spawn(Family);
+    Step();
+    EXPECT_EQ(Hooks(), "A.created A.destroyed");
+}
+
+TEST_F(Scene, HooksMayRearrangeWhatIsBeingSwitchedOrDestroyed) {
+    On("A.on", [](Component& a) { a.Owner().SetActive(false); });
+    const Ref<SceneObject> a = Spawn(Family);
+    EXPECT_EQ(Hooks(), "A.created B.created A.on A.off");
+
+    a->SetActive(true);
+    const Ref<SceneObject> b = a->Find("B");
+    Ref<SceneObject> late;
+    On("B.off", [](Component& probe) { probe.Owner().SetParent(nullptr); });
+    On("A.destroyed", [&](Component& probe) { late = SceneObject::Create("Late", probe.Owner()); });
+    a->Destroy();
+    Step();
+    EXPECT_FALSE(a || late);
+    EXPECT_TRUE(b->Get<Probe>()->IsLive());
+}
+
+TEST_F(Scene, AComponentHasItsOwnSwitchAndEnd) {
+    const Ref<Probe> probe = Spawn<Probe>(R"({"name": "A", "Probe": {"enabled": false}})");
+    Step();
+    EXPECT_EQ(Hooks(), "A.created");
+
+    Event<> event;
+    probe->SetEnabled(true);
+    event.SubscribeWhileEnabled(probe.Get(), [] {});
+    event.Subscribe(probe.Get(), [] {});
+    probe->SetEnabled(false);
+    EXPECT_EQ(event.ListenerCount(), 1u);
+
+    const Ref<SceneObject> owner = probe->Owner();
+    probe->RemoveComponent();
+    Step();
+    EXPECT_EQ(Hooks(), "A.on A.off A.destroyed");
+    EXPECT_EQ(event.ListenerCount(), 0u);
+    EXPECT_FALSE(owner->Get<Probe>());
+}
+
+TEST_F(Scene, ADelayedDestructionCountsGameTime) {
+    const Ref<SceneObject> object = SceneObject::Create("A");
+    object->DestroyAfter(1);
+    Time::SetScale(0.5f);
+    Wait(1.9);
+    EXPECT_TRUE(object);
+    Wait(0.2);
+    EXPECT_FALSE(object);
+}
+
+TEST_F(Scene, ReparentingKeepsTheLocalOrTheWorldPlacement) {
+    const Ref<SceneObject> parent = Spawn(R"({"position": [1, 0, 0], "rotation": [0, 90, 0], "scale": 2})");
+    const Ref<SceneObject> child = Spawn(R"({"position": [0, 0, 1]})");
+    Transform& transform = child->GetTransform();
+    child->SetParent(parent);
+    EXPECT_NEAR(glm::distance(transform.Position(), Vec3(3, 0, 0)), 0, 1e-5);
+    parent->GetTransform().SetLocalY(4);
+    child->SetParent(nullptr, Keep::World);
+    EXPECT_NEAR(glm::distance(transform.LocalPosition(), Vec3(3, 4, 0)), 0, 1e-5);
+    EXPECT_EQ(transform.LocalScale(), Vec3(2));
+    child->SetParent(parent);
+    EXPECT_THROW(parent->SetParent(child), InvalidOperationError);
+}
+
+TEST_F(Scene, RectanglesFollowTheirParent) {
+    const Ref<SceneObject> panel =
+        Spawn(R"({"rect": {"anchor": [0, 0], "pivot": 0, "size": [400, 200]}, "children": [
+        {"rect": {"anchor": "fill-top", "margin": [10, 0, 30, 0], "size": [0, 50], "position": [0, -5]}}]})");
+    RectTransform& bar = panel->Child(0)->GetRect();
+    EXPECT_EQ(bar.WorldRect(), (Rect{{10, 145}, {370, 195}}));
+    bar.Translate({0, -45, 0});
+    panel->GetRect().SetSize({100, 100});
+    EXPECT_EQ(bar.WorldRect(), (Rect{{10, 0}, {70, 50}}));
+}
+
+class SceneLoads : public Scene {
+protected:
+    SceneLoads() {
+        AddFile("settings/scenes.json", R"(["One", "Two", "Broken"])");
+        AddFile("scenes/One.json",
+                R"({"objects": [{"name": "A", "Probe": {}}, {"name": "K", "Keeper": {}, "Probe": {}}]})");
+        AddFile("scenes/Two.json",
+                R"({"objects": [{"name": "B", "Probe": {}}, {"name": "Copy", "Keeper": {}, "Probe": {}}]})");
+        AddFile("scenes/Broken.json", R"({"objects": [{"Nonsense": {}}]})");
+        Scenes::Load(0);
+        Step();
+        Hooks();
+    }
+};
+
+TEST_F(SceneLoads, HoldUntilAllowedAndSpareKeptObjects) {
+    const Ref<Keeper> keeper = Keeper::Instance();
+    const auto load = Scenes::Load(1, false);
+    Step(3);
+    EXPECT_EQ(load->Progress(), 0.9f);
+    EXPECT_EQ(Scenes::ActiveName(), "One");
+
+    Hooks();
+    load->AllowActivation(true);
+    Step();
+    EXPECT_EQ(Hooks(), "A.off A.destroyed B.created B.on B.first K.update B.update");
+    EXPECT_TRUE(load->IsDone());
+    EXPECT_EQ(Keeper::Instance(), keeper);
+    EXPECT_FALSE(Single<World>().Find("Copy"));
+}
+
+TEST_F(SceneLoads, ABrokenSceneLeavesTheOldOne) {
+    const auto load = Scenes::Load(2);
+    Step();
+    EXPECT_TRUE(load->HasFailed());
+    EXPECT_EQ(TakeErrors("scenes/Broken.json: objects[0].Nonsense"), 1);
+    EXPECT_TRUE(Single<World>().Find("A"));
+    EXPECT_THROW(Scenes::Load(-1), IndexOutOfRangeError);
+}
+
+}  // namespace
