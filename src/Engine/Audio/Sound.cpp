@@ -2,8 +2,8 @@
 
 #include <map>
 
+#include "Engine/Assets/FileValue.h"
 #include "Engine/Assets/Files.h"
-#include "Engine/Assets/Reader.h"
 #include "Engine/Core/Checked.h"
 #include "Engine/Core/Registry.h"
 
@@ -34,16 +34,7 @@ const std::string& Sound::Bytes() const {
 }
 
 void Codec<Sound>::Read(const Reader& reader, Sound& value) {
-    if (reader.Value().IsNull()) {
-        value = {};
-        return;
-    }
-    const std::string& path = reader.FilePath();
-    try {
-        value = Sound::Load(path);
-    } catch (const Error& error) {
-        reader.Fail(error.what());
-    }
+    value = ReadFileValue<Sound>(reader);
 }
 
 }  // namespace engine

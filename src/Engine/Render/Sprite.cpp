@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Assets/FileValue.h"
 #include "Engine/Assets/Files.h"
-#include "Engine/Assets/Reader.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Registry.h"
 #include "Engine/Render/SvgRoot.h"
@@ -114,16 +114,7 @@ const Sprite::Data& Sprite::Contents() const {
 }
 
 void Codec<Sprite>::Read(const Reader& reader, Sprite& sprite) {
-    if (reader.Value().IsNull()) {
-        sprite = {};
-        return;
-    }
-    const std::string& path = reader.FilePath();
-    try {
-        sprite = Sprite::Load(path);
-    } catch (const Error& error) {
-        reader.Fail(error.what());
-    }
+    sprite = ReadFileValue<Sprite>(reader);
 }
 
 }  // namespace engine

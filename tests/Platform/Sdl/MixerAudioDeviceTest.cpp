@@ -1,6 +1,8 @@
 #include <cstring>
 #include <thread>
 
+#include <SDL2/SDL.h>
+
 #include "Engine/Audio/SilentAudioDevice.h"
 #include "Engine/Audio/Sound.h"
 #include "Platform/Sdl/MixerAudioDevice.h"
@@ -34,7 +36,10 @@ std::string SteadyWave() {
 
 class Mixer : public support::EngineTest {
 protected:
-    ~Mixer() override { unsetenv("SDL_AUDIODRIVER"); }
+    ~Mixer() override {
+        unsetenv("SDL_AUDIODRIVER");
+        SDL_Quit();
+    }
 
     /// SDL's "disk" driver writes what it would have played to a file.
     std::unique_ptr<IAudioDevice> Open(const char* driver) {
