@@ -19,7 +19,9 @@ constexpr int BufferFrames = 1024;  // 23 ms
 
 std::shared_ptr<Mix_Chunk> Decode(const std::string& bytes) {
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    return {source ? Mix_LoadWAV_RW(source, SDL_TRUE) : nullptr, Mix_FreeChunk};
+    Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source, SDL_TRUE) : nullptr;
+    SDL_TLSCleanup();  // SDL frees its error text by itself only on threads that it started
+    return {chunk, Mix_FreeChunk};
 }
 
 int MixerVolume(float volume) {
