@@ -101,7 +101,7 @@ void DrawList::DrawSprite(const Sprite& sprite, const Affine2& toScreen, const R
 void DrawList::DrawRegion(const AtlasRegion& region, const Affine2& toScreen, const Rect& rect, Color color) {
     const Patch patch{rect.min, rect.max};
     if (region && color.a > 0 && IsVisible(toScreen, patch)) {
-        AddQuad(region, toScreen, patch, ToPixel(color));
+        AddTiled(region, toScreen, patch, ToPixel(color));
     }
 }
 
@@ -166,7 +166,7 @@ void DrawList::AddFilled(const AtlasRegion& region, const Affine2& toScreen, con
         return;
     }
     if (fill.amount >= 1) {
-        AddQuad(region, toScreen, patch, color);
+        AddTiled(region, toScreen, patch, color);
         return;
     }
     for (const std::vector<Vec2>& polygon : fill.Cut(patch.min, patch.max, whole.min, whole.max)) {
@@ -178,6 +178,31 @@ void DrawList::AddFilled(const AtlasRegion& region, const Affine2& toScreen, con
         }
         for (int corner = 1; corner + 1 < std::ssize(polygon); ++corner) {
             AddTriangle(first, first + corner, first + corner + 1);
+        }
+    }
+}
+
+// Software renderers overflow on large textured triangles, so a large patch goes out in tiles.
+void DrawList::AddTiled(const AtlasRegion& region, const Affine2& toScreen, const Patch& patch, Pixel color) {
+    constexpr float TileSide = 320;
+    constexpr float MostTilesAcross = 32;
+    const Vec2 pixels =
+        glm::abs(patch.max - patch.min) * Vec2{glm::length(toScreen.x), glm::length(toScreen.y)};
+    if (!(pixels.x * pixels.y > TileSide * TileSide)) {
+        AddQuad(region, toScreen, patch, color);
+        return;
+    }
+    const glm::ivec2 tiles = glm::min(glm::ceil(pixels / TileSide), MostTilesAcross);
+    for (int row = 0; row < tiles.y; ++row) {
+        for (int column = 0; column < tiles.x; ++column) {
+            const Vec2 from = Vec2{column, row} / Vec2(tiles);
+            const Vec2 to = Vec2{column + 1, row + 1} / Vec2(tiles);
+            const Patch tile{glm::mix(patch.min, patch.max, from), glm::mix(patch.min, patch.max, to),
+                             glm::mix(patch.uvMin, patch.uvMax, from),
+                             glm::mix(patch.uvMin, patch.uvMax, to)};
+            if (IsVisible(toScreen, tile)) {
+                AddQuad(region, toScreen, tile, color);
+            }
         }
     }
 }

@@ -84,6 +84,7 @@ private:
     bool IsVisible(const Affine2& toScreen, const Patch& patch) const;
     void AddFilled(const AtlasRegion& region, const Affine2& toScreen, const Patch& patch, const Patch& whole,
                    const SpriteFill& fill, Pixel color);
+    void AddTiled(const AtlasRegion& region, const Affine2& toScreen, const Patch& patch, Pixel color);
     void AddQuad(const AtlasRegion& region, const Affine2& toScreen, const Patch& patch, Pixel color);
     void AddTriangle(int a, int b, int c);
 

@@ -221,7 +221,7 @@ TEST_F(Drawing, EdgesNeitherDarkenNorTakeANeighboursColour) {
 }
 
 TEST_F(Drawing, ATranslucentShapeHasNoSeam) {
-    paint = [&](DrawList& list) { list.FillRect({}, {{0, 0}, {192, 192}}, White.WithAlpha(0.2f)); };
+    paint = [&](DrawList& list) { list.FillRect({}, {{-700, -700}, {800, 800}}, White.WithAlpha(0.2f)); };
     EXPECT_THAT(Frame().pixels, testing::Each(Pixel{51, 51, 51, 255}));
 }
 
