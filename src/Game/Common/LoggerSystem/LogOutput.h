@@ -2,13 +2,9 @@
 
 #include <string>
 
-namespace common {
+#include "Game/Common/LoggerSystem/GameEvent.h"
 
-/// One thing that happened in the game, as analytics wants to hear of it.
-class IGameEvent {
-public:
-    virtual ~IGameEvent() = default;
-};
+namespace common {
 
 /// A place where the logger sends plain lines and game events.
 class ILogOutput {
