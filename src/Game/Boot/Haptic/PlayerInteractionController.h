@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Game/Boot/Haptic/HapticController.h"
+
+namespace boot {
+
+/// Lets a scene bind a haptic event to any event of its own.
+class PlayerInteractionController final : public engine::Component {
+public:
+    void Play() { HapticController::Instance()->PlayHaptic(hapticEvent); }
+
+private:
+    HapticEvent hapticEvent = HapticEvent::Undefined;
+
+    ENGINE_FIELDS(PlayerInteractionController, hapticEvent)
+};
+
+}  // namespace boot
