@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Engine/Core/Enum.h"
+
+namespace casting {
+
+/// A value that a spell card can show.
+enum class SpellParamId {
+    Mana,
+    Cooldown,
+    GoldCost,
+    ShardsRequired,
+    Power,
+    FireBall_damage,
+    FireBall_damageRadius,
+    FireBall_flySpeed,
+    FireBall_destroyAfter,
+    FireBall_burningDuration,
+    FireBall_burningDamage,
+    FireBall_burningCooldown,
+    IceBlock_damage,
+    IceBlock_damageCooldown,
+    IceBlock_slowPercent01,
+    IceBlock_effectsDuration,
+    IceBlock_lifeDuration,
+    IceBlock_fallDamage,
+    IceBlock_fallDamageRadius,
+    IceBlock_stunDuration,
+    Thunderbolt_damage,
+    Thunderbolt_damageRadius,
+    Thunderbolt_randomDamageModificatorFromTo,
+    Wind_pushZoneMult,
+    Wind_pushZoneDistance,
+    Wind_pushZoneWidth,
+    Wind_distancePerSecond,
+    Wind_energyTime,
+    Wind_stunDuration,
+    Wind_damagePerSecond,
+    FireBall_burningDPS,
+    Thunderbolt_min_damage,
+    Thunderbolt_max_damage,
+    Thunderbolt_stun_duration,
+    Thunderbolt_stun_chance,
+    Wind_dps,
+    Katana_damage,
+    Katana_lifeTime,
+    Katana_moveSpeed,
+    Damage,
+    DamageRadius,
+    FlySpeed,
+    Penetrations,
+    Beam_damagePerSecond,
+    Beam_duration,
+    Beam_instantKill,
+    SpikyLog_rollingDamage,
+    SpikyLog_fallDamage,
+    SpikyLog_stunDuration,
+    SpikyLog_speed
+};
+ENGINE_ENUM(SpellParamId, Mana, Cooldown, GoldCost, ShardsRequired, Power, FireBall_damage,
+            FireBall_damageRadius, FireBall_flySpeed, FireBall_destroyAfter, FireBall_burningDuration,
+            FireBall_burningDamage, FireBall_burningCooldown, IceBlock_damage, IceBlock_damageCooldown,
+            IceBlock_slowPercent01, IceBlock_effectsDuration, IceBlock_lifeDuration, IceBlock_fallDamage,
+            IceBlock_fallDamageRadius, IceBlock_stunDuration, Thunderbolt_damage, Thunderbolt_damageRadius,
+            Thunderbolt_randomDamageModificatorFromTo, Wind_pushZoneMult, Wind_pushZoneDistance,
+            Wind_pushZoneWidth, Wind_distancePerSecond, Wind_energyTime, Wind_stunDuration,
+            Wind_damagePerSecond, FireBall_burningDPS, Thunderbolt_min_damage, Thunderbolt_max_damage,
+            Thunderbolt_stun_duration, Thunderbolt_stun_chance, Wind_dps, Katana_damage, Katana_lifeTime,
+            Katana_moveSpeed, Damage, DamageRadius, FlySpeed, Penetrations, Beam_damagePerSecond,
+            Beam_duration, Beam_instantKill, SpikyLog_rollingDamage, SpikyLog_fallDamage,
+            SpikyLog_stunDuration, SpikyLog_speed)
+
+}  // namespace casting

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Engine/Scene/Component.h"
+
+namespace casting {
+
+/// Turns the mage towards a target, until told to stop or the target is gone.
+class LookAtTargetComponent final : public engine::Component {
+public:
+    void StartLookAtTarget(engine::Ref<engine::Transform> target);
+    void StopLooking() { _lookRoutine.Stop(); }
+
+private:
+    engine::Routine Look(engine::Ref<engine::Transform> target);
+
+    engine::Ref<engine::Transform> lookObject;
+    float rotationSpeed = 5;
+    engine::RoutineHandle _lookRoutine;
+
+    ENGINE_FIELDS(LookAtTargetComponent, lookObject, rotationSpeed)
+};
+
+}  // namespace casting
