@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Engine/Assets/Fields.h"
+#include "Game/Boot/GameData/Records/UpdatableData.h"
+
+namespace boot {
+
+/// The saved record of the castle tower's permanent upgrades. `GameDataService` does not load it.
+struct TowerMetaProgressData final : SavedRecord<TowerMetaProgressData> {
+    static constexpr const char* Key = "tower_progress_data";
+
+    int TowerAttackSpeedLevel = 0;
+    int TowerDamageLevel = 0;
+    int TowerRadiusLevel = 0;
+
+    ENGINE_FIELDS(TowerMetaProgressData, TowerAttackSpeedLevel, TowerDamageLevel, TowerRadiusLevel)
+};
+
+}  // namespace boot
