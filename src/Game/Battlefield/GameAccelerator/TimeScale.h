@@ -2,8 +2,9 @@
 
 namespace battlefield {
 
-/// Sets the speed of game time, and notes each change in the debug log.
-struct TimeScale {
+/// Sets how fast game time runs. A match goes through its `TimeScaleStateHolder`, which remembers the speed.
+class TimeScale {
+public:
     static constexpr float DefaultTimeScale = 1;
     static constexpr float StopTimeScale = 0;
 

@@ -1,20 +1,21 @@
 #pragma once
 
+#include <cmath>
+
 #include "Engine/Assets/Fields.h"
-#include "Engine/Core/Math.h"
 
 namespace boot {
 
-/// How a stage scales its enemies.
+/// How much stronger than their configs the enemies of a stage are.
 struct DifficultySettings {
     float healthFactor = 1;
     float speedFactor = 1;
     float attackFactor = 1;
     float waveHpUp = 0;  // the share of health that each wave after the first adds
 
-    /// The mean of the three factors, in percent.
+    /// The mean of the three factors, in whole percent.
     int GetTotalDifficulty() const {
-        return engine::FloorToInt((healthFactor + speedFactor + attackFactor) / 3 * 100);
+        return static_cast<int>(std::floor((healthFactor + speedFactor + attackFactor) / 3 * 100));
     }
 
     float CalculateHealthFactor(int waveNumber, bool isBoss) const {
