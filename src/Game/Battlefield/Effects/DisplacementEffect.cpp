@@ -1,0 +1,47 @@
+#include "Game/Battlefield/Effects/DisplacementEffect.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Time.h"
+#include "Game/Battlefield/GameUnits/Movement/PushingObject.h"
+
+namespace battlefield {
+
+DisplacementEffect::DisplacementEffect(engine::Ref<AbstractPushingObject> pushingObject,
+                                       engine::Vec3 pushDirection, engine::Vec3 startPosition,
+                                       float distancePerSecond, float pushSeconds)
+    : _pushingObject(pushingObject),
+      _pushDirection(pushDirection),
+      _startPosition(startPosition),
+      _distancePerSecond(distancePerSecond),
+      _pushSeconds(pushSeconds) {}
+
+void DisplacementEffect::Process() {
+    if (_isEnded) {
+        return;
+    }
+    _timeElapsed += engine::Time::Delta();
+    if (_timeElapsed >= _pushSeconds || !engine::Guarded([this] { Push(); })) {
+        ForceEnd();
+    }
+}
+
+void DisplacementEffect::ForceEnd() {
+    if (!std::exchange(_isEnded, true) && _pushingObject) {
+        _pushingObject->StopPush();
+    }
+}
+
+void DisplacementEffect::ActionBegin() {
+    _timeElapsed = 0;
+    _isEnded = false;
+    _pushingObject->StartPush();
+}
+
+void DisplacementEffect::Push() {
+    const float travelled = glm::distance(_startPosition, _pushingObject->GetTransform().Position());
+    const float planned = _distancePerSecond * _pushSeconds;
+    const float share = planned == 0 ? 1 : engine::Clamp(travelled / planned, -1, 1);
+    _pushingObject->PushMe(_distancePerSecond * (1 - share), _pushDirection);
+}
+
+}  // namespace battlefield
