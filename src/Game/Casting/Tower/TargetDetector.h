@@ -22,6 +22,7 @@ public:
     static engine::Ref<battlefield::Enemy> TryGetEnemy(const engine::Collider& other);
 
 protected:
+    static void KeepFirst(EnemyList& enemies, int count);
     static void RemoveExcludes(EnemyList& source, const EnemyList& exclude);
     static void SortEnemiesByDistance(EnemyList& enemies, engine::Vec3 fromPosition);
     static void SortEnemiesByAxisZ(EnemyList& enemies, engine::Vec3 fromPosition);

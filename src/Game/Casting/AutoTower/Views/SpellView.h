@@ -19,8 +19,8 @@ public:
     void FireMiss(engine::Vec3 position) { missEvent.Raise(*this, position); }
 
     /// Subscribe this to a damage effect's hit event, and each of its ticks becomes a hit of this view.
-    void OnEffectHit(battlefield::DamageEffect& effect, int damage, battlefield::DamageType damageType,
-                     const std::vector<ModuleType>& launchDeniedModules);
+    void OnEffectHit(engine::Ref<battlefield::DamageEffect> effect, int damage,
+                     battlefield::DamageType damageType, const std::vector<ModuleType>& launchDeniedModules);
 
     engine::Event<> flyStartedEvent;
     engine::Event<SpellView&, engine::Vec3> missEvent;
