@@ -1,13 +1,16 @@
 #include "Game/Boot/Initializations/CoreGameContext.h"
 
 #include "Engine/Assets/Register.h"
+#include "Game/Boot/GameData/GameState.h"
 
 namespace boot {
 
 ENGINE_REGISTER(CoreGameContext)
 
-CoreGameContext::CoreGameContext() = default;
+CoreGameContext::CoreGameContext() : _gameState(std::make_shared<boot::GameState>()) {}
 
-void CoreGameContext::WhenDestroyed() {}
+void CoreGameContext::WhenDestroyed() {
+    _gameState->TimeScaleStateHolder.ResetToDefault();
+}
 
 }  // namespace boot
