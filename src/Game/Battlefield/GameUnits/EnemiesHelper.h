@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "Engine/Physics/Collider.h"
+#include "Game/Battlefield/Damage/DamageProvider.h"
+#include "Game/Battlefield/Damage/TargetTagConstants.h"
 #include "Game/Battlefield/GameUnits/Enemy.h"
 
 namespace battlefield {
@@ -21,6 +23,14 @@ public:
             }
         }
         return enemies;
+    }
+
+    /// Hits the living enemies in the sphere, and returns them.
+    static std::vector<engine::Ref<Enemy>> DamageEnemies(IDamageProvider& provider, engine::Vec3 center,
+                                                         float radius, int damage, DamageType damageType) {
+        return GetEnemiesFromColliders(provider.MakeDamage(center, radius, damage, damageType,
+                                                           TargetTagConstants::Enemy,
+                                                           TargetTagConstants::EnemyLayerMask()));
     }
 };
 

@@ -3,7 +3,7 @@
 #include "Engine/Core/Log.h"
 #include "Game/Battlefield/Damage/DamageProvider.h"
 #include "Game/Battlefield/GameUnits/Enemy.h"
-#include "LEVELVIEWLINKS"
+#include "Game/Battlefield/LevelViews/LevelViewLinks.h"
 #include "Game/Boot/Initializations/CoreGameContext.h"
 #include "Game/Casting/AutoTower/Projectiles/FlightHeight.h"
 #include "Game/Casting/AutoTower/Projectiles/ProjectileProvider.h"
@@ -25,13 +25,20 @@ engine::Quat Heading(engine::Vec3 from, engine::Vec3 to) {
 
 }  // namespace
 
-SubMissileModule::SubMissileModule(ProjectileVariant projectileVariant, std::shared_ptr<ITargetProvider> targetProvider, engine::Ref<ProjectileProvider> projectileProvider, SubMissileModuleData data)
-    : ModuleOf(std::move(data)), _projectileVariant(projectileVariant), _targetProvider(std::move(targetProvider)), _projectileProvider(projectileProvider),
+SubMissileModule::SubMissileModule(ProjectileVariant projectileVariant,
+                                   std::shared_ptr<ITargetProvider> targetProvider,
+                                   engine::Ref<ProjectileProvider> projectileProvider,
+                                   SubMissileModuleData data)
+    : ModuleOf(std::move(data)),
+      _projectileVariant(projectileVariant),
+      _targetProvider(std::move(targetProvider)),
+      _projectileProvider(projectileProvider),
       _damageProvider(std::make_shared<battlefield::RangeDamageProvider>(MaxDetectedTargets)) {}
 
 engine::Routine SubMissileModule::OnHit(HitInfo hitInfo) {
     if (CanLaunchModule(hitInfo) && hitInfo.SpellHitsCount <= Data().hitsLimit) {
-        const float damage = common::MathHelpers::CalculatePercentsValue(hitInfo.Damage, Data().damagePercents);
+        const float damage =
+            common::MathHelpers::CalculatePercentsValue(hitInfo.Damage, Data().damagePercents);
         engine::Guarded([&] { LaunchSalvo(hitInfo.HitPosition->Position(), damage); });
     }
     co_return;
@@ -72,7 +79,8 @@ void SubMissileModule::LaunchAsStar(int count, engine::Vec3 from, float damage) 
 }
 
 void SubMissileModule::Launch(engine::Vec3 from, engine::Quat heading, float damage) const {
-    SpellProjectileView& missile = *_projectileProvider->CreateOrGet(_projectileVariant, AtFlightHeight(from));
+    SpellProjectileView& missile =
+        *_projectileProvider->CreateOrGet(_projectileVariant, AtFlightHeight(from));
     missile.GetTransform().SetRotation(heading);
     missile.Setup(_damageProvider, damage, Data().damageRadius, Data().flySpeed, Data().penetrations);
     missile.SizeController().SetSizePercents(Data().viewSizePercents);
@@ -80,7 +88,7 @@ void SubMissileModule::Launch(engine::Vec3 from, engine::Quat heading, float dam
 }
 
 engine::Ref<TowerView> SubMissileModule::TowerView() {
-    return boot::CoreGameContext::Instance()->LevelViewLinks()->TOWERVIEW;
+    return boot::CoreGameContext::Instance()->LevelViewLinks()->TowerView();
 }
 
 }  // namespace casting

@@ -15,14 +15,23 @@ constexpr int MaxDetectedTargets = 30;
 
 }  // namespace
 
-SpellProjectileShooter::SpellProjectileShooter(engine::Ref<TowerView> towerView, engine::Ref<SpellViewProvider> spellViewProvider, engine::Ref<SpellConfig> spellConfig, engine::Ref<battlefield::DistanceDamageConfig> damageConfig, SpellProjectileParams spellParams)
-    : TargetSpell(spellConfig), _towerView(towerView), _spellViewProvider(spellViewProvider), _spellParams(spellParams),
+SpellProjectileShooter::SpellProjectileShooter(engine::Ref<TowerView> towerView,
+                                               engine::Ref<SpellViewProvider> spellViewProvider,
+                                               engine::Ref<SpellConfig> spellConfig,
+                                               engine::Ref<battlefield::DistanceDamageConfig> damageConfig,
+                                               SpellProjectileParams spellParams)
+    : TargetSpell(spellConfig),
+      _towerView(towerView),
+      _spellViewProvider(spellViewProvider),
+      _spellParams(spellParams),
       _castFrom(AtFlightHeight(towerView->GetTransform().Position())),
-      _damageProvider(std::make_shared<battlefield::DistanceDamageProvider>(MaxDetectedTargets, _castFrom, damageConfig)) {}
+      _damageProvider(std::make_shared<battlefield::DistanceDamageProvider>(MaxDetectedTargets, _castFrom,
+                                                                            damageConfig)) {}
 
 engine::Routine SpellProjectileShooter::Cast(engine::Ref<ITarget> toTarget) {
     const engine::Ref<engine::Transform> spawnPoint = _towerView->GetProjectileSpawnPoint();
-    const engine::Ref<SpellView> taken = _spellViewProvider->CreateOrGet(Config()->SPELLID, spawnPoint->Position(), SpellVariant());
+    const engine::Ref<SpellView> taken =
+        _spellViewProvider->CreateOrGet(Config()->ID(), spawnPoint->Position(), SpellVariant());
     if (!taken) {
         co_return;
     }
@@ -30,7 +39,8 @@ engine::Routine SpellProjectileShooter::Cast(engine::Ref<ITarget> toTarget) {
     view->hitEvent.Subscribe(this, &SpellProjectileShooter::OnProjectileHit);
     view->GetTransform().SetPosition(spawnPoint->Position());
     view->GetTransform().SetRotation(spawnPoint->Rotation());
-    view->Setup(_damageProvider, _spellParams.damage, _spellParams.damageRadius, _spellParams.flySpeed, _spellParams.penetrations);
+    view->Setup(_damageProvider, _spellParams.damage, _spellParams.damageRadius, _spellParams.flySpeed,
+                _spellParams.penetrations);
     view->SizeController().SetSizePercents(ViewSizePercents());
     co_await view->FlyToTarget(toTarget, _castFrom);
     view->hitEvent.Unsubscribe(this);

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Event.h"
 #include "Engine/Routines/Routine.h"
+#include "Game/Boot/Audio/AudioEvents.h"
 #include "Game/Casting/AutoTower/Spells/HitInfo.h"
 #include "Game/Casting/AutoTower/Spells/SpellParams.h"
 #include "Game/Casting/Spells/SpellVariant.h"
@@ -26,6 +27,9 @@ public:
     casting::SpellVariant SpellVariant() const { return _spellVariant; }
     void SetViewSize(float viewSizePercents) { _viewSizePercents = viewSizePercents; }
     void SetViewVariant(casting::SpellVariant variant) { _spellVariant = variant; }
+
+    /// Silent in a scene without sound.
+    void PlaySound(boot::SpellAudioEvent audioEvent, bool loop = false) const;
 
     void FireHit(const HitInfo& hitInfo) { OnHit.Raise(hitInfo); }
 
