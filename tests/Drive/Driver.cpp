@@ -16,6 +16,7 @@
 #include "Engine/Services/UrlOpener.h"
 #include "Engine/Ui/Input.h"
 #include "Platform/Sdl/OffscreenGraphics.h"
+#include "Platform/Storage/DiskFiles.h"
 #include "Platform/System/ConsoleLog.h"
 #include "Platform/System/SystemClock.h"
 #include "Support/TestEngine.h"
@@ -65,8 +66,10 @@ void Driver::Launch() {
         _clock = std::make_shared<engine::SteppedClock>(isFresh ? support::TestEngine::StartUtcMs
                                                                 : platform::SystemClock().UtcNowMs());
     }
-    const app::Host host{.clock = _clock, .files = _files, .lockstep = true, .connect = [this] { Connect(); }};
+    const app::Host host{
+        .clock = _clock, .files = _files, .lockstep = true, .connect = [this] { Connect(); }};
     _application = std::make_unique<app::Application>(options, host);
+    StorePlantedSave();
     if (beforeFirstFrame) {
         beforeFirstFrame();
     }
@@ -81,6 +84,26 @@ void Driver::Connect() {
     engine::Provide<engine::IAudioDevice>(std::make_shared<engine::SilentAudioDevice>());
     engine::Provide<engine::IVibrator>(std::make_shared<NoVibrator>());
     engine::Provide<engine::IUrlOpener>(std::make_shared<UrlRecorder>(_openedUrls));
+}
+
+void Driver::PlantSave(std::string_view json) {
+    const engine::Json save = engine::Json::Parse(json, "the prepared save");
+    std::ranges::copy(save.AsObject(), std::back_inserter(_plantedSave));
+}
+
+void Driver::PlantSaveFile(const std::string& name) {
+    PlantSave(platform::DiskFiles(WARDKEEP_TEST_SAVES).Read(name + ".json"));
+}
+
+void Driver::StorePlantedSave() {
+    auto& store = engine::Service<engine::IKeyValueStore>();
+    for (const auto& [key, value] : std::exchange(_plantedSave, {})) {
+        if (value.IsInteger()) {
+            store.SetInt(key, static_cast<int>(value.AsInteger()));
+        } else {
+            store.SetString(key, value.IsString() ? value.AsString() : value.Dump());
+        }
+    }
 }
 
 void Driver::Quit() {
@@ -201,7 +224,8 @@ void Driver::Resize(glm::ivec2 size) {
 void Driver::Shot(const std::filesystem::path& file) {
     const std::filesystem::path path = std::filesystem::absolute(shotFolder / file);
     std::filesystem::create_directories(path.parent_path());
-    if (!(std::ofstream(path, std::ios::binary) << engine::Single<engine::RenderSystem>().CapturePng() << std::flush)) {
+    if (!(std::ofstream(path, std::ios::binary)
+          << engine::Single<engine::RenderSystem>().CapturePng() << std::flush)) {
         throw Failure("Cannot write " + path.string());
     }
 }
@@ -229,7 +253,8 @@ void Driver::SetFault(platform::ServiceStep step, bool fails) {
 }
 
 bool Driver::IsAllowed(const std::string& error) const {
-    return std::ranges::any_of(_allowed, [&](const auto& text) { return error.find(text) != std::string::npos; });
+    return std::ranges::any_of(_allowed,
+                               [&](const auto& text) { return error.find(text) != std::string::npos; });
 }
 
 }  // namespace drive

@@ -8,6 +8,7 @@
 
 #include "App/Options.h"
 #include "Engine/Core/Errors.h"
+#include "Engine/Core/Json.h"
 #include "Engine/Core/Math.h"
 #include "Platform/LocalServices/ServiceFaults.h"
 #include "Support/LogRecorder.h"
@@ -71,6 +72,11 @@ public:
     /// Saves the frame as a PNG file; a relative name goes under `shotFolder`.
     void Shot(const std::filesystem::path& file);
 
+    /// Has the next launch start on a prepared save: a JSON object of the store's keys and their values.
+    /// A text is stored as it is, a whole number as an integer, and anything else as its JSON.
+    void PlantSave(std::string_view json);
+    /// The same from the file "tests/saves/NAME.json".
+    void PlantSaveFile(const std::string& name);
     /// What is stored under `key`, as text.
     std::string Record(const std::string& key) const;
     const std::vector<std::string>& OpenedUrls() const { return _openedUrls; }
@@ -95,12 +101,14 @@ protected:
 private:
     app::Application& Game() const;
     void Connect();
+    void StorePlantedSave();
 
     support::TempFolder _temporaryData;
     std::shared_ptr<engine::SteppedClock> _clock;
     platform::ServiceFaults _faults;
     std::vector<std::string> _openedUrls;
     std::vector<std::string> _allowed;
+    engine::Json::Members _plantedSave;
     std::unique_ptr<app::Application> _application;
 };
 

@@ -8,9 +8,14 @@
 
 namespace {
 
-void ApplyHeader(const drive::Script& script, app::Options& options) {
+void AddSharedOptions(CLI::App& command, app::Options& options, std::string& save) {
+    app::AddOptions(command, options);
+    command.add_option("--save", save, "Start on the prepared save tests/saves/NAME.json")->type_name("NAME");
+}
+
+void ApplyHeader(const drive::Script& script, app::Options& options, std::string& save) {
     CLI::App header;
-    app::AddOptions(header, options);
+    AddSharedOptions(header, options, save);
     header.parse(std::vector(script.Options().rbegin(), script.Options().rend()));  // CLI11 reads backwards
 }
 
@@ -19,8 +24,10 @@ void ApplyHeader(const drive::Script& script, app::Options& options) {
 int main(int argc, char** argv) try {
     drive::Driver driver;
     std::string name;
-    CLI::App command("Plays Wardkeep from a script, without a window. See docs/play-scripts.md.", "wardkeep-drive");
-    app::AddOptions(command, driver.options);
+    std::string save;
+    CLI::App command("Plays Wardkeep from a script, without a window. See docs/play-scripts.md.",
+                     "wardkeep-drive");
+    AddSharedOptions(command, driver.options, save);
     command.add_option("--shots", driver.shotFolder, "Where shots with relative names go")->type_name("DIR");
     command.add_option("script", name, "The play script, or - for the standard input")->required();
     CLI11_PARSE(command, argc, argv);
@@ -33,9 +40,12 @@ int main(int argc, char** argv) try {
         }
     }
     drive::Script script(name == "-" ? std::cin : file, name);
-    ApplyHeader(script, driver.options);
+    ApplyHeader(script, driver.options, save);
     command.parse(argc, argv);  // again, so that the command line wins over the header
 
+    if (!save.empty()) {
+        driver.PlantSaveFile(save);
+    }
     driver.Launch();
     return script.Run(driver, std::cerr) ? 0 : 1;
 } catch (const std::exception& error) {
