@@ -92,7 +92,8 @@ void Driver::PlantSave(std::string_view json) {
 }
 
 void Driver::PlantSaveFile(const std::string& name) {
-    PlantSave(platform::DiskFiles(WARDKEEP_TEST_SAVES).Read(name + ".json"));
+    const auto programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    PlantSave(platform::DiskFiles(programFolder / "saves").Read(name + ".json"));
 }
 
 void Driver::StorePlantedSave() {

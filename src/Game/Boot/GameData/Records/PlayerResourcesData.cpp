@@ -18,7 +18,7 @@ int Remaining(int balance, int count, const std::string& refusal) {
     return Difference(balance, count);
 }
 
-constexpr const char* TooFewShards = "Shards balance cannot be negative: ";
+constexpr const char* TooFewShards = "Shards balance cannot be negative: {0}";
 
 }  // namespace
 
@@ -39,17 +39,17 @@ BluePrintData& PlayerResourcesData::GetOrCreateBluePrintsData(GearType gearType,
 
 void PlayerResourcesData::SpendCurrency(CurrencyType currency, int count) {
     int& balance = Currency.At(currency);
-    balance = Remaining(balance, count, engine::EnumName(currency) + " balance cannot be negative.");
+    balance = Remaining(balance, count, engine::Format("{0} balance cannot be negative.", currency));
 }
 
 void PlayerResourcesData::SpendUniversalShards(RareType rareType, int count) {
     int& balance = UniversalShards.At(rareType);
-    balance = Remaining(balance, count, TooFewShards + engine::EnumName(rareType));
+    balance = Remaining(balance, count, engine::Format(TooFewShards, rareType));
 }
 
 void PlayerResourcesData::SpendIndividualShards(SpellId spellId, int count) {
     const int rest =
-        Remaining(GetIndividualShardBalance(spellId), count, TooFewShards + engine::EnumName(spellId));
+        Remaining(GetIndividualShardBalance(spellId), count, engine::Format(TooFewShards, spellId));
     IndividualShards[spellId] = rest;
 }
 
