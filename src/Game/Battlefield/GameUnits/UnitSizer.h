@@ -13,6 +13,8 @@ namespace battlefield {
 class UnitSizer final : public engine::Component {
 public:
     float GetSizeFactor() const;
+    /// The same, but 1 in place of a factor that is refused; safe to divide by.
+    float GetAppliedSizeFactor() const;
     /// A factor of 0 or less is logged and changes nothing.
     void UpdateSize();
 

@@ -1,6 +1,15 @@
 #include "Game/Boot/Initializations/CoreGameContext.h"
 
 #include "Engine/Assets/Register.h"
+#include "Game/Battlefield/CoreExperience/ExperienceController.h"
+#include "Game/Battlefield/Damage/DamageHolder.h"
+#include "Game/Battlefield/Effects/EffectProvider.h"
+#include "Game/Battlefield/GameUnits/EnemyHolder.h"
+#include "Game/Battlefield/HandTargeting/HandTargetSelector.h"
+#include "Game/Battlefield/LevelViews/LevelViewLinksProvider.h"
+#include "Game/Battlefield/Loot/LootCounter.h"
+#include "Game/Battlefield/Loot/LootSpawner.h"
+#include "Game/Battlefield/Waves/WaveLauncher.h"
 #include "Game/Boot/GameData/GameState.h"
 
 namespace boot {
@@ -8,6 +17,10 @@ namespace boot {
 ENGINE_REGISTER(CoreGameContext)
 
 CoreGameContext::CoreGameContext() : _gameState(std::make_shared<boot::GameState>()) {}
+
+engine::Ref<battlefield::LevelViewLinks> CoreGameContext::LevelViewLinks() const {
+    return levelViewLinksProvider ? levelViewLinksProvider->LevelViewLinks() : nullptr;
+}
 
 void CoreGameContext::WhenDestroyed() {
     _gameState->TimeScaleStateHolder.ResetToDefault();

@@ -99,7 +99,8 @@ private:
     std::shared_ptr<boot::GameState> _gameState;
     std::shared_ptr<store::RewardedSkipits> _rewardedSkipits;
 
-    ENGINE_FIELDS(CoreGameContext)
+    ENGINE_FIELDS(CoreGameContext, enemyHolder, waveLauncher, effectProvider, lootSpawner, lootCounter,
+                  experienceController, damageHolder, handTargetSelector, levelViewLinksProvider)
 };
 
 }  // namespace boot

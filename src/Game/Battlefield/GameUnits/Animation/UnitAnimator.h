@@ -32,7 +32,6 @@ private:
     void WhenCreated() override;
 
     float PlaybackSpeed() const;
-    float SizeFactor() const;
     void ApplyMoveAnimationSpeed();
 
     engine::OptionalRef<engine::Animator> animator;

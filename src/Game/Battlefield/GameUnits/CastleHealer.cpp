@@ -1,0 +1,38 @@
+#include "Game/Battlefield/GameUnits/CastleHealer.h"
+
+#include <fmt/format.h>
+
+#include "Game/Battlefield/GameUnits/EnemyHolder.h"
+#include "Game/Battlefield/GameUnits/Health.h"
+#include "Game/Battlefield/LevelViews/LevelViewLinks.h"
+#include "Game/Boot/Initializations/CoreGameContext.h"
+#include "Game/Common/LoggerSystem/Logger.h"
+
+namespace battlefield {
+
+void CastleHealer::Initialize() {
+    if (!_isInitialized) {
+        boot::CoreGameContext::Instance()->EnemyHolder()->EnemyDeadAction.Subscribe(
+            this, &CastleHealer::OnEnemyDeadAction);
+        _isInitialized = true;
+    }
+}
+
+void CastleHealer::AddRestorePoints(int points, int chancePercents) {
+    _restoreHealthPoints += points;
+    _chancePercents += chancePercents;
+}
+
+void CastleHealer::OnEnemyDeadAction() const {
+    const engine::Ref<Health> castle = boot::CoreGameContext::Instance()->LevelViewLinks()->CastleHealth();
+    if (_restoreHealthPoints <= 0 || !castle->IsAlive()) {
+        return;
+    }
+    const bool canHeal = engine::GameRandom().Range(0, 100) <= _chancePercents;
+    common::Logger::LogDebug(this, fmt::format("Can Heal: {}", canHeal));
+    if (canHeal) {
+        castle->AddHealth(_restoreHealthPoints);
+    }
+}
+
+}  // namespace battlefield
