@@ -1,0 +1,23 @@
+#include "Game/Casting/Tower/AnimatedTowerView.h"
+
+#include "Engine/Animation/Animator.h"
+#include "Engine/Assets/Register.h"
+#include "Engine/Core/Random.h"
+
+namespace casting {
+
+ENGINE_REGISTER(AnimatedTowerView)
+
+engine::Routine AnimatedTowerView::Attack() {
+    if (!animator) {
+        co_return;
+    }
+    const int attackIndex = engine::GameRandom().Range(0, engine::Count(attackIndexDelay));
+    if (animator->HasParameter("RandomAttackIndex")) {
+        animator->SetInteger("RandomAttackIndex", attackIndex);
+    }
+    animator->SetTrigger("Attack");
+    co_await engine::Seconds(engine::At(attackIndexDelay, attackIndex));
+}
+
+}  // namespace casting
