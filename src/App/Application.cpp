@@ -7,6 +7,8 @@
 #include "Engine/Core/Screen.h"
 #include "Engine/Scene/AssetCheck.h"
 #include "Engine/Scene/Scenes.h"
+#include "Game/Boot/Loader/SceneRouter.h"
+#include "Game/Boot/Loader/SceneRouterController.h"
 #include "Platform/Sdl/SdlGlyphs.h"
 #include "Platform/Sdl/UserDataFolder.h"
 #include "Platform/Storage/DiskFiles.h"
@@ -28,7 +30,12 @@ void OpenFirstScene(const std::string& name) {
     if (!index) {
         throw engine::ArgumentError("--scene", "There is no scene '" + name + "'.");
     }
-    engine::Scenes::Load(*index);
+    if (*index != boot::SceneRouter::LoaderSceneIndex && boot::SceneRouterController::IsInScene(*index)) {
+        // Its own router would come too late: the scene's hooks already need the player data.
+        boot::SceneRouter::Instance().Process(*index);
+    } else {
+        engine::Scenes::Load(*index);
+    }
 }
 
 }  // namespace

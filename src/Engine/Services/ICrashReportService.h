@@ -1,6 +1,5 @@
 #pragma once
 
-#include <exception>
 #include <optional>
 #include <string>
 
@@ -22,8 +21,8 @@ public:
     virtual void SetUserId(const std::string& userId) = 0;
 
     virtual void Log(const std::string& line) = 0;
-    /// A non-fatal report.
-    virtual void RecordException(const std::exception& error) = 0;
+    /// A non-fatal report of an exception, as the engine log words it.
+    virtual void RecordException(const std::string& text) = 0;
 };
 
 }  // namespace engine

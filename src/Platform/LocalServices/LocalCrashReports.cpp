@@ -6,7 +6,6 @@
 #include "Engine/Core/FrameLoop.h"
 #include "Engine/Core/Json.h"
 #include "Engine/Core/Time.h"
-#include "Engine/Core/TypeName.h"
 #include "Engine/Routines/Workers.h"
 #include "Engine/Runtime.h"
 #include "Platform/LocalServices/ServiceFaults.h"
@@ -30,8 +29,7 @@ void LocalCrashReports::Log(const std::string& line) {
     Report("log", line);
 }
 
-void LocalCrashReports::RecordException(const std::exception& error) {
-    const std::string text = engine::ShortTypeName(typeid(error)) + ": " + error.what();
+void LocalCrashReports::RecordException(const std::string& text) {
     engine::RemoveFirst(_uncaught, text);
     Report("non_fatal", text);
 }

@@ -18,7 +18,7 @@ public:
     void ReportUncaughtExceptionsAsFatal(bool fatal) override { _uncaughtIsFatal = fatal; }
     void SetUserId(const std::string& userId) override { _userId = userId; }
     void Log(const std::string& line) override;
-    void RecordException(const std::exception& error) override;
+    void RecordException(const std::string& text) override;
 
     /// Reports the logged exceptions that nobody has recorded. Runs at the end of every frame.
     void ReportUncaught();

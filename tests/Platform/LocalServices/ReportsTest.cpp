@@ -80,9 +80,8 @@ TEST_F(Reports, RemoteSettingsLieOverTheDefaultsUnlessTheirFileIsBroken) {
 TEST_F(Reports, AnExceptionIsReportedOnceAndIsFatalOnlyIfNobodyRecordedIt) {
     LocalCrashReports crashes(folder.Path());
     crashes.ReportUncaughtExceptionsAsFatal(true);
-    const IoError handled("handled");
-    Log::Exception(handled);
-    crashes.RecordException(handled);
+    Log::Exception(IoError("handled"));
+    crashes.RecordException("IoError: handled");
     Log::Exception(IoError("stray"));
     Step(2);
     EXPECT_THAT(Lines("crashes.jsonl"), ElementsAre(AllOf(HasSubstr(R"("non_fatal")"), HasSubstr("handled")),

@@ -11,12 +11,15 @@
 #include "Game/Battlefield/Loot/LootSpawner.h"
 #include "Game/Battlefield/Waves/WaveLauncher.h"
 #include "Game/Boot/GameData/GameState.h"
+#include "Game/Store/Advertising/RewardedSkipits.h"
 
 namespace boot {
 
 ENGINE_REGISTER(CoreGameContext)
 
-CoreGameContext::CoreGameContext() : _gameState(std::make_shared<boot::GameState>()) {}
+CoreGameContext::CoreGameContext()
+    : _gameState(std::make_shared<boot::GameState>()),
+      _rewardedSkipits(std::make_shared<store::RewardedSkipits>()) {}
 
 engine::Ref<battlefield::LevelViewLinks> CoreGameContext::LevelViewLinks() const {
     return levelViewLinksProvider ? levelViewLinksProvider->LevelViewLinks() : nullptr;

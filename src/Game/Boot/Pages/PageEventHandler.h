@@ -10,10 +10,9 @@ namespace boot {
 /// Hears which page or match popup has opened, and tells analytics, the scenarios and its listeners.
 class PageEventHandler final : public engine::Component {
 public:
-    /// Takes the number of a `PageType`. Listeners see the count of openings without this one.
-    void OnPageOpen(int pageId);
-    /// Takes the number of a `DeathMatchPopUpType`.
-    void OnCorePopUpOpen(int popUpId);
+    /// Bind these to a view's events: {"call": "PageEventHandler.OnPageOpen", "with": "Shop"}.
+    /// Listeners see the count of openings without this one.
+    void OnPageOpen(PageType page);
     void OnCorePopUpOpen(DeathMatchPopUpType popUp);
 
     /// A listener is a component or another `engine::Object`; one that is destroyed drops out by itself.

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "Engine/Assets/Register.h"
+#include "Game/Common/LoggerSystem/AnalyticsLogOutput.h"
+#include "Game/Common/LoggerSystem/Events/NavigationEvents.h"
 #include "Game/Common/LoggerSystem/LoggerConfig.h"
 
 namespace common {
@@ -50,6 +52,18 @@ void Logger::Log(const std::string& message) {
     });
 }
 
-void Logger::Initialize() {}
+void Logger::WhenFocusChanged(bool hasFocus) {
+    LogGameEvent(ApplicationFocusEvent(hasFocus));
+}
+
+void Logger::WhenQuitting() {
+    LogGameEvent(ApplicationQuitEvent());
+}
+
+void Logger::Initialize() {
+    if (loggerConfig->AnalyticsOutput()) {
+        AddOutput(std::make_unique<AnalyticsLogOutput>());
+    }
+}
 
 }  // namespace common

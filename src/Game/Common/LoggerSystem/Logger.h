@@ -31,7 +31,8 @@ private:
 };
 
 /// The way the game reports. The static operations work without a logger object; game events go through the
-/// one object to its outputs.
+/// one object to its outputs. Warnings, errors and exceptions reach crash reports through
+/// `boot::CrashReportObject`.
 class Logger final : public engine::SingleComponent<Logger> {
 public:
     /// Prints only when forced or in development mode.
@@ -56,6 +57,8 @@ public:
 
 private:
     void WhenInstanceCreated() override { Initialize(); }
+    void WhenFocusChanged(bool hasFocus) override;
+    void WhenQuitting() override;
     void Initialize();
 
     engine::Ref<LoggerConfig> loggerConfig;
