@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Engine/Core/OrderedMap.h"
+#include "Engine/Scene/Component.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace battlefield {
+
+class DamageNumbers;
+class HealthBar;
+class HealthBarProvider;
+class UIHealthViewAdapter;
+
+/// Keeps the enemies' health bars over their units.
+class UIHealthHolder final : public engine::Component {
+public:
+    /// Gives the unit a bar; an empty link, logged, when there is none. Throws if it has one already.
+    engine::Ref<HealthBar> Register(UIHealthViewAdapter& adapter);
+    void Unregister(UIHealthViewAdapter& adapter);
+
+    void ShowDamage(const UIHealthViewAdapter& adapter, int damage, int maxHealth);
+
+private:
+    void LateUpdate() override;
+    void Follow(const UIHealthViewAdapter& adapter, HealthBar& bar) const;
+    /// Where the unit's bar belongs, from the middle of the canvas; nothing without a camera.
+    std::optional<engine::Vec2> PlaceOver(const UIHealthViewAdapter& adapter) const;
+
+    engine::Ref<engine::SceneObject> container;
+    engine::Ref<HealthBarProvider> provider;
+    engine::OptionalRef<engine::Camera> mainCamera;  // by default the one that draws
+    engine::Ref<engine::RectTransform> canvasRect;
+    engine::OptionalRef<DamageNumbers> damageNumbers;
+    int healthBarHeightOffset = 50;  // design pixels, so that it holds on every screen
+    int bossHealthBarHeightOffset = 150;
+    engine::OrderedMap<engine::Ref<UIHealthViewAdapter>, engine::Ref<HealthBar>> _adapters;
+
+    ENGINE_FIELDS(UIHealthHolder, container, provider, mainCamera, canvasRect, damageNumbers, healthBarHeightOffset, bossHealthBarHeightOffset)
+};
+
+}  // namespace battlefield
