@@ -5,6 +5,7 @@
 #include "Game/Battlefield/Damage/DamageHolder.h"
 #include "Game/Battlefield/Effects/EffectProvider.h"
 #include "Game/Battlefield/GameUnits/EnemyHolder.h"
+#include "Game/Battlefield/GameUnits/HealthViews/UIHealthHolder.h"
 #include "Game/Battlefield/HandTargeting/HandTargetSelector.h"
 #include "Game/Battlefield/LevelViews/LevelViewLinksProvider.h"
 #include "Game/Battlefield/Loot/LootCounter.h"

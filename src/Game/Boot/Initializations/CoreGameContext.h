@@ -99,8 +99,8 @@ private:
     std::shared_ptr<boot::GameState> _gameState;
     std::shared_ptr<store::RewardedSkipits> _rewardedSkipits;
 
-    ENGINE_FIELDS(CoreGameContext, enemyHolder, waveLauncher, effectProvider, lootSpawner, lootCounter,
-                  experienceController, damageHolder, handTargetSelector, levelViewLinksProvider)
+    ENGINE_FIELDS(CoreGameContext, enemyHolder, uiHealthHolder, waveLauncher, effectProvider, lootSpawner,
+                  lootCounter, experienceController, damageHolder, handTargetSelector, levelViewLinksProvider)
 };
 
 }  // namespace boot
