@@ -1,0 +1,190 @@
+#include "Engine/Assets/AssetLibrary.h"
+#include "Engine/Scene/Template.h"
+#include "Engine/Ui/Container.h"
+#include "Engine/Ui/Text.h"
+#include "Game/Tutorial/HardPointer/SceneHardPointer.h"
+#include "Game/Tutorial/HardPointer/UIHardPointer.h"
+#include "Game/Tutorial/Scenario/Anchors/SceneAnchor.h"
+#include "Game/Tutorial/Scenario/Anchors/UIAnchor.h"
+#include "Game/Tutorial/Scenario/Mascot/MascotAction.h"
+#include "Game/Tutorial/Scenario/Mascot/MascotView.h"
+#include "Game/Tutorial/Scenario/ScenarioService.h"
+#include "Support/GameDataTest.h"
+#include "Support/UiTest.h"
+
+using namespace engine;
+using namespace tutorial;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+/// Completes when any page opens.
+struct PageStep : ScenarioAction, boot::IPageListener {
+    using ScenarioAction::ScenarioAction;
+    void Launch() override { OnStart.Raise(); }
+    void OnPageOpen(boot::PageType) override { OnComplete.Raise(); }
+};
+
+struct Host : ScenarioBase {
+    boot::ScenarioId GetId() const override { return boot::ScenarioId::MainMetaScenario; }
+    void Initialize() override {
+        SetActions(BuildActions([this](ScenarioActionConfig& config, int index) {
+            if (const auto* mascot = dynamic_cast<MascotActionConfig*>(&config)) {
+                return made.emplace_back(std::make_shared<MascotAction>(*mascot, index, timer, view));
+            }
+            return made.emplace_back(std::make_shared<PageStep>(config, index));
+        }));
+    }
+
+    std::vector<std::shared_ptr<ScenarioAction>> made;
+    MascotForceTimerController timer{true};
+    Ref<MascotView> view;
+};
+
+class ScenarioEngine : public support::WithGameData<support::UiTest> {
+protected:
+    ScenarioEngine() {
+        LoadData();
+        host->view = Template<MascotView>("templates/tutorial/Mascot.json").Instantiate();
+        host->OnComplete.Subscribe(&listener, [this] { ++completions; });
+    }
+
+    void Launch(const std::string& actions) {
+        const std::string path = "scenario" + std::to_string(++_launches) + ".json";
+        AddFile(
+            path,
+            R"({"type": "tutorial::ScenarioConfig", "scenarioId": "MainMetaScenario", "scenarioActions": [)" +
+                actions + "]}");
+        host->Launch(LoadAsset<ScenarioConfig>(path));
+    }
+
+    static void OpenPage() { ScenarioService::Instance().OnPageOpen({}); }
+    std::string Message() const {
+        return host->view->Owner().Find("Dialogue/Bubble/Message")->Get<ui::Text>()->GetText();
+    }
+
+    static constexpr const char* Speech =
+        R"({"type": "tutorial::MascotActionConfig", "messages": ["One", "Two"]})";
+    const Ref<Host> host = SceneObject::Create("Host")->Add<Host>();
+    int completions = 0;
+
+private:
+    int _launches = 0;
+};
+
+TEST_F(ScenarioEngine, CheckpointsActAtTheOppositeMomentAndARelaunchResumesAfterThem) {
+    const std::string steps =
+        R"({"checkPointOnStart": true}, {"isEnabled": false, "actionName": "Old"}, {"checkPointOnComplete": true}, {})";
+    Launch(steps);
+    EXPECT_EQ(TakeErrors("Action 1:Old is disabled"), 1);
+    EXPECT_TRUE(Data().Player().ScenarioCheckPointActionIndex().empty());
+    OpenPage();
+    Step(2);
+    EXPECT_THAT(Stored("player_data"), HasSubstr(R"({"MainMetaScenario":2})"));
+
+    const auto leftOver = host->made.at(1);
+    host->made.clear();
+    Launch(steps);
+    ASSERT_EQ(host->made.size(), 1u);
+    leftOver->OnComplete.Raise();
+    EXPECT_EQ(completions, 0);
+    OpenPage();
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(ScenarioEngine, ASecondHostOfAnIdIsRefusedAndLeavesTheFirst) {
+    SceneObject::Create("Second")->Add<Host>()->Owner().Destroy();
+    Step();
+    EXPECT_EQ(TakeErrors("already been added"), 1);
+    EXPECT_EQ(ScenarioService::Instance().Scenarios().ValueOr(host->GetId()), host);
+}
+
+TEST_F(ScenarioEngine, TheMascotShowsEachMessageAndCanWaitBeforeTakingATap) {
+    host->timer = MascotForceTimerController(false);
+    Launch(std::string(Speech) + "," + Speech);
+    Wait(1);
+    TapAt({500, 500});
+    EXPECT_EQ(Message(), "One");
+    for (const char* expected : {"Two", "One"}) {
+        Wait(1.1);
+        TapAt({500, 500});
+        EXPECT_EQ(Message(), expected);
+    }
+    EXPECT_EQ(completions, 0);
+}
+
+TEST_F(ScenarioEngine, AMessageCancelledInItsFirstFrameOrWithItsHostLeavesNoPanel) {
+    Launch(Speech);
+    host->Cancel();
+    Wait(0.5);
+    EXPECT_EQ(host->view->Owner().Get<ui::Container>()->GetVisibility(), ui::Visibility::Hidden);
+
+    Launch(Speech);
+    Wait(0.5);
+    const Ref<MascotView> view = host->view;
+    host->Owner().Destroy();
+    Step();
+    EXPECT_FALSE(view->IsVisible());
+    EXPECT_EQ(completions, 0);
+}
+
+TEST_F(ScenarioEngine, TheNewestAnchorOfATypeOutlivesAnOlderOne) {
+    std::vector<UIAnchorType> announced;
+    UIAnchorService::Instance().OnAnchorRegistered.Subscribe(
+        &listener, [&](UIAnchorType type) { announced.push_back(type); });
+    const auto older = Spawn<UIAnchor>(
+        R"({"rect": {}, "tutorial::UIAnchor": {"anchorType": "ShopTab", "rectTransform": "."}})");
+    const auto newer = Spawn<UIAnchor>(R"({"rect": {}, "tutorial::UIAnchor": {}})");
+    newer->SetUp(UIAnchorType::ShopTab, nullptr);
+    EXPECT_EQ(TakeErrors("'rect'"), 1);
+    newer->SetUp(UIAnchorType::ShopTab, newer->GetRect());
+    older->Owner().Destroy();
+    Step();
+    EXPECT_EQ(UIAnchorService::Instance().Find(UIAnchorType::ShopTab), newer);
+    EXPECT_THAT(announced, ElementsAre(UIAnchorType::ShopTab, UIAnchorType::ShopTab));
+
+    const auto point =
+        Spawn<SceneAnchor>(R"({"tutorial::SceneAnchor": {"anchorType": "Tutorial_Spawn_Point_1"}})");
+    SceneAnchorService::Instance().Register(point);
+    EXPECT_EQ(TakeErrors("Anchor with type Tutorial_Spawn_Point_1 is already registered"), 1);
+}
+
+TEST_F(ScenarioEngine, ThePointerLetsOnlyItsTargetBeTappedAndKeepsItsHandOnScreen) {
+    Build(R"({"name": "Tab", "rect": {"anchor": "bottom-right"}, "ui::Button": {"clicked": ["Destroy"]}},
+             {"name": "Other", "rect": {"anchor": "top"}, "ui::Button": {"clicked": ["Destroy"]}})");
+    const auto pointer = Template<UIHardPointer>("templates/tutorial/Pointer.json").Instantiate();
+    int tapsAnywhere = 0;
+    pointer->OnHoverTap.Subscribe(&listener, [&] { ++tapsAnywhere; });
+    for (bool anywhere : {true, false}) {
+        pointer->Focus(Named("Tab").GetRect(), anywhere, false, false);
+        Wait(0.5);
+        EXPECT_TRUE(common::UIExtensions::IsFullyVisibleFrom(pointer->Owner().Find("Hand")->GetRect()));
+        Tap("Other");
+        Tap("Tab");
+        EXPECT_EQ(canvas->ChildCount(), anywhere ? 2 : 1);
+        pointer->Unfocus();
+    }
+    EXPECT_EQ(tapsAnywhere, 2);
+}
+
+TEST_F(ScenarioEngine, TheScenePointerFollowsItsTargetAndChangesHandsAtTheEdge) {
+    const auto pointer = Template<SceneHardPointer>("templates/tutorial/ScenePointer.json").Instantiate();
+    const Ref<SceneObject> target = Spawn(R"({"engine::SpriteRenderer": {"sprite": "art/icons/lock.svg"}})");
+    EXPECT_THROW(pointer->Focus(target, 0, 300, true), ArgumentNullError);
+
+    Spawn(R"({"rotation": [53, 0, 0], "engine::Camera": {}})");
+    pointer->Focus(target, 0, 300, true);
+    const Ref<SceneObject> spot = pointer->Owner().Find("Area/Spot");
+    EXPECT_THAT(spot->GetRect().WorldRect(), support::IsRect(390, 810, 690, 1110));
+    EXPECT_TRUE(spot->Find("RightHand")->IsActive());
+    target->GetTransform().SetLocalX(4.5f);
+    Step();
+    EXPECT_TRUE(spot->Find("LeftHand")->IsActive());
+
+    pointer->Focus(SceneObject::Create("Unseen"), 0, 300, false);
+    EXPECT_EQ(TakeErrors("SpriteRenderer"), 1);
+    EXPECT_EQ(pointer->Owner().Get<ui::Container>()->GetVisibility(), ui::Visibility::Hidden);
+}
+
+}  // namespace
