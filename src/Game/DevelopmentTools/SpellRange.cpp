@@ -1,0 +1,95 @@
+#include "Game/DevelopmentTools/SpellRange.h"
+
+#include "Engine/Assets/AssetLibrary.h"
+#include "Engine/Assets/Register.h"
+#include "Game/Battlefield/GameUnits/Enemy.h"
+#include "Game/Battlefield/GameUnits/EnemyHolder.h"
+#include "Game/Battlefield/GameUnits/Health.h"
+#include "Game/Battlefield/LevelViews/LevelViewLinks.h"
+#include "Game/Battlefield/LevelViews/LevelViewSpawner.h"
+#include "Game/Boot/Initializations/CoreGameContext.h"
+#include "Game/Casting/AutoTower/AutoCaster.h"
+#include "Game/Casting/AutoTower/Configs/SpellCollectionConfig.h"
+#include "Game/Casting/AutoTower/Configs/SpellProgressions.h"
+#include "Game/Casting/AutoTower/Modules/ModuleConfig.h"
+#include "Game/Casting/AutoTower/Modules/ModuleFactory.h"
+#include "Game/Casting/AutoTower/Modules/ModuleProcessor.h"
+#include "Game/Casting/AutoTower/Towers/SpellTowerBase.h"
+
+namespace devtools {
+
+namespace {
+
+constexpr int CastleHealth = 100;
+
+template <class Row>
+int FallDamage(engine::Ref<casting::SpellProgression> progression, boot::SpellId spellId) {
+    const engine::Ref<Row> row = progression.As<Row>();
+    return row ? row->CalculateDamage(spellId, static_cast<float>(row->fallDamage), row->fallDamageMultiplier)
+               : 0;
+}
+
+}  // namespace
+
+ENGINE_REGISTER(SpellRange, &SpellRange::AddSpell, &SpellRange::ClearSpells, &SpellRange::AddModule,
+                &SpellRange::SetCrowd)
+
+void SpellRange::FirstUpdate() {
+    levelViewSpawner->SpawnDefaultIfNeeded();
+    const engine::Ref<boot::CoreGameContext> context = boot::CoreGameContext::Instance();
+    const engine::Ref<battlefield::Health> castle = context->LevelViewLinks()->CastleHealth();
+    castle->Initialize(CastleHealth);
+    castle->SetHealthLocked(true);
+    context->AutoCaster()->Enable();
+    Start(SendEnemies());
+}
+
+void SpellRange::AddSpell(boot::SpellId spellId) {
+    const engine::Ref<casting::AutoCaster> caster = boot::CoreGameContext::Instance()->AutoCaster();
+    if (caster->GetSpellTower(spellId)) {
+        return;
+    }
+    if (!caster->CanAddSpell()) {
+        ClearSpells();
+    }
+    const engine::Ref<casting::SpellProgression> row =
+        spellCollection->GetSpell(spellId)->GetProgression(spellLevel);
+    Start(caster->AddSpellTower(
+        {.Level = spellLevel,
+         .SpellId = spellId,
+         .BaseDamage = row->CalculateDamage(spellId, row->baseDamage, row->baseDamageMultiplier),
+         .SecondDamage = FallDamage<casting::IceBlockProgression>(row, spellId) +
+                         FallDamage<casting::SpikyLogProgression>(row, spellId)}));
+}
+
+void SpellRange::ClearSpells() {
+    boot::CoreGameContext::Instance()->AutoCaster()->RemoveAllSpellTower();
+}
+
+void SpellRange::AddModule(const std::string& name) {
+    const auto data =
+        engine::LoadAsset<casting::ModuleConfig>("configs/modules/" + name + ".json")->GetData();
+    const engine::Ref<casting::AutoCaster> caster = boot::CoreGameContext::Instance()->AutoCaster();
+    for (const boot::SpellId spellId : caster->GetPlayerSpells()) {
+        casting::ModuleProcessor& modules = caster->GetSpellTower(spellId)->ModuleProcessor();
+        const auto module = moduleFactory->Create(*data, spellId, modules);
+        if (data->ParentModules.empty()) {
+            modules.AddModule(module);
+        }
+        for (const casting::ModuleType parent : data->ParentModules) {
+            modules.AddInnerModule(parent, module);
+        }
+    }
+}
+
+engine::Routine SpellRange::SendEnemies() {
+    const engine::Ref<battlefield::EnemyHolder> holder = boot::CoreGameContext::Instance()->EnemyHolder();
+    while (true) {
+        co_await engine::Seconds(spawnInterval);
+        if (holder->EnemiesOnScene() < crowd) {
+            holder->Spawn(engine::GameRandom().Pick(enemies), 0, "")->GoToFight();
+        }
+    }
+}
+
+}  // namespace devtools

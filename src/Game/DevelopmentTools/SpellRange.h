@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Engine/Scene/Component.h"
+#include "Game/Battlefield/GameUnits/EnemyVariant.h"
+#include "Game/Boot/GameData/Enums/SpellEnums.h"
+
+namespace battlefield {
+class LevelViewSpawner;
+}
+
+namespace casting {
+class ModuleFactory;
+class SpellCollectionConfig;
+}  // namespace casting
+
+namespace devtools {
+
+/// A match without waves or an end, for watching spells: enemies keep coming at a castle that cannot fall.
+class SpellRange final : public engine::Component {
+public:
+    /// Gives the spell a tower. When the deck bar is full it is emptied first.
+    void AddSpell(boot::SpellId spellId);
+    void ClearSpells();
+    /// Gives every tower the module of "configs/modules/NAME.json", as a bonus would.
+    void AddModule(const std::string& name);
+
+    /// How many enemies are kept on the field. At 0 no more come.
+    void SetCrowd(int count) { crowd = count; }
+
+private:
+    void FirstUpdate() override;
+    engine::Routine SendEnemies();
+
+    engine::Ref<battlefield::LevelViewSpawner> levelViewSpawner;
+    engine::Ref<casting::ModuleFactory> moduleFactory;
+    engine::Ref<casting::SpellCollectionConfig> spellCollection;
+    std::vector<battlefield::EnemyVariant> enemies;  // drawn at random
+    int crowd = 0;
+    int spellLevel = 1;
+    float spawnInterval = 0.4f;  // seconds
+
+    ENGINE_FIELDS(SpellRange, levelViewSpawner, moduleFactory, spellCollection, enemies, crowd, spellLevel,
+                  spawnInterval)
+};
+
+}  // namespace devtools
