@@ -5,6 +5,7 @@
 #include "Engine/Core/Strings.h"
 #include "Game/Boot/GameData/GameDataService.h"
 #include "Game/Boot/Loader/SceneRouter.h"
+#include "Game/Tutorial/Scenario/ScenarioService.h"
 
 namespace boot {
 
@@ -12,6 +13,7 @@ ENGINE_REGISTER(PageEventHandler, &PageEventHandler::OnPageOpen, &PageEventHandl
 
 void PageEventHandler::OnPageOpen(PageType page) {
     SceneRouter::Instance().SetPage(engine::ToLower(engine::EnumName(page)));
+    tutorial::ScenarioService::Instance().OnPageOpen(page);
     for (const engine::Ref<IPageListener>& listener : std::vector(_pageListeners)) {
         if (listener) {
             listener->OnPageOpen(page);
@@ -22,6 +24,7 @@ void PageEventHandler::OnPageOpen(PageType page) {
 
 void PageEventHandler::OnCorePopUpOpen(DeathMatchPopUpType popUp) {
     SceneRouter::Instance().SetPage(engine::ToLower(engine::EnumName(popUp)));
+    tutorial::ScenarioService::Instance().OnCorePopUpOpen(popUp);
 }
 
 void PageEventHandler::AddPageListener(engine::Ref<IPageListener> listener) {

@@ -3,6 +3,7 @@
 #include "Engine/Assets/Register.h"
 #include "Game/Common/LoggerSystem/Events/NavigationEvents.h"
 #include "Game/Common/LoggerSystem/Logger.h"
+#include "Game/Tutorial/Scenario/ScenarioService.h"
 
 namespace boot {
 
@@ -10,6 +11,7 @@ ENGINE_REGISTER(WindowEventHandler, &WindowEventHandler::OnWindowOpen, &WindowEv
 
 void WindowEventHandler::Report(WindowEventType eventType) {
     common::Logger::Send(common::WindowEvent(windowType, eventType));
+    tutorial::ScenarioService::Instance().OnWindowEvent(windowType, eventType);
 }
 
 }  // namespace boot
