@@ -40,11 +40,10 @@ private:
     engine::Ref<LevelExperienceSettings> settings;
     engine::Ref<WaveLauncher> waveLauncher;
     engine::Ref<ProgressBar> progressBar;
-    bool showDebug = false;
     float _currentExperience = 0;  // within the current level
     int _currentLevel = 0;
 
-    ENGINE_FIELDS(ExperienceController, settings, waveLauncher, progressBar, showDebug)
+    ENGINE_FIELDS(ExperienceController, settings, waveLauncher, progressBar)
 };
 
 }  // namespace battlefield

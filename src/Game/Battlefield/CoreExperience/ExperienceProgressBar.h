@@ -22,19 +22,19 @@ private:
     void WhenCreated() override;
     void FirstUpdate() override { RestartAnimation(); }
 
+    void RestartSmoothing();
     engine::Routine Animate();
     engine::Routine CatchUp();
 
     engine::Ref<ui::Slider> mainSlider;
     engine::Ref<ui::Slider> newExperienceSlider;
     float animationDuration = 0.3f;
-    bool showDebug = false;
     float _maxProgress = 1;
     float _elapsedTime = 0;
     float _startingValue = 0;
     engine::RoutineHandle _animation;
 
-    ENGINE_FIELDS(ExperienceProgressBar, mainSlider, newExperienceSlider, animationDuration, showDebug)
+    ENGINE_FIELDS(ExperienceProgressBar, mainSlider, newExperienceSlider, animationDuration)
 };
 
 }  // namespace battlefield

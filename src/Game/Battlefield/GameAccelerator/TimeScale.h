@@ -2,9 +2,8 @@
 
 namespace battlefield {
 
-/// Sets how fast game time runs. A match goes through its `TimeScaleStateHolder`, which remembers the speed.
-class TimeScale {
-public:
+/// Sets the speed of game time, and notes each change in the debug log.
+struct TimeScale {
     static constexpr float DefaultTimeScale = 1;
     static constexpr float StopTimeScale = 0;
 

@@ -28,14 +28,13 @@ public:
     bool IsOfferPurchased() const;
 
 private:
-    void WhenCreated() override { Start(Initialize()); }
+    void FirstUpdate() override { Start(Initialize()); }
 
     engine::Routine Initialize();
     void Select(TimeScaleButtonType buttonType);
     void StartWatchAd();
     void RewardedShowResult(bool success);
     void OnAdvertisingComplete(bool success);
-    void ShowAdFailed() const;
 
     engine::Ref<TimeScaleButtonView> baseTimeScaleButtonView;
     engine::Ref<TimeScaleButtonView> adTimeScaleButtonView;

@@ -21,6 +21,8 @@ public:
     engine::Ref<engine::Transform> GemIconParent() const { return gemIconParent; }
 
 private:
+    static bool IsGold(boot::CurrencyType currencyType);
+
     engine::Ref<ui::Text> goldCounter;
     engine::Ref<ui::Text> gemsCounter;
     engine::Ref<ui::Animation> goldCollectionAnimation;

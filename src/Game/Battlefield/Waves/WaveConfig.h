@@ -26,6 +26,8 @@ public:
 
     /// Each variant once, in the order they first appear.
     std::vector<EnemyVariant> GetEnemies() const;
+    /// Appends those that the list lacks.
+    void AddEnemiesTo(std::vector<EnemyVariant>& variants) const;
 
     void Editor_Setup(int number, std::vector<EnemySubWave> waves, WaveType type, float waveDelayStart,
                       float waveDelayEnd);

@@ -17,7 +17,7 @@ class WaveLauncher;
 class WaveCounterView final : public engine::Component {
 private:
     void WhenCreated() override;
-    void Refresh(int waveNumber);
+    void Refresh();
 
     engine::Ref<WaveLauncher> waveLauncher;
     engine::Ref<ui::Text> waveText;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <deque>
-#include <map>
 #include <optional>
 #include <vector>
 
 #include "Engine/Core/Event.h"
+#include "Engine/Core/OrderedMap.h"
 #include "Engine/Scene/Component.h"
 #include "Game/Battlefield/Waves/WaveData.h"
 #include "Game/Boot/Levels/DifficultySettings.h"
@@ -95,7 +95,7 @@ private:
 
     std::optional<std::vector<engine::Ref<WaveConfig>>> _waveConfigs;
     std::deque<engine::Ref<WaveConfig>> _queue;  // a wave leaves it when it is complete
-    std::map<int, WaveData> _waveData;           // by wave number
+    engine::OrderedMap<int, WaveData> _waveData;  // by wave number
     engine::Ref<WaveConfig> _currentWaveConfig;
     WaveTimerStatus _waveTimerStatus = WaveTimerStatus::None;
     int _currentWaveNumber = 0;

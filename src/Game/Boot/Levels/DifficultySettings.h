@@ -1,21 +1,20 @@
 #pragma once
 
-#include <cmath>
-
 #include "Engine/Assets/Fields.h"
+#include "Engine/Core/Math.h"
 
 namespace boot {
 
-/// How much stronger than their configs the enemies of a stage are.
+/// How a stage scales its enemies.
 struct DifficultySettings {
     float healthFactor = 1;
     float speedFactor = 1;
     float attackFactor = 1;
     float waveHpUp = 0;  // the share of health that each wave after the first adds
 
-    /// The mean of the three factors, in whole percent.
+    /// The mean of the three factors, in percent.
     int GetTotalDifficulty() const {
-        return static_cast<int>(std::floor((healthFactor + speedFactor + attackFactor) / 3 * 100));
+        return engine::FloorToInt((healthFactor + speedFactor + attackFactor) / 3 * 100);
     }
 
     float CalculateHealthFactor(int waveNumber, bool isBoss) const {
