@@ -84,7 +84,7 @@ TimeScaleButtonState TimeScaleController::GetAdTimeScaleButtonState() const {
 }
 
 bool TimeScaleController::IsFirstTimeStagePlay() const {
-    const int stageNumber = MatchDataProvider::Current().StageConfig->stageNumber;
+    const int stageNumber = MatchDataProvider::CurrentMatch().StageConfig->stageNumber;
     return !boot::GameDataService::Instance().StageProgressModel().GetStageProgress(stageNumber);
 }
 

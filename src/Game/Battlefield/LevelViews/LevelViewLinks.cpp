@@ -3,6 +3,7 @@
 #include "Engine/Assets/Register.h"
 #include "Engine/Physics/Collider.h"
 #include "Game/Battlefield/Cameras/MapSquarePoints.h"
+#include "Game/Battlefield/GameUnits/Castle/Castle.h"
 #include "Game/Battlefield/GameUnits/Health.h"
 #include "Game/Battlefield/GameUnits/HealthViews/HealthViewList.h"
 #include "Game/Casting/Tower/LookAtTargetComponent.h"

@@ -24,7 +24,7 @@ void LevelViewSpawner::SpawnDefaultIfNeeded() {
         if (currentLevelView) {
             currentLevelView->Initialize(castleHealthViewToSetUp);
         } else {
-            SpawnLevelView(MatchDataProvider::Current().StageConfig->levelViewTemplateVariant);
+            SpawnLevelView(MatchDataProvider::CurrentMatch().StageConfig->levelViewTemplateVariant);
         }
     });
     if (!isReady) {

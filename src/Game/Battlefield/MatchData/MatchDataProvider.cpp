@@ -1,6 +1,7 @@
 #include "Game/Battlefield/MatchData/MatchDataProvider.h"
 
 #include "Engine/Assets/Register.h"
+#include "Engine/Core/Checked.h"
 #include "Engine/Scene/World.h"
 
 namespace battlefield {
@@ -36,6 +37,10 @@ MatchDataProvider& MatchDataProvider::Create() {
     const engine::Ref<engine::SceneObject> object = engine::SceneObject::Create("MatchDataProvider");
     object->KeepAcrossScenes();
     return *object->Add<MatchDataProvider>();
+}
+
+const MatchStartupData& MatchDataProvider::CurrentMatch() {
+    return engine::Require(Instance().MatchData(), "MatchData");
 }
 
 void MatchDataProvider::SetUpMatchData(MatchStartupData startupData) {

@@ -16,6 +16,9 @@ public:
     /// Makes a provider that outlives scene loads, until `SetMatchOvered`.
     static MatchDataProvider& Create();
 
+    /// The data of the newest provider; throws when there are none.
+    static const MatchStartupData& CurrentMatch();
+
     /// Null until it is set up.
     const std::shared_ptr<const MatchStartupData>& MatchData() const { return _matchData; }
     void SetUpMatchData(MatchStartupData startupData);

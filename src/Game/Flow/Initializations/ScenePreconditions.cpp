@@ -20,7 +20,7 @@ ENGINE_REGISTER(FinishStartupPrecondition)
 
 engine::Routine InitializeTowerPrecondition::Setup() {
     const engine::Ref<battlefield::Health> health = levelViewLinksProvider->LevelViewLinks()->CastleHealth();
-    health->Initialize(battlefield::MatchDataProvider::Current().Health);
+    health->Initialize(battlefield::MatchDataProvider::CurrentMatch().Health);
     health->SetHealthLocked(false);
     Complete();
     co_return;
@@ -33,7 +33,7 @@ engine::Routine CoreGUIPrecondition::Setup() {
 }
 
 engine::Routine LevelStartUIAnimationPrecondition::Setup() {
-    const engine::Ref<boot::StageConfig> stage = battlefield::MatchDataProvider::Current().StageConfig;
+    const engine::Ref<boot::StageConfig> stage = battlefield::MatchDataProvider::CurrentMatch().StageConfig;
     if (!stage->isTutorial) {
         boot::CoreGameContext::Instance()->CoreUILinks()->LevelStartUIAnimation()->StartAnimation(stage);
     }
