@@ -33,10 +33,11 @@ private:
     float margin = 1.5f;              // world units at each side
     float verticalCenterPercent = 0;  // the share of any spare height that goes below the playfield
     float horizontalCenterPercent = 0.5f;
+    bool drawGizmos = false;
     float _fittedAspect = 0;
 
     ENGINE_FIELDS(CameraSizeRegulator, targetCamera, minOrthographicSize, maxOrthographicSize, margin,
-                  verticalCenterPercent, horizontalCenterPercent)
+                  verticalCenterPercent, horizontalCenterPercent, drawGizmos)
 };
 
 }  // namespace battlefield

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Ref.h"
 
 namespace flow {
 class GiveUpRequestEventChannel;

@@ -5,6 +5,7 @@
 
 #include "Engine/Core/Enum.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Ref.h"
 
 namespace flow {
 class GiveUpRequestEventChannel;

@@ -12,11 +12,26 @@
 #include "Game/Battlefield/GameUnits/EnemyHolder.h"
 #include "Game/Battlefield/Waves/WaveSpawner.h"
 #include "Game/Common/LoggerSystem/Logger.h"
+#include "Game/Tutorial/Scenario/ScenarioBase.h"
+#include "Game/Tutorial/Scenario/ScenarioService.h"
 
 namespace battlefield {
 
 ENGINE_REGISTER(WaveLauncherConfig)
 ENGINE_REGISTER(WaveLauncher)
+
+namespace {
+
+void LaunchScenario(const WaveConfig& wave) {
+    if (!wave.scenarioConfig) {
+        return;
+    }
+    if (const auto scenario = tutorial::ScenarioService::Instance().Scenarios().ValueOr(wave.scenarioConfig->scenarioId)) {
+        scenario->Launch(wave.scenarioConfig);
+    }
+}
+
+}  // namespace
 
 void WaveLauncher::WhenCreated() {
     enemyHolder->EnemyDeadAction.Subscribe(this, [this](engine::Ref<Enemy> enemy) { engine::Guarded([&] { OnEnemyDead(enemy); }); });
@@ -86,6 +101,7 @@ engine::Routine WaveLauncher::PlayWave(engine::Ref<WaveConfig> wave) {
     }
 
     _forceSkipWait = false;
+    LaunchScenario(*wave);
     LaunchSubWaves(_waveData.At(_currentWaveNumber));
     _waveTimerStatus = WaveTimerStatus::Spawning;
     co_await WaveTimerWait(wave->SpawnDuration(), "Spawning Duration", waveLauncherConfig->canSkipDelaySpawning);

@@ -10,6 +10,10 @@ using namespace flow;
 
 namespace {
 
+bool IsShown(const std::string& text) {
+    return engine::Contains(drive::VisibleTexts(), text);
+}
+
 using StartupSteps = support::SandboxTest;
 
 TEST_F(StartupSteps, TheyReadyTheCastleAndBringTheInterfaceIn) {
@@ -17,13 +21,13 @@ TEST_F(StartupSteps, TheyReadyTheCastleAndBringTheInterfaceIn) {
     EXPECT_TRUE(engine::FindInScene<LevelStartUIAnimationPrecondition>()->IsComplete());
     EXPECT_EQ(Context().LevelViewLinks()->CastleHealth()->CurrentHealth(), 100);
     UntilText("Stage 99", 2);
-    Until([] { return !drive::IsTextVisible("Stage 99"); }, "the title to go", 4);
+    Until([] { return !IsShown("Stage 99"); }, "the title to go", 4);
 
-    EXPECT_TRUE(drive::IsTextVisible("Level 1"));
+    EXPECT_TRUE(IsShown("Level 1"));
     const engine::RoutineHandle hiding = Context().CoreUILinks()->CoreGUI()->Hide();
     Until([&] { return !hiding.IsRunning(); }, "the interface to go", 2);
     Step(2);
-    EXPECT_FALSE(drive::IsTextVisible("Level 1"));
+    EXPECT_FALSE(IsShown("Level 1"));
 }
 
 TEST_F(StartupSteps, TheDebugLauncherPlaysWavesOfItsOwn) {
