@@ -99,7 +99,7 @@ private:
     std::shared_ptr<boot::GameState> _gameState;
     std::shared_ptr<store::RewardedSkipits> _rewardedSkipits;
 
-    ENGINE_FIELDS(CoreGameContext, enemyHolder, uiHealthHolder, waveLauncher, effectProvider, lootSpawner,
+    ENGINE_FIELDS(CoreGameContext, coreUILinks, matchResultEventChanel, enemyHolder, uiHealthHolder, waveLauncher, effectProvider, lootSpawner,
                   lootCounter, experienceController, damageHolder, handTargetSelector, levelViewLinksProvider)
 };
 
