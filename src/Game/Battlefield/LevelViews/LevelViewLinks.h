@@ -60,7 +60,7 @@ public:
 private:
     engine::Ref<battlefield::MapSquarePoints> mapSquarePoints;
     engine::Ref<Health> castleHealth;
-    engine::Ref<battlefield::Castle> castle;
+    engine::OptionalRef<battlefield::Castle> castle;
     engine::Ref<casting::TowerView> towerView;
     engine::Ref<engine::BoxCollider> spawnCollider;
     engine::Ref<engine::Collider> castleCollider;
@@ -76,9 +76,10 @@ private:
     engine::Ref<battlefield::HealthViewDynamicList> healthViewDynamicList;
     engine::Ref<bonuses::MageSpawnAnimation> mageSpawnAnimation;
 
-    ENGINE_FIELDS(LevelViewLinks, mapSquarePoints, castleHealth, castle, towerView, spawnCollider, castleCollider, targetDetector, lookAtTargetComponent,
-                  movingSpellSpawnPoint, windLeftPosition, windRightPosition, beamLeftPosition,
-                  beamRightPosition, spikyLogLeftPosition, spikyLogRightPosition, healthViewDynamicList)
+    ENGINE_FIELDS(LevelViewLinks, mapSquarePoints, castleHealth, castle, towerView, spawnCollider,
+                  castleCollider, targetDetector, lookAtTargetComponent, movingSpellSpawnPoint,
+                  windLeftPosition, windRightPosition, beamLeftPosition, beamRightPosition,
+                  spikyLogLeftPosition, spikyLogRightPosition, healthViewDynamicList)
 };
 
 }  // namespace battlefield
