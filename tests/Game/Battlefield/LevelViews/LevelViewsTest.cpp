@@ -40,9 +40,11 @@ TEST_F(LevelViews, AMissingVariantFallsBackToTheFirst) {
 
     const auto miniatures = engine::LoadAsset<StageMiniatureCollection>("configs/levels/Miniatures.json");
     for (const auto variant : engine::EnumValues<StageMiniatureVariant>()) {
-        EXPECT_NE(miniatures->GetStageMiniatureSprite(variant, false), miniatures->GetStageMiniatureSprite(variant, true));
+        EXPECT_NE(miniatures->GetStageMiniatureSprite(variant, false),
+                  miniatures->GetStageMiniatureSprite(variant, true));
     }
-    EXPECT_EQ(miniatures->GetStageMiniatureSprite(StageMiniatureVariant{77}, false), miniatures->GetStageMiniatureSprite({}, false));
+    EXPECT_EQ(miniatures->GetStageMiniatureSprite(StageMiniatureVariant{77}, false),
+              miniatures->GetStageMiniatureSprite({}, false));
     EXPECT_EQ(TakeErrors("not found in StageMiniatureCollection"), 1);
 }
 
@@ -51,11 +53,14 @@ TEST_F(LevelViews, TheCameraShowsThePlayfieldTightlyOnEveryScreen) {
     const engine::Ref<engine::Camera> camera = engine::Camera::Main();
     const float height = camera->GetTransform().Position().y;
     const MapSquarePoints& map = *Context().LevelViewLinks()->MapSquarePoints();
-    for (const glm::ivec2 size : {glm::ivec2(540, 1260), {540, 960}, {768, 1024}}) {
+    for (const glm::ivec2& size : {glm::ivec2(540, 1260), {540, 960}, {768, 1024}}) {
         Resize(size);
         Step(2);
-        const auto seen = [&](engine::Ref<engine::Transform> point) { return camera->WorldToViewportPoint(point->Position()); };
-        const float spare[] = {seen(map.LeftPoint()).x, 1 - seen(map.RightPoint()).x, seen(map.BottomPoint()).y, 1 - seen(map.TopPoint()).y};
+        const auto seen = [&](engine::Ref<engine::Transform> point) {
+            return camera->WorldToViewportPoint(point->Position());
+        };
+        const float spare[] = {seen(map.LeftPoint()).x, 1 - seen(map.RightPoint()).x,
+                               seen(map.BottomPoint()).y, 1 - seen(map.TopPoint()).y};
         EXPECT_NEAR(std::ranges::min(spare), 0, 1e-3) << size.y;
         EXPECT_NEAR(spare[0], spare[1], 1e-3);
         EXPECT_EQ(camera->GetTransform().Position().y, height);

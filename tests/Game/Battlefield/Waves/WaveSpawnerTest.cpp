@@ -1,6 +1,5 @@
-#include "Game/Battlefield/Waves/WaveSpawner.h"
-
 #include "Engine/Assets/Codec.h"
+#include "Game/Battlefield/Waves/WaveSpawner.h"
 #include "Support/EngineTest.h"
 
 using namespace battlefield;
@@ -12,8 +11,9 @@ protected:
     void Begin(const std::string& json) {
         spawned = 0;
         const auto spawner = engine::SceneObject::Create("Spawner")->Add<WaveSpawner>();
-        spawner->Start(spawner->SpawnSubWave(engine::FromJsonText<EnemySubWave>(json, "sub-wave"),
-                                             [this](EnemyVariant, int count) { spawned += count; }));
+        spawner->Start(spawner->SpawnSubWave(
+            engine::FromJsonText<EnemySubWave>(json, "sub-wave", engine::ReadMode::Strict),
+            [this](EnemyVariant, int count) { spawned += count; }));
     }
 
     int spawned = 0;
@@ -26,7 +26,9 @@ TEST_F(SubWaves, SpawnsFollowTheAreaUnderTheCurveAndAddUpExactly) {
     } cases[] = {{"1", 10}, {"[0, 1]", 5}, {"[1, 0]", 15}, {R"({"0": -3, "0.5 Step": 1, "1": 1})", 0}};
     for (const auto& [curve, byHalfTime] : cases) {
         SCOPED_TRACE(curve);
-        Begin(fmt::format(R"({{"targetCount": 20, "startTimeSeconds": 1, "endTimeSeconds": 5, "spawnIntensity": {}}})", curve));
+        Begin(fmt::format(
+            R"({{"targetCount": 20, "startTimeSeconds": 1, "endTimeSeconds": 5, "spawnIntensity": {}}})",
+            curve));
         Wait(1);
         EXPECT_EQ(spawned, 0);
         Wait(2.05f);

@@ -1,7 +1,6 @@
-#include "Game/Boot/Levels/StageConfig.h"
-
 #include "Engine/Assets/AssetLibrary.h"
 #include "Game/Boot/Levels/StageCollectionConfig.h"
+#include "Game/Boot/Levels/StageConfig.h"
 #include "Support/GameTest.h"
 
 using namespace boot;
@@ -29,14 +28,16 @@ TEST_F(Stages, AnUnknownVersionFallsBackToTheFirst) {
     const auto variant = engine::LoadAsset<StageCollectionConfig>("configs/Test.json")->GetStagesVariant();
     EXPECT_EQ(TakeErrors("Failed to get StagesVariant with id: 0. Enable default."), 1);
     const StageConfig& stage = *variant->stages.at(0);
-    EXPECT_THAT(stage.CalculateAllEnemyOnStage(), testing::ElementsAre(EnemyVariant::SlimeBig, EnemyVariant::Bat));
+    EXPECT_THAT(stage.CalculateAllEnemyOnStage(),
+                testing::ElementsAre(EnemyVariant::SlimeBig, EnemyVariant::Bat));
     EXPECT_EQ(stage.waves[0]->EnemiesCount(), 15);
 }
 
 TEST_F(Stages, TheShippedOnesAreNumberedInOrderAndCanBePlayedToTheEnd) {
     Launch();
     int stageNumber = 0;
-    for (const auto& stage : engine::LoadAsset<StageCollectionConfig>("configs/stages/Stages.json")->GetStagesVariant()->stages) {
+    for (const auto& stage :
+         engine::LoadAsset<StageCollectionConfig>("configs/stages/Stages.json")->GetStagesVariant()->stages) {
         SCOPED_TRACE(stage->stageId);
         EXPECT_EQ(stage->stageNumber, ++stageNumber);
         int waveNumber = 0;
@@ -45,7 +46,7 @@ TEST_F(Stages, TheShippedOnesAreNumberedInOrderAndCanBePlayedToTheEnd) {
             EXPECT_GT(wave->EnemiesCount(), 0);
         }
         // A sub-wave's last enemies appear a frame or two after its end.
-        EXPECT_GE(engine::Last(stage->waves)->delayEnd, 1);
+        EXPECT_GE(stage->waves.at(waveNumber - 1)->delayEnd, 1);
     }
 }
 
