@@ -29,7 +29,7 @@ void CastleHealer::OnEnemyDeadAction() const {
         return;
     }
     const bool canHeal = engine::GameRandom().Range(0, 100) <= _chancePercents;
-    common::Logger::LogDebug(this, fmt::format("Can Heal: {}", canHeal));
+    common::Logger::LogDebug(this, fmt::format("Can Heal: {0}", canHeal));
     if (canHeal) {
         castle->AddHealth(_restoreHealthPoints);
     }

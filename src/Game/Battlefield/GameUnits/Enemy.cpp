@@ -31,7 +31,7 @@ float RemoteSpeedFactor(const Enemy* sender) {
         1, [] { return boot::AppSettingsConfig::GetFloat(boot::AppSettingsKey::MobsSpeed); });
     if (factor <= 0) {
         common::Logger::LogError(sender,
-                                 fmt::format("Speed factor must be greater than 0. Value: {}", factor));
+                                 fmt::format("Speed factor must be greater than 0. Value: {0}", factor));
         return 1;
     }
     return factor;

@@ -40,7 +40,7 @@ const EnemyProgressionVariantConfig& EnemyConfig::GetProgression() const {
     }
     common::Logger::LogError(
         this,
-        fmt::format("Failed to get EnemyProgressionVariantConfig with id: {}. Enable default.", version));
+        fmt::format("Failed to get EnemyProgressionVariantConfig with id: {0}. Enable default.", version));
     return *engine::First(progressions);
 }
 

@@ -24,8 +24,12 @@ constexpr int WeaponTargetSlots = 10;
 constexpr float SightHeight = 1;
 constexpr float SightDistance = 100;
 
-const LevelViewLinks& Level() {
-    return *boot::CoreGameContext::Instance()->LevelViewLinks();
+const engine::Collider& DefaultEnemyTarget() {
+    return *boot::CoreGameContext::Instance()->LevelViewLinks()->CastleCollider();
+}
+
+engine::Bounds SpawnArea() {
+    return boot::CoreGameContext::Instance()->LevelViewLinks()->SpawnCollider()->GetBounds();
 }
 
 }  // namespace
@@ -47,12 +51,12 @@ void EnemyHolder::AddPreSpawnedEnemy(engine::Ref<Enemy> enemy) {
 }
 
 engine::Vec3 EnemyHolder::GetRandomSpawnPosition() {
-    const engine::Bounds area = Level().SpawnCollider()->GetBounds();
+    const engine::Bounds area = SpawnArea();
     return {_random.Range(area.min.x, area.max.x), area.Center().y, _random.Range(area.min.z, area.max.z)};
 }
 
 engine::Vec3 EnemyHolder::GetCenterPosition() const {
-    return Level().SpawnCollider()->GetBounds().Center();
+    return SpawnArea().Center();
 }
 
 std::vector<engine::Ref<Enemy>> EnemyHolder::GetEnemiesWithTag(const std::string& unitTag) const {
@@ -124,7 +128,7 @@ void EnemyHolder::SetUpEnemy(engine::Ref<Enemy> enemy, engine::Vec3 spawnPositio
     }
     enemy->SetUnitTag(unitTag);
 
-    const engine::Vec3 target = FindClosestTarget(*Level().CastleCollider(), spawnPosition);
+    const engine::Vec3 target = FindClosestTarget(DefaultEnemyTarget(), spawnPosition);
     enemy->GetTransform().LookAlong(engine::Flat(target - spawnPosition));
     enemy->SetAttackTarget(target);
 

@@ -24,7 +24,7 @@ void Health::Initialize(int maxHealth) {
 
 void Health::SetHealth(int health) {
     if (health < 0) {
-        throw engine::ArgumentOutOfRangeError("health", fmt::format("Invalid health value: {}", health));
+        throw engine::ArgumentOutOfRangeError("health", fmt::format("Invalid health value: {0}", health));
     }
     if (health < _maxHealth) {
         Show();
@@ -59,7 +59,7 @@ void Health::ApplyCumulativeDamage(int damage) {
 
 void Health::AddHealth(int restoreHealthPoints) {
     if (IsAlive()) {
-        common::Logger::LogDebug(this, fmt::format("AddHealth: {}", restoreHealthPoints));
+        common::Logger::LogDebug(this, fmt::format("AddHealth: {0}", restoreHealthPoints));
         SetHealth(std::min(_maxHealth, engine::SaturatingAdd(_currentHealth, restoreHealthPoints)));
     }
 }

@@ -42,6 +42,9 @@ public:
     void Show();
     void Hide();
 
+    /// For editing tools; it has no effect in the game.
+    void DebugEditor_SetUnkillable(bool /*newIsUnkillable*/) {}
+
     /// The new and the previous health. Also raised by a hit that took nothing.
     engine::Event<int, int> HealthChangedAction;
 

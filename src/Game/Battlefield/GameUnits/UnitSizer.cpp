@@ -36,7 +36,7 @@ void UnitSizer::WhenCreated() {
 void UnitSizer::SetSize(float sizeFactor) {
     if (sizeFactor <= 0) {
         throw engine::ArgumentOutOfRangeError(
-            "sizeFactor", fmt::format("Size factor must be greater than 0. Value: {}", sizeFactor));
+            "sizeFactor", fmt::format("Size factor must be greater than 0. Value: {0}", sizeFactor));
     }
     content->SetLocalScale(sizeFactor * _defaultScale);
     contentCollider->SetRadius(sizeFactor * _defaultRadius);

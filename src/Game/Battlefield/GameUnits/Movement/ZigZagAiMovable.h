@@ -7,6 +7,8 @@ namespace battlefield {
 
 class ZigZagMovableConfig final : public engine::Asset {
 public:
+    static constexpr bool DebugLines = false;  // the game never draws the legs
+
     float frequency = 1;         // radians of the sine a second
     float magnitude = 0;         // the largest turn, in degrees
     float waypointInterval = 1;  // seconds a leg
