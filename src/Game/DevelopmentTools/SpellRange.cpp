@@ -6,7 +6,7 @@
 #include "Game/Battlefield/GameUnits/EnemyHolder.h"
 #include "Game/Battlefield/GameUnits/Health.h"
 #include "Game/Battlefield/LevelViews/LevelViewLinks.h"
-#include "Game/Battlefield/LevelViews/LevelViewSpawner.h"
+#include "Game/Boot/Audio/AudioController.h"
 #include "Game/Boot/Initializations/CoreGameContext.h"
 #include "Game/Casting/AutoTower/AutoCaster.h"
 #include "Game/Casting/AutoTower/Configs/SpellCollectionConfig.h"
@@ -15,6 +15,7 @@
 #include "Game/Casting/AutoTower/Modules/ModuleFactory.h"
 #include "Game/Casting/AutoTower/Modules/ModuleProcessor.h"
 #include "Game/Casting/AutoTower/Towers/SpellTowerBase.h"
+#include "Game/Flow/Initializations/StartupPrecondition.h"
 
 namespace devtools {
 
@@ -34,14 +35,17 @@ int FallDamage(engine::Ref<casting::SpellProgression> progression, boot::SpellId
 ENGINE_REGISTER(SpellRange, &SpellRange::AddSpell, &SpellRange::ClearSpells, &SpellRange::AddModule,
                 &SpellRange::SetCrowd)
 
-void SpellRange::FirstUpdate() {
-    levelViewSpawner->SpawnDefaultIfNeeded();
+engine::Routine SpellRange::Open() {
+    boot::AudioController::Instance()->ApplyCoreAudioSettings();
+    for (const engine::Ref<flow::StartupPrecondition>& step : startupSteps) {
+        co_await step->Setup();
+    }
     const engine::Ref<boot::CoreGameContext> context = boot::CoreGameContext::Instance();
     const engine::Ref<battlefield::Health> castle = context->LevelViewLinks()->CastleHealth();
     castle->Initialize(CastleHealth);
     castle->SetHealthLocked(true);
     context->AutoCaster()->Enable();
-    Start(SendEnemies());
+    co_await SendEnemies();
 }
 
 void SpellRange::AddSpell(boot::SpellId spellId) {

@@ -7,14 +7,14 @@
 #include "Game/Battlefield/GameUnits/EnemyVariant.h"
 #include "Game/Boot/GameData/Enums/SpellEnums.h"
 
-namespace battlefield {
-class LevelViewSpawner;
-}
-
 namespace casting {
 class ModuleFactory;
 class SpellCollectionConfig;
 }  // namespace casting
+
+namespace flow {
+class StartupPrecondition;
+}
 
 namespace devtools {
 
@@ -31,10 +31,11 @@ public:
     void SetCrowd(int count) { crowd = count; }
 
 private:
-    void FirstUpdate() override;
+    void FirstUpdate() override { Start(Open()); }
+    engine::Routine Open();
     engine::Routine SendEnemies();
 
-    engine::Ref<battlefield::LevelViewSpawner> levelViewSpawner;
+    std::vector<engine::Ref<flow::StartupPrecondition>> startupSteps;
     engine::Ref<casting::ModuleFactory> moduleFactory;
     engine::Ref<casting::SpellCollectionConfig> spellCollection;
     std::vector<battlefield::EnemyVariant> enemies;  // drawn at random
@@ -42,7 +43,7 @@ private:
     int spellLevel = 1;
     float spawnInterval = 0.4f;  // seconds
 
-    ENGINE_FIELDS(SpellRange, levelViewSpawner, moduleFactory, spellCollection, enemies, crowd, spellLevel,
+    ENGINE_FIELDS(SpellRange, startupSteps, moduleFactory, spellCollection, enemies, crowd, spellLevel,
                   spawnInterval)
 };
 

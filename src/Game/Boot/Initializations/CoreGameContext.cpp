@@ -12,6 +12,8 @@
 #include "Game/Battlefield/Loot/LootSpawner.h"
 #include "Game/Battlefield/Waves/WaveLauncher.h"
 #include "Game/Boot/GameData/GameState.h"
+#include "Game/Casting/AutoTower/AutoCaster.h"
+#include "Game/Casting/AutoTower/Projectiles/ProjectileProvider.h"
 #include "Game/Flow/Initializations/MatchResultEventChanel.h"
 #include "Game/Flow/UIScripts/CoreUILinks.h"
 #include "Game/Store/Advertising/RewardedSkipits.h"

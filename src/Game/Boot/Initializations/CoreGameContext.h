@@ -99,8 +99,9 @@ private:
     std::shared_ptr<boot::GameState> _gameState;
     std::shared_ptr<store::RewardedSkipits> _rewardedSkipits;
 
-    ENGINE_FIELDS(CoreGameContext, coreUILinks, matchResultEventChanel, enemyHolder, uiHealthHolder, waveLauncher, effectProvider, lootSpawner,
-                  lootCounter, experienceController, damageHolder, handTargetSelector, levelViewLinksProvider)
+    ENGINE_FIELDS(CoreGameContext, coreUILinks, matchResultEventChanel, enemyHolder, uiHealthHolder,
+                  waveLauncher, effectProvider, lootSpawner, lootCounter, experienceController, damageHolder,
+                  handTargetSelector, levelViewLinksProvider, projectileProvider, autoCaster)
 };
 
 }  // namespace boot

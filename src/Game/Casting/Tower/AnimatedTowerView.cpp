@@ -3,6 +3,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Assets/Register.h"
 #include "Engine/Core/Random.h"
+#include "Game/Common/Animations/AnimatorUtility.h"
 
 namespace casting {
 
@@ -13,9 +14,7 @@ engine::Routine AnimatedTowerView::Attack() {
         co_return;
     }
     const int attackIndex = engine::GameRandom().Range(0, engine::Count(attackIndexDelay));
-    if (animator->HasParameter("RandomAttackIndex")) {
-        animator->SetInteger("RandomAttackIndex", attackIndex);
-    }
+    common::AnimatorUtility::SetIntegerSafe(*animator, "RandomAttackIndex", attackIndex);
     animator->SetTrigger("Attack");
     co_await engine::Seconds(engine::At(attackIndexDelay, attackIndex));
 }
