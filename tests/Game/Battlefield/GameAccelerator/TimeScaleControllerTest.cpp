@@ -76,7 +76,8 @@ TEST_F(GameSpeed, WithoutAnAdvertisementThePlayerIsTold) {
     TapText("Turbo");
     UntilText("Ad is not available.", 2);
     EXPECT_EQ(Time::Scale(), 1);
-    TakeErrors("");
+    Allow("failed to load an ad");
+    Allow("Ad is not available");
 }
 
 TEST_F(GameSpeed, AToggleIsHiddenBelowItsLevelAndTheOfferUnlocksTheOther) {
