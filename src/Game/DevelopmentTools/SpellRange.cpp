@@ -6,8 +6,10 @@
 #include "Game/Battlefield/GameUnits/EnemyHolder.h"
 #include "Game/Battlefield/GameUnits/Health.h"
 #include "Game/Battlefield/LevelViews/LevelViewLinks.h"
+#include "Game/Battlefield/MatchData/MatchDataProvider.h"
 #include "Game/Boot/Audio/AudioController.h"
 #include "Game/Boot/Initializations/CoreGameContext.h"
+#include "Game/Boot/Levels/StageConfig.h"
 #include "Game/Casting/AutoTower/AutoCaster.h"
 #include "Game/Casting/AutoTower/Configs/SpellCollectionConfig.h"
 #include "Game/Casting/AutoTower/Configs/SpellProgressions.h"
@@ -36,6 +38,7 @@ ENGINE_REGISTER(SpellRange, &SpellRange::AddSpell, &SpellRange::ClearSpells, &Sp
                 &SpellRange::SetCrowd)
 
 engine::Routine SpellRange::Open() {
+    Owner().Add<battlefield::MatchDataProvider>()->SetUpMatchData({.StageConfig = stage});
     boot::AudioController::Instance()->ApplyCoreAudioSettings();
     for (const engine::Ref<flow::StartupPrecondition>& step : startupSteps) {
         co_await step->Setup();

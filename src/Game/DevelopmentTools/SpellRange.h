@@ -7,6 +7,10 @@
 #include "Game/Battlefield/GameUnits/EnemyVariant.h"
 #include "Game/Boot/GameData/Enums/SpellEnums.h"
 
+namespace boot {
+class StageConfig;
+}
+
 namespace casting {
 class ModuleFactory;
 class SpellCollectionConfig;
@@ -35,6 +39,7 @@ private:
     engine::Routine Open();
     engine::Routine SendEnemies();
 
+    engine::Ref<boot::StageConfig> stage;  // only for its battlefield
     std::vector<engine::Ref<flow::StartupPrecondition>> startupSteps;
     engine::Ref<casting::ModuleFactory> moduleFactory;
     engine::Ref<casting::SpellCollectionConfig> spellCollection;
@@ -43,7 +48,7 @@ private:
     int spellLevel = 1;
     float spawnInterval = 0.4f;  // seconds
 
-    ENGINE_FIELDS(SpellRange, startupSteps, moduleFactory, spellCollection, enemies, crowd, spellLevel,
+    ENGINE_FIELDS(SpellRange, stage, startupSteps, moduleFactory, spellCollection, enemies, crowd, spellLevel,
                   spawnInterval)
 };
 
