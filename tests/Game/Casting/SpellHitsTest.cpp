@@ -94,20 +94,20 @@ TEST_P(SpellHits, DoWhatIsStated) {
 
     for (const Victim& victim : row.victims) {
         Stand(victim.place);
-        if (dummies.size() == 1) {
+        if (ordeals.size() == 1) {
             Cast();  // it has its target before the others come
         }
     }
     WaitUntilCalm();
 
-    for (size_t i = 0; i < dummies.size(); ++i) {
+    for (size_t i = 0; i < ordeals.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "victim " << i);
         const Victim& victim = row.victims[i];
-        const support::Dummy& dummy = *dummies[i];
-        EXPECT_THAT(dummy.losses, victim.losses);
-        EXPECT_NEAR(dummy.slowest, victim.slowest, 0.001f);
+        const support::Ordeal& ordeal = *ordeals[i];
+        EXPECT_THAT(ordeal.losses, victim.losses);
+        EXPECT_NEAR(ordeal.slowest, victim.slowest, 0.001f);
         if (victim.isPushed) {
-            EXPECT_EQ(dummy.farthest > 0.02f, *victim.isPushed) << "moved " << dummy.farthest;
+            EXPECT_EQ(ordeal.farthest > 0.02f, *victim.isPushed) << "moved " << ordeal.farthest;
         }
     }
 }
