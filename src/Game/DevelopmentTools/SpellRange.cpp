@@ -79,13 +79,7 @@ void SpellRange::AddModule(const std::string& name) {
     const engine::Ref<casting::AutoCaster> caster = boot::CoreGameContext::Instance()->AutoCaster();
     for (const boot::SpellId spellId : caster->GetPlayerSpells()) {
         casting::ModuleProcessor& modules = caster->GetSpellTower(spellId)->ModuleProcessor();
-        const auto module = moduleFactory->Create(*data, spellId, modules);
-        if (data->ParentModules.empty()) {
-            modules.AddModule(module);
-        }
-        for (const casting::ModuleType parent : data->ParentModules) {
-            modules.AddInnerModule(parent, module);
-        }
+        modules.PlaceModule(moduleFactory->Create(*data, spellId, modules), *data);
     }
 }
 

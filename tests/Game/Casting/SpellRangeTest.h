@@ -35,8 +35,6 @@ protected:
     /// Builds `tower` at level 1.
     void Arm(boot::SpellId spell);
     /// From the start of its config's class name and its fields: `Stun "stunChance": 50`.
-    std::shared_ptr<casting::SpellModule> MakeModule(const std::string& description);
-    /// Adds it as a bonus does: under each of its `ParentModules`, or else at the top.
     void AddModule(const std::string& description);
 
     /// A dummy at that x and z, added to `ordeals`.
@@ -51,8 +49,6 @@ protected:
     std::vector<std::shared_ptr<Ordeal>> ordeals;
 
 private:
-    std::shared_ptr<casting::ModuleData> ReadModule(const std::string& description);
-
     engine::RoutineHandle _cast;
     int _modulesRead = 0;
 };

@@ -25,10 +25,15 @@ public:
     /// Nests it under every module of that kind, at any depth. Without one it is dropped.
     void AddInnerModule(ModuleType targetParentModule, const std::shared_ptr<SpellModule>& innerModule);
 
+    /// As a bonus adds it: under each kind of its record's `ParentModules`, or without any at the top level.
+    void PlaceModule(const std::shared_ptr<SpellModule>& module, const ModuleData& data);
+
     /// Starts every top-level module on the hit, and waits for none.
     void OnHit(const HitInfo& hitInfo);
 
-    engine::Ref<SpellModule> TryGetModule(ModuleType moduleType) const override { return _spellModules.ValueOr(moduleType); }
+    engine::Ref<SpellModule> TryGetModule(ModuleType moduleType) const override {
+        return _spellModules.ValueOr(moduleType);
+    }
 
 private:
     engine::Ref<engine::Component> _routineHost;
