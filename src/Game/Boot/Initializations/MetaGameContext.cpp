@@ -1,6 +1,10 @@
 #include "Game/Boot/Initializations/MetaGameContext.h"
 
 #include "Engine/Assets/Register.h"
+#include "Game/Casting/AutoTower/Configs/SpellCollectionConfig.h"
+#include "Game/Hero/GemsSystem/Inventory.h"
+#include "Game/Hero/SpellCards/SpellCardService.h"
+#include "Game/Rewards/RewardService.h"
 #include "Game/Store/Advertising/RewardedSkipits.h"
 
 namespace boot {

@@ -71,7 +71,7 @@ private:
     engine::OptionalRef<store::OfferPurchase> offerPurchase;
     std::shared_ptr<store::RewardedSkipits> _rewardedSkipits;
 
-    ENGINE_FIELDS(MetaGameContext)
+    ENGINE_FIELDS(MetaGameContext, inventory, rewardService, spellCardService, spellCollectionConfig)
 };
 
 }  // namespace boot

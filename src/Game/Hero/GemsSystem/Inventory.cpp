@@ -1,0 +1,62 @@
+#include "Game/Hero/GemsSystem/Inventory.h"
+
+#include "Engine/Assets/Register.h"
+#include "Engine/Core/Checked.h"
+#include "Game/Boot/GameData/GameDataService.h"
+#include "Game/Hero/GemsSystem/GemProvider.h"
+
+namespace hero {
+
+ENGINE_REGISTER(Inventory)
+
+namespace {
+
+boot::InventoryModel& Model() {
+    return boot::GameDataService::Instance().InventoryModel();
+}
+
+}  // namespace
+
+void Inventory::AddGem(const std::string& id) {
+    Model().AddGem(id);
+    InventoryChanged.Raise();
+}
+
+void Inventory::RemoveGem(const std::string& id) {
+    Model().RemoveGem(id);
+    InventoryChanged.Raise();
+}
+
+bool Inventory::TryRemoveFromNew(const std::string& id) {
+    const bool wasNew = Model().RemoveFromNewGems(id);
+    if (wasNew) {
+        InventoryChanged.Raise();
+    }
+    return wasNew;
+}
+
+engine::Routine Inventory::ApplyChanges() {
+    co_await Model().ApplyChanges();
+}
+
+bool Inventory::IsNewGem(const std::string& id) {
+    return Model().IsNewGem(id);
+}
+
+int Inventory::GetNewGemsCount() {
+    return engine::Count(Model().GetNewGems());
+}
+
+std::vector<std::string> Inventory::GetAllGemIds() {
+    return Model().GetGems();
+}
+
+std::vector<Gem> Inventory::GetGearPresetGems() const {
+    std::vector<std::string> ids = GetAllGemIds();
+    for (const std::string& socketed : boot::GameDataService::Instance().GearModel().GetGearGems()) {
+        engine::RemoveFirst(ids, socketed);
+    }
+    return GemProvider::CreateGems(ids);
+}
+
+}  // namespace hero

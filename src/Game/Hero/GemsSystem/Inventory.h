@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Event.h"
+#include "Engine/Scene/Component.h"
+#include "Game/Hero/GemsSystem/Gem.h"
+
+namespace hero {
+
+/// The gems that the player owns, socketed ones included. Change it, then run `ApplyChanges` to save.
+class Inventory final : public engine::Component {
+public:
+    void AddGem(const std::string& id);
+    void RemoveGem(const std::string& id);
+    /// Marks a gem as seen, and tells whether it was new.
+    bool TryRemoveFromNew(const std::string& id);
+    engine::Routine ApplyChanges();
+
+    static bool IsNewGem(const std::string& id);
+    static int GetNewGemsCount();
+    /// An id for each copy.
+    static std::vector<std::string> GetAllGemIds();
+    /// The bag: the copies that the current preset has not socketed.
+    std::vector<Gem> GetGearPresetGems() const;
+
+    engine::Event<> InventoryChanged;
+};
+
+}  // namespace hero
