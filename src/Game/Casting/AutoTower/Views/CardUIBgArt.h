@@ -2,6 +2,10 @@
 
 #include "Engine/Scene/Component.h"
 
+namespace rewards {
+class SpellSmallFrameView;
+}
+
 namespace ui {
 class Image;
 }
@@ -27,6 +31,17 @@ private:
     engine::Ref<ui::Image> frameImage;
 
     ENGINE_FIELDS(FullCardUIBgArt, cardArt, outerBackgroundImage, frameImage)
+};
+
+/// The spell's icon in the small frame of the reward screens.
+class SpellSmallFrameBgArt final : public CardUIBgArt {
+public:
+    void Initialize(const SpellConfig& config) override;
+
+private:
+    engine::Ref<rewards::SpellSmallFrameView> spellSmallFrameView;
+
+    ENGINE_FIELDS(SpellSmallFrameBgArt, spellSmallFrameView)
 };
 
 }  // namespace casting
