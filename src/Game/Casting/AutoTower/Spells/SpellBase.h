@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "Engine/Core/Event.h"
 #include "Engine/Routines/Routine.h"
 #include "Game/Boot/Audio/AudioEvents.h"
@@ -7,10 +9,17 @@
 #include "Game/Casting/AutoTower/Spells/SpellParams.h"
 #include "Game/Casting/Spells/SpellVariant.h"
 
+namespace battlefield {
+class DistanceDamageConfig;
+class IDamageProvider;
+}  // namespace battlefield
+
 namespace casting {
 
 class ITarget;
 class SpellConfig;
+class SpellView;
+class TowerView;
 
 /// A spell of the match: it holds its numbers, casts its views and reports every hit. Its tower decides when.
 class SpellBase : public engine::Object {
@@ -30,12 +39,24 @@ public:
 
     /// Silent in a scene without sound.
     void PlaySound(boot::SpellAudioEvent audioEvent, bool loop = false) const;
+    void StopSound(boot::SpellAudioEvent audioEvent, float fadeOutSeconds) const;
 
     void FireHit(const HitInfo& hitInfo) { OnHit.Raise(hitInfo); }
 
     engine::Event<const HitInfo&> OnHit;
 
+protected:
+    /// Sizes the view of a cast, and makes its hits the spell's until `Detach`.
+    void Attach(SpellView& view);
+    void Detach(SpellView& view);
+
+    /// Deals damage that changes with the distance from where the mage stands now.
+    static std::shared_ptr<battlefield::IDamageProvider> CreateDamageProvider(
+        const TowerView& towerView, engine::Ref<battlefield::DistanceDamageConfig> damageConfig);
+
 private:
+    void OnSpellHit(SpellView& view, const HitInfo& hitInfo);
+
     engine::Ref<SpellConfig> _config;
     float _viewSizePercents = 0;
     casting::SpellVariant _spellVariant{};

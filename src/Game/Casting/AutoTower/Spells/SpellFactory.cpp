@@ -10,7 +10,12 @@
 #include "Game/Casting/AutoTower/Modules/ModuleFactory.h"
 #include "Game/Casting/AutoTower/Modules/SpellModule.h"
 #include "Game/Casting/AutoTower/Projectiles/SpellProjectileShooter.h"
+#include "Game/Casting/AutoTower/Spells/Beam/BeamSpell.h"
+#include "Game/Casting/AutoTower/Spells/IceBlock/IceBlockSpell.h"
+#include "Game/Casting/AutoTower/Spells/Katana/KatanaMovingSpell.h"
+#include "Game/Casting/AutoTower/Spells/SpikyLog/SpikyLogSpell.h"
 #include "Game/Casting/AutoTower/Spells/Thunderbolt/ThunderboltSpell.h"
+#include "Game/Casting/AutoTower/Spells/Wind/WindMovingSpell.h"
 #include "Game/Casting/AutoTower/Targeting/TargetProviderFactory.h"
 #include "Game/Casting/AutoTower/Views/SpellViewProvider.h"
 
@@ -35,6 +40,57 @@ SpellProjectileParams ParamsOf(const SpellProjectileProgression& row, float dama
     params.damageRadius = explodes ? FireballDamageRadius : row.damageRadius;
     params.flySpeed = row.flySpeed;
     params.penetrations = row.penetrations;
+    return params;
+}
+
+IceBlockParams ParamsOf(const IceBlockProgression& row, float damage, float fallDamage) {
+    IceBlockParams params;
+    params.damage = damage;
+    params.fallDamage = fallDamage;
+    params.damageRadius = row.fallDamageRadius;
+    params.damageCooldown = row.damageCooldown;
+    params.lifeDuration = row.lifeDuration;
+    params.slowPercent01 = row.slowPercent01;
+    return params;
+}
+
+WindSpellParams ParamsOf(const WindProgression& row, float damage) {
+    WindSpellParams params;
+    params.damage = damage;
+    params.lifeTime = row.lifeTime;
+    params.speed = row.speed;
+    params.damageCooldown = row.damageCooldown;
+    params.distancePerSecond = row.distancePerSecond;
+    params.pushZoneDistance = row.pushZoneDistance;
+    params.pushZoneWidth = row.pushZoneWidth;
+    params.maxMoveSpeed = row.maxMoveSpeed;
+    params.maxMoveSpeedDistance = row.maxMoveSpeedDistance;
+    return params;
+}
+
+KatanaSpellParams ParamsOf(const KatanaProgression& row, float damage) {
+    KatanaSpellParams params;
+    params.damage = damage;
+    params.lifeTime = row.lifeTime;
+    params.speed = row.moveSpeed;
+    params.maxDistance = row.maxTargetDetectionRange;
+    return params;
+}
+
+BeamParams ParamsOf(const BeamProgression& row, float damage) {
+    BeamParams params;
+    params.damage = damage;
+    params.damageCooldown = row.damageCooldown;
+    params.lifeDuration = row.lifeTime;
+    return params;
+}
+
+SpikyLogParams ParamsOf(const SpikyLogProgression& row, float damage, float fallDamage) {
+    SpikyLogParams params;
+    params.damage = damage;
+    params.fallDamage = fallDamage;
+    params.damageCooldown = row.damageCooldown;
+    params.speed = row.speed;
     return params;
 }
 
@@ -72,8 +128,7 @@ ENGINE_REGISTER(SpellFactory)
 
 std::shared_ptr<SpellBase> SpellFactory::CreateSpell(engine::Ref<SpellConfig> config,
                                                      engine::Ref<SpellProgression> progression,
-                                                     float baseDamage,
-                                                     [[maybe_unused]] float secondDamage) const {
+                                                     float baseDamage, float secondDamage) const {
     using enum boot::SpellId;
     const engine::Ref<battlefield::LevelViewLinks> level =
         boot::CoreGameContext::Instance()->LevelViewLinks();
@@ -89,6 +144,30 @@ std::shared_ptr<SpellBase> SpellFactory::CreateSpell(engine::Ref<SpellConfig> co
                 level->TowerView(), spellViewProvider, config, damageConfig,
                 ParamsOf(*progression.Cast<SpellProjectileProgression>(), baseDamage,
                          config->id == Fireball));
+        case IceBlock:
+            return std::make_shared<IceBlockSpell>(
+                level->TowerView(), spellViewProvider, boot::CoreGameContext::Instance()->EffectProvider(),
+                config, damageConfig,
+                ParamsOf(*progression.Cast<IceBlockProgression>(), baseDamage, secondDamage));
+        case Wind:
+            return std::make_shared<WindMovingSpell>(
+                spellViewProvider, config, ParamsOf(*progression.Cast<WindProgression>(), baseDamage),
+                level->MovingSpellSpawnPoint(), level->WindLeftPosition()->Position(),
+                level->WindRightPosition()->Position());
+        case Katana:
+            return std::make_shared<KatanaMovingSpell>(
+                targetProviderFactory->CreateTargetProvider(Katana), spellViewProvider, config,
+                ParamsOf(*progression.Cast<KatanaProgression>(), baseDamage), level->MovingSpellSpawnPoint());
+        case Beam:
+            return std::make_shared<BeamSpell>(level->TowerView(), spellViewProvider, config, damageConfig,
+                                               ParamsOf(*progression.Cast<BeamProgression>(), baseDamage),
+                                               level->BeamLeftPosition()->Position(),
+                                               level->BeamRightPosition()->Position());
+        case SpikyLog:
+            return std::make_shared<SpikyLogSpell>(
+                level->TowerView(), spellViewProvider, config, damageConfig,
+                ParamsOf(*progression.Cast<SpikyLogProgression>(), baseDamage, secondDamage),
+                level->SpikyLogLeftPosition()->Position(), level->SpikyLogRightPosition()->Position());
         default:
             throw engine::ArgumentOutOfRangeError("config");
     }

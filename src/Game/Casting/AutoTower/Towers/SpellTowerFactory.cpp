@@ -6,9 +6,11 @@
 #include "Game/Casting/AutoTower/Configs/SpellCollectionConfig.h"
 #include "Game/Casting/AutoTower/Modules/ModuleProcessor.h"
 #include "Game/Casting/AutoTower/Projectiles/SpellProjectileShooter.h"
+#include "Game/Casting/AutoTower/Spells/Moving/MovingSpell.h"
 #include "Game/Casting/AutoTower/Spells/SpellFactory.h"
 #include "Game/Casting/AutoTower/Targeting/TargetProviderFactory.h"
 #include "Game/Casting/AutoTower/Towers/DirectionSpellTower.h"
+#include "Game/Casting/AutoTower/Towers/MovingSpellTower.h"
 #include "Game/Casting/AutoTower/Towers/TargetSpellTower.h"
 
 namespace casting {
@@ -50,6 +52,10 @@ std::shared_ptr<SpellTowerBase> SpellTowerFactory::CreateTowerForSpell(
         return std::make_shared<DirectionSpellTower>(direction, params,
                                                      targetProviderFactory->CreateDirectionTargetProvider(),
                                                      level->TowerView(), /*wizardAttackAnimation=*/false);
+    }
+    if (const auto moving = std::dynamic_pointer_cast<MovingSpell>(spell)) {
+        return std::make_shared<MovingSpellTower>(moving, params,
+                                                  targetProviderFactory->CreateTargetProvider(spellId));
     }
     throw engine::ArgumentOutOfRangeError("spell");
 }

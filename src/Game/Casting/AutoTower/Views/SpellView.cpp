@@ -1,8 +1,11 @@
 #include "Game/Casting/AutoTower/Views/SpellView.h"
 
 #include "Game/Battlefield/Effects/DamageEffect.h"
+#include "Game/Battlefield/Effects/EffectProvider.h"
 #include "Game/Battlefield/Effects/EnemyEffectsContainer.h"
+#include "Game/Battlefield/Effects/HitsVFX.h"
 #include "Game/Battlefield/GameUnits/Enemy.h"
+#include "Game/Boot/Initializations/CoreGameContext.h"
 #include "Game/Common/LoggerSystem/Logger.h"
 
 namespace casting {
@@ -27,6 +30,17 @@ void SpellView::OnEffectHit(engine::Ref<battlefield::DamageEffect> effect, int d
     if (!isReported) {
         effect->HitAction.Unsubscribe(this, &SpellView::OnEffectHit);
     }
+}
+
+bool SpellView::ShowHit(battlefield::VfxEffectVariant variant, engine::Vec3 position) {
+    return engine::GuardedOr(false, [&] {
+        const auto effects = boot::CoreGameContext::Instance()->EffectProvider();
+        const auto hit = effects->CreateOrReport<battlefield::HitsVFX>(variant, this);
+        if (hit) {
+            hit->PlayOnceAt(position);
+        }
+        return static_cast<bool>(hit);
+    });
 }
 
 }  // namespace casting

@@ -6,7 +6,8 @@
 
 namespace battlefield {
 class DamageEffect;
-}
+enum class VfxEffectVariant;
+}  // namespace battlefield
 
 namespace casting {
 
@@ -26,6 +27,13 @@ public:
     engine::Event<SpellView&, engine::Vec3> missEvent;
     /// A spell listens for the length of one cast.
     engine::Event<SpellView&, const HitInfo&> hitEvent;
+
+protected:
+    /// From a unit's feet to where a hit on it shows.
+    static constexpr engine::Vec3 ChestOffset{0, 1, 0};
+
+    /// Plays a pooled hit visual there. False, logged, when it cannot be had.
+    bool ShowHit(battlefield::VfxEffectVariant variant, engine::Vec3 position);
 
 private:
     engine::Ref<SpellViewSizeController> sizeController;

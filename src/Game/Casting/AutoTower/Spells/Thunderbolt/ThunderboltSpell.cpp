@@ -9,20 +9,20 @@
 
 namespace casting {
 
-namespace {
-
-constexpr int MaxDetectedTargets = 30;
-
-}  // namespace
-
-ThunderboltSpell::ThunderboltSpell(engine::Ref<TowerView> towerView, engine::Ref<SpellViewProvider> spellViewProvider, engine::Ref<SpellConfig> spellConfig, engine::Ref<battlefield::DistanceDamageConfig> damageConfig, ThunderboltParams spellParams)
-    : TargetSpell(spellConfig), _spellViewProvider(spellViewProvider),
-      _damageProvider(std::make_shared<battlefield::DistanceDamageProvider>(MaxDetectedTargets, towerView->GetTransform().Position(), damageConfig)),
+ThunderboltSpell::ThunderboltSpell(engine::Ref<TowerView> towerView,
+                                   engine::Ref<SpellViewProvider> spellViewProvider,
+                                   engine::Ref<SpellConfig> spellConfig,
+                                   engine::Ref<battlefield::DistanceDamageConfig> damageConfig,
+                                   ThunderboltParams spellParams)
+    : TargetSpell(spellConfig),
+      _spellViewProvider(spellViewProvider),
+      _damageProvider(CreateDamageProvider(*towerView, damageConfig)),
       _spellParams(spellParams) {}
 
 engine::Routine ThunderboltSpell::Cast(engine::Ref<ITarget> toTarget) {
     const engine::Vec3 position = toTarget->GetPosition();
-    const engine::Ref<SpellView> taken = _spellViewProvider->CreateOrGet(boot::SpellId::Thunderbolt, position, SpellVariant());
+    const engine::Ref<SpellView> taken =
+        _spellViewProvider->CreateOrGet(boot::SpellId::Thunderbolt, position, SpellVariant());
     if (!taken) {
         co_return;
     }
@@ -44,7 +44,8 @@ void ThunderboltSpell::MakeDamage(engine::Transform& castTransform) {
     const engine::Vec2 factors = _spellParams.randomDamageModificatorFromTo;
     const float factor = engine::GameRandom().Range(factors.x, factors.y);
     const int damage = engine::RoundToInt((factor == 0 ? 1 : factor) * _spellParams.damage);
-    EnemyList enemies = battlefield::EnemiesHelper::DamageEnemies(*_damageProvider, castTransform.Position(), _spellParams.damageRadius, damage, Type);
+    EnemyList enemies = battlefield::EnemiesHelper::DamageEnemies(*_damageProvider, castTransform.Position(),
+                                                                  _spellParams.damageRadius, damage, Type);
     PlaySound(boot::SpellAudioEvent::Hit);
     if (!enemies.empty()) {
         FireHit({std::move(enemies), castTransform, static_cast<float>(damage), Type});
