@@ -3,7 +3,6 @@
 #include "Engine/Assets/Register.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Ui/Widget.h"
-#include "Game/Battlefield/GameUnits/HealthViews/DamageNumbers.h"
 #include "Game/Battlefield/GameUnits/HealthViews/HealthBarProvider.h"
 #include "Game/Battlefield/GameUnits/HealthViews/UIHealthViewAdapter.h"
 
@@ -29,21 +28,16 @@ void UIHealthHolder::Unregister(UIHealthViewAdapter& adapter) {
     _adapters.Remove(adapter);
 }
 
-void UIHealthHolder::ShowDamage(const UIHealthViewAdapter& adapter, int damage, int maxHealth) {
-    const std::optional<engine::Vec2> place = PlaceOver(adapter);
-    if (damageNumbers && place) {
-        damageNumbers->Show(*place, damage, maxHealth);
-    }
-}
-
 std::optional<engine::Vec2> UIHealthHolder::PlaceOver(const UIHealthViewAdapter& adapter) const {
     const engine::Ref<engine::Camera> camera = mainCamera ? mainCamera.Get() : engine::Camera::Main();
     if (!camera) {
         return std::nullopt;
     }
-    const int offset = adapter.Variant() == HealthBarVariant::BossHealth ? bossHealthBarHeightOffset : healthBarHeightOffset;
+    const int offset =
+        adapter.Variant() == HealthBarVariant::BossHealth ? bossHealthBarHeightOffset : healthBarHeightOffset;
     const engine::Vec2 onScreen = camera->WorldToScreenPoint(adapter.GetTransform().Position());
-    return ui::ScreenToLocal(*canvasRect, onScreen) - canvasRect->LocalRect().Center() + engine::Vec2(0, adapter.HeightOffset() + static_cast<float>(offset));
+    return ui::ScreenToLocal(*canvasRect, onScreen) - canvasRect->LocalRect().Center() +
+           engine::Vec2(0, adapter.HeightOffset() + static_cast<float>(offset));
 }
 
 void UIHealthHolder::LateUpdate() {

@@ -9,7 +9,6 @@ class Camera;
 
 namespace battlefield {
 
-class DamageNumbers;
 class HealthBar;
 class HealthBarProvider;
 class UIHealthViewAdapter;
@@ -21,8 +20,6 @@ public:
     engine::Ref<HealthBar> Register(UIHealthViewAdapter& adapter);
     void Unregister(UIHealthViewAdapter& adapter);
 
-    void ShowDamage(const UIHealthViewAdapter& adapter, int damage, int maxHealth);
-
 private:
     void LateUpdate() override;
     void Follow(const UIHealthViewAdapter& adapter, HealthBar& bar) const;
@@ -33,12 +30,12 @@ private:
     engine::Ref<HealthBarProvider> provider;
     engine::OptionalRef<engine::Camera> mainCamera;  // by default the one that draws
     engine::Ref<engine::RectTransform> canvasRect;
-    engine::OptionalRef<DamageNumbers> damageNumbers;
     int healthBarHeightOffset = 50;  // design pixels, so that it holds on every screen
     int bossHealthBarHeightOffset = 150;
     engine::OrderedMap<engine::Ref<UIHealthViewAdapter>, engine::Ref<HealthBar>> _adapters;
 
-    ENGINE_FIELDS(UIHealthHolder, container, provider, mainCamera, canvasRect, damageNumbers, healthBarHeightOffset, bossHealthBarHeightOffset)
+    ENGINE_FIELDS(UIHealthHolder, container, provider, mainCamera, canvasRect, healthBarHeightOffset,
+                  bossHealthBarHeightOffset)
 };
 
 }  // namespace battlefield

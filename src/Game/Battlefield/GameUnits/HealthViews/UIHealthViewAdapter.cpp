@@ -29,16 +29,10 @@ void UIHealthViewAdapter::Hide() {
     _healthBar = nullptr;
 }
 
-void UIHealthViewAdapter::Refresh(int currentHealth, int previousHealth) {
-    if (!_healthBar) {
-        return;
+void UIHealthViewAdapter::Refresh(int currentHealth, int /*previousHealth*/) {
+    if (_healthBar) {
+        engine::Guarded([&] { _healthBar->Refresh(currentHealth); });
     }
-    engine::Guarded([&] {
-        _healthBar->Refresh(currentHealth);
-        if (currentHealth < previousHealth) {
-            _holder->ShowDamage(*this, previousHealth - currentHealth, _maxHealth);
-        }
-    });
 }
 
 }  // namespace battlefield
