@@ -22,7 +22,8 @@ TEST_F(RewardContent, EveryLevelPaysAndTheLadderUnlocksEverySpell) {
     OpenServices();
     RewardService& service = The<RewardService>();
     for (int level = 2; level <= The<ProgressService>().MaxLevel(); ++level) {
-        EXPECT_THAT(service.RewardProvider().GetLevelRewards(level), testing::Not(testing::IsEmpty())) << level;
+        EXPECT_THAT(service.RewardProvider().GetLevelRewards(level), testing::Not(testing::IsEmpty()))
+            << level;
         Finish(service.CollectLevelRewardsRoutine(level, {}));
     }
     for (const auto& chest : service.GetPlayerChests()) {
@@ -37,12 +38,15 @@ TEST_F(RewardContent, EveryLevelPaysAndTheLadderUnlocksEverySpell) {
 
 TEST_F(RewardContent, EveryStageHasDropsAndChestsAndItsGemsCanDropAtLevelOne) {
     OpenServices();
-    for (const auto& stage : engine::LoadAsset<StageCollectionConfig>("configs/stages/Stages.json")->GetStagesVariant().stages) {
+    for (const auto& stage :
+         engine::LoadAsset<StageCollectionConfig>("configs/stages/Stages.json")->GetStagesVariant()->stages) {
         EXPECT_TRUE(The<DropRewardCalculator>().GetStageDropsData(stage->stageNumber)) << stage->stageNumber;
-        const auto chests = std::ranges::count(Data().StageChestRewards(), stage->stageNumber, &StageChestRewards::stageNumber);
+        const auto chests = std::ranges::count(Data().StageChestRewards(), stage->stageNumber,
+                                               &StageChestRewards::stageNumber);
         EXPECT_EQ(chests, stage->isTutorial ? 0 : 3) << stage->stageNumber;
     }
-    EXPECT_TRUE(The<DropRewardCalculator>().GetStageDropsData(engine::LoadAsset<StageConfig>("configs/stages/Tutorial.json")->stageNumber));
+    EXPECT_TRUE(The<DropRewardCalculator>().GetStageDropsData(
+        engine::LoadAsset<StageConfig>("configs/stages/Tutorial.json")->stageNumber));
     for (const auto& [stage, gems] : Data().StageGemRewards()) {
         EXPECT_NO_THROW(GemRewardProvider().GetRandomGem(gems.ifEmptyDrop)) << stage;
         for (const GemChance& chance : gems.chances) {
@@ -52,7 +56,10 @@ TEST_F(RewardContent, EveryStageHasDropsAndChestsAndItsGemsCanDropAtLevelOne) {
     for (const StageChestRewards& chest : Data().StageChestRewards()) {
         for (const StageChestRewardRow& row : chest.rewards) {
             const bool isSplit = row.rewardRow.type == RewardType::BluePrint;
-            EXPECT_TRUE(isSplit ? row.splitWeightData.value().chance >= 100 : The<RewardService>().RewardProvider().CreateReward(row.rewardRow) != nullptr) << chest.stageNumber;
+            EXPECT_TRUE(isSplit
+                            ? row.splitWeightData.value().chance >= 100
+                            : The<RewardService>().RewardProvider().CreateReward(row.rewardRow) != nullptr)
+                << chest.stageNumber;
         }
     }
 }

@@ -1,13 +1,14 @@
 #include "Game/Rewards/Widgets/LadderRewardsParticles.h"
 
 #include "Engine/Assets/Register.h"
-#include "Game/Quests/DailyQuests/CollectResourceParticles.h"
+#include "Game/Quests/View/Components/CollectResourceParticles.h"
 
 namespace rewards {
 
 ENGINE_REGISTER(LadderRewardsParticles)
 
-std::optional<engine::RoutineHandle> LadderRewardsParticles::CollectRewards(Items rewardItems, std::function<void()> endAnimationCallback) {
+std::optional<engine::RoutineHandle> LadderRewardsParticles::CollectRewards(
+    Items rewardItems, std::function<void()> endAnimationCallback) {
     if (_collectRoutine.IsRunning()) {
         return std::nullopt;
     }
