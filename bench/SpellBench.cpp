@@ -1,0 +1,96 @@
+#include <algorithm>
+#include <ctime>
+
+#include <benchmark/benchmark.h>
+
+#include "Drive/Driver.h"
+#include "Engine/Scene/World.h"
+#include "Game/Battlefield/GameUnits/Enemy.h"
+#include "Game/Battlefield/GameUnits/EnemyHolder.h"
+#include "Game/Battlefield/GameUnits/Health.h"
+#include "Game/Boot/Initializations/CoreGameContext.h"
+#include "Game/Casting/AutoTower/AutoCaster.h"
+#include "Game/Casting/AutoTower/Towers/SpellTowerBase.h"
+#include "Game/DevelopmentTools/SpellRange.h"
+
+namespace {
+
+constexpr int WarmUpFrames = 600;
+constexpr int Frames = 3600;
+
+double CpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+void Refill(battlefield::EnemyHolder& holder, int count) {
+    using enum battlefield::EnemyVariant;
+    constexpr std::array Kinds{Skeleton, Orc, Spider, Bat, RatAssassin};
+    for (int missing = count - holder.EnemiesOnScene(); missing > 0; --missing) {
+        const engine::Vec3 place{engine::GameRandom().Range(-4.f, 4.f), 0,
+                                 engine::GameRandom().Range(8.f, 20.f)};
+        const auto enemy = holder.Spawn(engine::GameRandom().Pick(Kinds), place, "");
+        enemy->Health()->Initialize(300);
+        enemy->GoToFight();
+    }
+}
+
+void ArmTowers(int64_t deck) {
+    using enum boot::SpellId;
+    constexpr boot::SpellId Decks[][4] = {{MagicBolt, Fireball, Thunderbolt, IceBolt},
+                                          {Fireball, IceBlock, Katana, Beam},
+                                          {Thunderbolt, Wind, SpikyLog, Beam}};
+    const auto range = engine::FindInScene<devtools::SpellRange>();
+    for (const boot::SpellId spellId : Decks[deck]) {
+        range->AddSpell(spellId);
+        boot::CoreGameContext::Instance()->AutoCaster()->GetSpellTower(spellId)->State().TowerParams.Plus(
+            {.cooldownPercents = -30, .addTargetsCount = 1});
+    }
+    for (const char* module : {"Burn", "Slow", "Critical", "Shards"}) {
+        range->AddModule(module);
+    }
+}
+
+/// A minute of the whole game but its drawing: four towers with modules against a crowd whose dead are
+/// replaced at once. The budget for 300 is 2 ms a frame on average, 6 ms at the 99th percentile, and 4 times
+/// that for 100.
+void Battle(benchmark::State& state) {
+    drive::Driver game;
+    game.options.scene = "SpellRange";
+    game.Launch();
+    game.UntilText("Accept");
+    game.Wait(1);
+    game.TapText("Accept");
+    game.UntilScene("SpellRange");
+    game.Step();
+    ArmTowers(state.range(1));
+
+    const auto holder = boot::CoreGameContext::Instance()->EnemyHolder();
+    const auto playFrame = [&] {
+        const double start = CpuMilliseconds();
+        Refill(*holder, static_cast<int>(state.range(0)));
+        game.Step();
+        return CpuMilliseconds() - start;
+    };
+    for (int frame = 0; frame < WarmUpFrames; ++frame) {
+        playFrame();
+    }
+    std::vector<double> times;
+    int kills = 0;
+    for (auto _ : state) {
+        times.push_back(playFrame());
+        kills += static_cast<int>(state.range(0)) - holder->EnemiesOnScene();
+    }
+    std::ranges::sort(times);
+    state.counters["p99_ms"] = times[times.size() * 99 / 100];
+    state.counters["max_ms"] = times.back();
+    state.counters["kills"] = kills;
+}
+BENCHMARK(Battle)
+    ->ArgNames({"enemies", "deck"})
+    ->ArgsProduct({{100, 300}, {0, 1, 2}})
+    ->Iterations(Frames)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
