@@ -34,8 +34,8 @@ int FallDamage(engine::Ref<casting::SpellProgression> progression, boot::SpellId
 
 }  // namespace
 
-ENGINE_REGISTER(SpellRange, &SpellRange::AddSpell, &SpellRange::ClearSpells, &SpellRange::AddModule,
-                &SpellRange::SetCrowd)
+ENGINE_REGISTER(SpellRange, &SpellRange::AddSpell, &SpellRange::AddSpikyLog, &SpellRange::ClearSpells,
+                &SpellRange::AddModule, &SpellRange::SetCrowd)
 
 engine::Routine SpellRange::Open() {
     Owner().Add<battlefield::MatchDataProvider>()->SetUpMatchData({.StageConfig = stage});
@@ -51,7 +51,7 @@ engine::Routine SpellRange::Open() {
     co_await SendEnemies();
 }
 
-void SpellRange::AddSpell(boot::SpellId spellId) {
+void SpellRange::AddTower(boot::SpellId spellId, casting::SpellVariant variant) {
     const engine::Ref<casting::AutoCaster> caster = boot::CoreGameContext::Instance()->AutoCaster();
     if (caster->GetSpellTower(spellId)) {
         return;
@@ -66,7 +66,8 @@ void SpellRange::AddSpell(boot::SpellId spellId) {
          .SpellId = spellId,
          .BaseDamage = row->CalculateDamage(spellId, row->baseDamage, row->baseDamageMultiplier),
          .SecondDamage = FallDamage<casting::IceBlockProgression>(row, spellId) +
-                         FallDamage<casting::SpikyLogProgression>(row, spellId)}));
+                         FallDamage<casting::SpikyLogProgression>(row, spellId),
+         .Variant = variant}));
 }
 
 void SpellRange::ClearSpells() {

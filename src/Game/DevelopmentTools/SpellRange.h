@@ -6,6 +6,7 @@
 #include "Engine/Scene/Component.h"
 #include "Game/Battlefield/GameUnits/EnemyVariant.h"
 #include "Game/Boot/GameData/Enums/SpellEnums.h"
+#include "Game/Casting/Spells/SpellVariant.h"
 
 namespace boot {
 class StageConfig;
@@ -26,7 +27,8 @@ namespace devtools {
 class SpellRange final : public engine::Component {
 public:
     /// Gives the spell a tower. When the deck bar is full it is emptied first.
-    void AddSpell(boot::SpellId spellId);
+    void AddSpell(boot::SpellId spellId) { AddTower(spellId, {}); }
+    void AddSpikyLog(casting::SpellVariant variant) { AddTower(boot::SpellId::SpikyLog, variant); }
     void ClearSpells();
     /// Gives every tower the module of "configs/modules/NAME.json", as a bonus would.
     void AddModule(const std::string& name);
@@ -36,6 +38,7 @@ public:
 
 private:
     void FirstUpdate() override { Start(Open()); }
+    void AddTower(boot::SpellId spellId, casting::SpellVariant variant);
     engine::Routine Open();
     engine::Routine SendEnemies();
 

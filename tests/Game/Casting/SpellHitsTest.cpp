@@ -36,6 +36,42 @@ void StrikeWideForAHalf(SpellParams& params) {
     dynamic_cast<ThunderboltParams&>(params).randomDamageModificatorFromTo = {0.25f, 0.75f};
 }
 
+void ChillForThreeTicks(SpellParams& params) {
+    auto& ice = dynamic_cast<IceBlockParams&>(params);
+    ice.damage = 7.5f;
+    ice.fallDamage = 12.5f;
+    ice.damageRadius = 2;
+    ice.damageCooldown = 1;
+    ice.lifeDuration = 2.5f;
+}
+
+void BurnForThreeTicks(SpellParams& params) {
+    auto& beam = dynamic_cast<BeamParams&>(params);
+    beam.damageCooldown = 0.4f;
+    beam.lifeDuration = 1;
+}
+
+void RollOverOnce(SpellParams& params) {
+    auto& log = dynamic_cast<SpikyLogParams&>(params);
+    log.fallDamage = 12.1f;
+    log.damageCooldown = 10;
+}
+
+void FlyPastTwo(SpellParams& params) {
+    auto& katana = dynamic_cast<KatanaSpellParams&>(params);
+    katana.speed = 10;
+    katana.lifeTime = 1.1f;
+}
+
+void BlowStraightForThreeTicks(SpellParams& params) {
+    auto& wind = dynamic_cast<WindSpellParams&>(params);
+    wind.speed = wind.maxMoveSpeed = 0.01f;
+    wind.pushZoneDistance = 10;
+    wind.pushZoneWidth = 4;
+    wind.damageCooldown = 0.4f;
+    wind.lifeTime = 1.1f;
+}
+
 const std::string Shards = R"("damagePercents": 30, "hitsLimit": 1, "flySpeed": 12, "damageRadius": 0.1)";
 
 // clang-format off
@@ -50,6 +86,16 @@ const std::vector<Case> Cases = {
      {}, Penetrate},
     {"Thunderbolt", SpellId::Thunderbolt,
      {{{0, 9}, ElementsAre(50), 0}, {{2, 9}, ElementsAre(50), 0}, {{-3, 9}}}, {}, StrikeWideForAHalf, 0},
+    {"IceBlock", SpellId::IceBlock,
+     {{{0, 9}, ElementsAre(8, 12, 8, 8), 0}, {{2, 9}, ElementsAre(8, 12, 8, 8), 0}, {{-3, 9}}}, {}, ChillForThreeTicks, 0},
+    {"Beam", SpellId::Beam, {{{0, 9}, ElementsAre(100, 100, 100)}, {{0, 3}}}, {}, BurnForThreeTicks},
+    {"SpikyLog", SpellId::SpikyLog,
+     {{{0, 1}, ElementsAre(13, 100), 0, true}, {{1, 9}, ElementsAre(100), 1, true}, {{3, 9}, IsEmpty(), 1, false}},
+     {}, RollOverOnce, 0},
+    {"Katana", SpellId::Katana, {{{0, 5}, ElementsAre(100)}, {{3, 8}, ElementsAre(100)}, {{-3, 18}}}, {}, FlyPastTwo},
+    {"WindRunsModulesFromItsSecondHit", SpellId::Wind,
+     {{{0, 3}, ElementsAre(100, 100, 50, 100, 50), 1, true}, {{3, 3}, IsEmpty(), 1, false}, {{0, 12}, IsEmpty(), 1, false}},
+     {R"(CriticalDamage "chancePercents": 100, "damagePercents": 50)"}, BlowStraightForThreeTicks},
 
     {"Fire", SpellId::MagicBolt, {{{0, 9}, ElementsAre(100, 13, 13, 13)}},
      {R"(Fire "burnChance": 100, "burningDuration": 1.5, "burningCooldown": 0.5, "damagePercents": 12.5)"}},
@@ -78,7 +124,8 @@ const std::vector<Case> Cases = {
 };
 // clang-format on
 
-class SpellHits : public support::SpellRangeTest, public testing::WithParamInterface<std::tuple<Case, float>> {};
+class SpellHits : public support::SpellRangeTest,
+                  public testing::WithParamInterface<std::tuple<Case, float>> {};
 
 TEST_P(SpellHits, DoWhatIsStated) {
     const auto& [row, gameSpeed] = GetParam();
@@ -112,8 +159,10 @@ TEST_P(SpellHits, DoWhatIsStated) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, SpellHits, testing::Combine(testing::ValuesIn(Cases), testing::Values(1.f, 2.f)), [](const auto& info) {
-    return std::get<Case>(info.param).name + (std::get<float>(info.param) > 1 ? "AtTopSpeed" : "");
-});
+INSTANTIATE_TEST_SUITE_P(, SpellHits, testing::Combine(testing::ValuesIn(Cases), testing::Values(1.f, 2.f)),
+                         [](const auto& info) {
+                             return std::get<Case>(info.param).name +
+                                    (std::get<float>(info.param) > 1 ? "AtTopSpeed" : "");
+                         });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "Engine/Assets/AssetLibrary.h"
 #include "Game/Battlefield/Effects/EffectProvider.h"
 #include "Game/Battlefield/GameUnits/Modifiers/FloatParameterController.h"
+#include "Game/Battlefield/LevelViews/LevelViewLinks.h"
 #include "Game/Casting/AutoTower/Configs/SpellConfig.h"
 #include "Game/Casting/AutoTower/Modules/ModuleConfig.h"
 #include "Game/Casting/AutoTower/Modules/ModuleFactory.h"
@@ -19,6 +20,8 @@ void SpellRangeTest::SetUp() {
             R"({"type": "battlefield::DistanceDamageConfig", "strengthA": 0, "verticalOffsetC": 0})");
     BattleTest::SetUp();
     engine::Provide<engine::Random>(dice);
+    Context().LevelViewLinks()->SpikyLogLeftPosition()->SetLocalX(0);
+    Context().LevelViewLinks()->SpikyLogRightPosition()->SetLocalX(0);
 }
 
 void SpellRangeTest::Arm(boot::SpellId spell) {

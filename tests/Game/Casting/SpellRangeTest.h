@@ -25,6 +25,7 @@ struct Ordeal final : engine::Object {
 };
 
 /// One tower that casts when told to, with the shipped views and no damage lost over distance.
+/// Logs fall at x = 0.
 class SpellRangeTest : public BattleTest {
 protected:
     static constexpr int SpellDamage = 100;
