@@ -16,6 +16,7 @@
 #include "Game/Casting/AutoTower/Projectiles/ProjectileProvider.h"
 #include "Game/Flow/Initializations/MatchResultEventChanel.h"
 #include "Game/Flow/UIScripts/CoreUILinks.h"
+#include "Game/Hero/Attack/DeckSpellProvider.h"
 #include "Game/Store/Advertising/RewardedSkipits.h"
 
 namespace boot {

@@ -2,6 +2,10 @@
 
 #include "Engine/Assets/Register.h"
 #include "Game/Casting/AutoTower/Configs/SpellCollectionConfig.h"
+#include "Game/Hero/Attack/DeckSpellProvider.h"
+#include "Game/Hero/GearSystem/GearResources.h"
+#include "Game/Hero/GearSystem/PlayerGear.h"
+#include "Game/Hero/GemsSystem/GemMerger.h"
 #include "Game/Hero/GemsSystem/Inventory.h"
 #include "Game/Hero/SpellCards/SpellCardService.h"
 #include "Game/Rewards/RewardService.h"

@@ -71,7 +71,8 @@ private:
     engine::OptionalRef<store::OfferPurchase> offerPurchase;
     std::shared_ptr<store::RewardedSkipits> _rewardedSkipits;
 
-    ENGINE_FIELDS(MetaGameContext, inventory, rewardService, spellCardService, spellCollectionConfig)
+    ENGINE_FIELDS(MetaGameContext, playerGear, gemMerger, deckSpellProvider, gearResources, inventory,
+                  rewardService, spellCardService, spellCollectionConfig)
 };
 
 }  // namespace boot

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "Game/Hero/GemsSystem/GemRow.h"
 
 namespace hero {
@@ -20,6 +22,10 @@ public:
     battlefield::DamageType GetDamageType() const { return _row.damageType; }
     boot::SpellId GetSpellId() const { return _row.spellId; }
 
+    /// The description with the gem's values filled in.
+    std::string FormatDescription() const;
+    /// The gem's own spell, or those of the element that it boosts; false for a gem that names neither.
+    static bool TryGetAffectedSpells(const Gem& gem, std::vector<boot::SpellId>& spells);
     /// Whether two gems have the same effect on the same gear piece, whatever their rarities.
     static bool IsSameTypeGem(const hero::GemRow& a, const hero::GemRow& b);
 

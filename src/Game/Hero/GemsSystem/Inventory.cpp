@@ -15,6 +15,14 @@ boot::InventoryModel& Model() {
     return boot::GameDataService::Instance().InventoryModel();
 }
 
+std::vector<Gem> GemsWithout(const std::vector<std::string>& socketedIds) {
+    std::vector<std::string> ids = Model().GetGems();
+    for (const std::string& socketed : socketedIds) {
+        engine::RemoveFirst(ids, socketed);
+    }
+    return GemProvider::CreateGems(ids);
+}
+
 }  // namespace
 
 void Inventory::AddGem(const std::string& id) {
@@ -52,11 +60,24 @@ std::vector<std::string> Inventory::GetAllGemIds() {
 }
 
 std::vector<Gem> Inventory::GetGearPresetGems() const {
-    std::vector<std::string> ids = GetAllGemIds();
-    for (const std::string& socketed : boot::GameDataService::Instance().GearModel().GetGearGems()) {
-        engine::RemoveFirst(ids, socketed);
+    return GemsWithout(boot::GameDataService::Instance().GearModel().GetGearGems());
+}
+
+std::vector<GemMergePack> Inventory::GetGemsToMerge() const {
+    std::vector<GemMergePack> packs;
+    for (Gem& gem : GemsWithout(boot::GameDataService::Instance().GearModel().GetGemsFromAllPresets())) {
+        if (gem.Rarity() == boot::RareType::Mythic) {
+            continue;
+        }
+        GemMergePack* pack = engine::FindIf(packs, [&](const GemMergePack& other) {
+            return other.GearType == gem.ForGear() && other.RareType == gem.Rarity();
+        });
+        if (!pack) {
+            pack = &packs.emplace_back(GemMergePack{.GearType = gem.ForGear(), .RareType = gem.Rarity()});
+        }
+        pack->Gems.push_back(std::move(gem));
     }
-    return GemProvider::CreateGems(ids);
+    return packs;
 }
 
 }  // namespace hero

@@ -9,6 +9,13 @@
 
 namespace hero {
 
+/// Spare gems that may merge with each other.
+struct GemMergePack {
+    boot::GearType GearType{};
+    boot::RareType RareType{};
+    std::vector<Gem> Gems;
+};
+
 /// The gems that the player owns, socketed ones included. Change it, then run `ApplyChanges` to save.
 class Inventory final : public engine::Component {
 public:
@@ -24,6 +31,8 @@ public:
     static std::vector<std::string> GetAllGemIds();
     /// The bag: the copies that the current preset has not socketed.
     std::vector<Gem> GetGearPresetGems() const;
+    /// What is left once a copy is held back for every socket of every preset, without the highest rarity.
+    std::vector<GemMergePack> GetGemsToMerge() const;
 
     engine::Event<> InventoryChanged;
 };

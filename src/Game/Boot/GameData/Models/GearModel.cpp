@@ -147,7 +147,7 @@ void GearModel::RemoveGem(const hero::Gem& gem, int presetIndex) {
     }
 }
 
-void GearModel::Upgrade(GearType gearType, int totalUnlockedSlots) {
+void GearModel::CheckUpgrade(GearType gearType, int totalUnlockedSlots) {
     const int presetCount = engine::Count(GetAllGearPresets());
     for (int index = 0; index < presetCount; ++index) {
         if (totalUnlockedSlots > GetGearData(gearType, index).MaxGemCount) {
@@ -156,7 +156,11 @@ void GearModel::Upgrade(GearType gearType, int totalUnlockedSlots) {
                 "Failed to upgrade gear. Total unlocked slots value more than max available slots count.");
         }
     }
-    for (int index = 0; index < presetCount; ++index) {
+}
+
+void GearModel::Upgrade(GearType gearType, int totalUnlockedSlots) {
+    CheckUpgrade(gearType, totalUnlockedSlots);
+    for (int index = 0; index < engine::Count(GetAllGearPresets()); ++index) {
         GearData& gear = GetGearData(gearType, index);
         Increase(gear.Level);
         gear.UnlockedGemSlots = std::max(gear.UnlockedGemSlots, totalUnlockedSlots);

@@ -59,6 +59,8 @@ public:
 
     void RemoveGem(const hero::Gem& gem, int presetIndex);
 
+    /// Throws what `Upgrade` would.
+    void CheckUpgrade(GearType gearType, int totalUnlockedSlots);
     /// Raises the piece by one level and opens sockets up to that number: in every preset, or in none.
     void Upgrade(GearType gearType, int totalUnlockedSlots);
 

@@ -1,6 +1,7 @@
 #include "Game/Casting/AutoTower/Configs/SpellProgression.h"
 
 #include "Engine/Assets/Register.h"
+#include "Game/Hero/Attack/AtkCalculator.h"
 
 namespace casting {
 
@@ -23,9 +24,10 @@ std::shared_ptr<SpellParam> SpellProgression::GetSpellParamValue(SpellParamId pa
     }
 }
 
-int SpellProgression::CalculateDamage(boot::SpellId /*spellId*/, float targetDamage,
+int SpellProgression::CalculateDamage(boot::SpellId spellId, float targetDamage,
                                       float damageMultiplier) const {
-    return engine::RoundToInt(targetDamage * (1 + damageMultiplier));
+    const auto total = static_cast<float>(hero::AtkCalculator::CalculateTotalAtkPercents());
+    return hero::AtkCalculator::CalculateSpellDamage(spellId, *this, total, targetDamage, damageMultiplier);
 }
 
 void SpellProgressionVariantConfig::Editor_Setup(
