@@ -25,6 +25,9 @@ public:
     /// The asset that a field names by its path or holds in place.
     Asset& ReadLink(const Reader& reader, const WantedType& wanted);
 
+    /// Takes over an asset that was made in code.
+    void Adopt(std::shared_ptr<Asset> asset) { _owned.push_back(std::move(asset)); }
+
 private:
     Asset& Build(const Reader& reader, const WantedType& wanted);
 
@@ -38,6 +41,14 @@ private:
 template <class T>
 Ref<T> LoadAsset(std::string_view path) {
     return dynamic_cast<T&>(Single<AssetLibrary>().Load(path, WantedType::Of<T>()));
+}
+
+/// A new, empty asset that lives as long as a loaded one.
+template <class T>
+Ref<T> CreateAsset() {
+    const auto asset = std::make_shared<T>();
+    Single<AssetLibrary>().Adopt(asset);
+    return asset;
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "Engine/Assets/Register.h"
+#include "Game/Casting/AutoTower/Modules/ModuleData.h"
 #include "Game/Common/Helpers/CoroutineHelpers.h"
 #include "Game/Common/Helpers/ParserHelper.h"
 #include "Game/Common/Helpers/StringHelper.h"
@@ -10,6 +11,7 @@
 
 using namespace common;
 using namespace engine;
+using casting::ModuleBoolParam;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 

@@ -4,9 +4,12 @@
 
 #include "Engine/Core/Checked.h"
 #include "Engine/Core/Strings.h"
+#include "Game/Casting/AutoTower/Modules/ModuleData.h"
 #include "Game/Common/Helpers/StringHelper.h"
 
 namespace common {
+
+using casting::ModuleBoolParam;
 
 int ParserHelper::ParseIntCell(const Row& fields, int cellIndex) {
     const std::optional<int> value = TryParseIntCell(fields, cellIndex);

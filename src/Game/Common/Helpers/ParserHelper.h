@@ -8,11 +8,11 @@
 #include "Engine/Assets/Fields.h"
 #include "Engine/Core/Enum.h"
 
-namespace common {
+namespace casting {
+enum class ModuleBoolParam;
+}
 
-/// A switch that a bonus can set, clear or leave alone.
-enum class ModuleBoolParam { NoChanges = -1, False = 0, True = 1 };
-ENGINE_ENUM(ModuleBoolParam, NoChanges, False, True)
+namespace common {
 
 /// A curve that design sheets refer to by name.
 struct CurveVariant {
@@ -42,7 +42,7 @@ public:
     /// An empty cell is false.
     static bool ParseBoolCell(const Row& fields, int cellIndex);
     static std::optional<bool> ParseNullableBool(const Row& fields, int cellIndex);
-    static ModuleBoolParam GetModuleBoolParam(const Row& fields, int cellIndex);
+    static casting::ModuleBoolParam GetModuleBoolParam(const Row& fields, int cellIndex);
 
     /// A name in any letter case, or a decimal number.
     template <engine::NamedEnum T>
