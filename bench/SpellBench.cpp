@@ -4,12 +4,16 @@
 #include <benchmark/benchmark.h>
 
 #include "Drive/Driver.h"
+#include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Scene/World.h"
 #include "Game/Battlefield/GameUnits/Enemy.h"
 #include "Game/Battlefield/GameUnits/EnemyHolder.h"
 #include "Game/Battlefield/GameUnits/Health.h"
 #include "Game/Boot/Initializations/CoreGameContext.h"
 #include "Game/Casting/AutoTower/AutoCaster.h"
+#include "Game/Casting/AutoTower/Modules/ModuleConfig.h"
+#include "Game/Casting/AutoTower/Modules/ModuleFactory.h"
+#include "Game/Casting/AutoTower/Modules/ModuleProcessor.h"
 #include "Game/Casting/AutoTower/Towers/SpellTowerBase.h"
 #include "Game/DevelopmentTools/SpellRange.h"
 
@@ -36,18 +40,28 @@ void Refill(battlefield::EnemyHolder& holder, int count) {
     }
 }
 
+/// Only the spells that have sub-missiles of their own get them; the others hit a whole crowd at every tick.
+void AddShards(boot::SpellId spellId, casting::ModuleProcessor& modules) {
+    if (casting::ModuleFactory::GetSubMissileVariant(spellId) !=
+        casting::ProjectileVariant::UndefinedSubMissile) {
+        const auto data = engine::LoadAsset<casting::ModuleConfig>("configs/modules/Shards.json")->GetData();
+        modules.AddModule(engine::FindInScene<casting::ModuleFactory>()->Create(*data, spellId, modules));
+    }
+}
+
 void ArmTowers(int64_t deck) {
     using enum boot::SpellId;
     constexpr boot::SpellId Decks[][4] = {{MagicBolt, Fireball, Thunderbolt, IceBolt},
-                                          {Fireball, IceBlock, Katana, Beam},
+                                          {Fireball, Katana, IceBlock, Beam},
                                           {Thunderbolt, Wind, SpikyLog, Beam}};
     const auto range = engine::FindInScene<devtools::SpellRange>();
     for (const boot::SpellId spellId : Decks[deck]) {
         range->AddSpell(spellId);
-        boot::CoreGameContext::Instance()->AutoCaster()->GetSpellTower(spellId)->State().TowerParams.Plus(
-            {.cooldownPercents = -30, .addTargetsCount = 1});
+        const auto tower = boot::CoreGameContext::Instance()->AutoCaster()->GetSpellTower(spellId);
+        tower->State().TowerParams.Plus({.cooldownPercents = -30, .addTargetsCount = 1});
+        AddShards(spellId, tower->ModuleProcessor());
     }
-    for (const char* module : {"Burn", "Slow", "Critical", "Shards"}) {
+    for (const char* module : {"Burn", "Slow", "Critical"}) {
         range->AddModule(module);
     }
 }

@@ -50,7 +50,7 @@ void ColliderSet::BeginStep() {
         // Components join at the end of the list, so the search is needed only when that end changes.
         if (entry.owner && entry.newestComponent != entry.owner->ComponentList().back().get()) {
             entry.newestComponent = entry.owner->ComponentList().back();
-            entry.hasListener = static_cast<bool>(entry.owner->Get<IContactListener>());
+            entry.listeners = entry.owner->GetAll<IContactListener>();
         }
     }
 }

@@ -10,6 +10,7 @@
 namespace engine {
 
 class Collider;
+class IContactListener;
 class Component;
 class SceneObject;
 
@@ -25,8 +26,8 @@ public:
         Bounds bounds;             // of the sweep
         bool isSwept = false;      // false from an enabling or a jump until the next step
         bool isChanged = false;
-        bool hasListener = false;
-        Ref<Component> newestComponent;  // of the owner, when `hasListener` was worked out
+        std::vector<Ref<IContactListener>> listeners;
+        Ref<Component> newestComponent;  // of the owner, when `listeners` were looked for
     };
 
     /// Returns the collider's slot, which is used again after its removal.

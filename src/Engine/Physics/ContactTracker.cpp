@@ -45,12 +45,12 @@ std::vector<ContactTracker::Contact> ContactTracker::FindNew() {
     std::vector<Contact> begun;
     for (int slot = 0; slot < _colliders.SlotCount(); ++slot) {
         const ColliderSet::Entry& entry = _colliders[slot];
-        if (!entry.hasListener) {
+        if (entry.listeners.empty()) {
             continue;
         }
         for (const int otherSlot : _colliders.Near(entry.bounds)) {
             const ColliderSet::Entry& other = _colliders[otherSlot];
-            const bool wasTested = other.hasListener && otherSlot <= slot;
+            const bool wasTested = !other.listeners.empty() && otherSlot <= slot;
             Contact contact = Between(slot, otherSlot);
             if (wasTested || !entry.bounds.Intersects(other.bounds) || !IsAllowed(contact) ||
                 std::ranges::binary_search(known, contact.Key(), {}, &Contact::Key)) {
@@ -106,12 +106,10 @@ void ContactTracker::Report(const std::vector<Contact>& contacts, Callback callb
 }
 
 void ContactTracker::Tell(const Contact& contact, Party listening, Party other, Callback callback) const {
-    if (!_colliders[listening.slot].hasListener) {
-        return;
-    }
-    for (const Ref<IContactListener>& listener :
-         _colliders[listening.slot].owner->GetAll<IContactListener>()) {
-        if (IsEnabled(contact) && listener.As<Component>()->IsLive()) {
+    // A copy, as a listener may add or remove colliders.
+    const std::vector<Ref<IContactListener>> listeners = _colliders[listening.slot].listeners;
+    for (const Ref<IContactListener>& listener : listeners) {
+        if (IsEnabled(contact) && listener && listener.As<Component>()->IsLive()) {
             Guarded([&] { ((*listener).*callback)(_colliders[other.slot].collider); });
         }
     }
