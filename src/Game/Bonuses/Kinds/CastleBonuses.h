@@ -40,7 +40,7 @@ private:
     engine::Ref<battlefield::Health> _health;
 };
 
-/// Lets kills heal the castle. Once applied, it stays alive as long as the match.
+/// Lets kills heal the castle, through a healer of its own.
 class TowerVampireBonus final : public Bonus {
 public:
     TowerVampireBonus(const TowerVampireBonusData& data, const BonusPictures& pictures);

@@ -102,7 +102,7 @@ private:
     engine::Ref<GemResetButtonView> gemReset;
     engine::Ref<BalanceController> balanceController;
     std::string popup;
-    float delayInteractionsSeconds = 1;  // real time, so that a tap meant for the battle picks nothing
+    float delayInteractionsSeconds = 1;  // real time after each deal, so that a stray tap picks nothing
     engine::Ref<store::AdPlacementsConfig> adPlacementsConfig;
     engine::Ref<common::AbstractSwitcher> adRollRectSwitcher;  // first with the ad reroll, second without
     engine::Template<BonusButtonView> defaultBonusView;
@@ -115,6 +115,7 @@ private:
     engine::RoutineHandle _delayRoutine;
     engine::RoutineHandle _rerollRoutine;
     int _gemsReRollsCount = 0;  // in this match
+    int _windowsCount = 0;
     bool _forceCustomBonuses = false;
     bool _hideGemsReroll = false;
     bool _isBonusViewShowing = false;

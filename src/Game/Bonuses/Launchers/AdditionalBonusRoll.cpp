@@ -1,0 +1,104 @@
+#include "Game/Bonuses/Launchers/AdditionalBonusRoll.h"
+
+#include "Engine/Assets/Register.h"
+#include "Engine/Core/Log.h"
+#include "Game/Battlefield/MatchData/MatchDataProvider.h"
+#include "Game/Battlefield/Waves/WaveLauncher.h"
+#include "Game/Bonuses/Configs/BonusesSettingsConfig.h"
+#include "Game/Bonuses/Window/BonusController.h"
+#include "Game/Boot/GameData/GameDataService.h"
+#include "Game/Boot/GameData/GameState.h"
+#include "Game/Boot/Initializations/CoreGameContext.h"
+#include "Game/Boot/Levels/StageConfig.h"
+#include "Game/Common/Helpers/PopupHelper.h"
+#include "Game/Common/LoggerSystem/Logger.h"
+#include "Game/Flow/Initializations/LevelStartup.h"
+#include "Game/Store/Advertising/AdPlacementsConfig.h"
+#include "Game/Store/Advertising/RewardedSkipits.h"
+
+namespace bonuses {
+
+ENGINE_REGISTER(AdditionalBonusRollSettingsConfig)
+ENGINE_REGISTER(AdditionalBonusRoll, &AdditionalBonusRoll::StartWatchAd)
+
+void AdditionalBonusRoll::StartWatchAd() {
+    store::RewardedSkipits& ads = boot::CoreGameContext::Instance()->RewardedSkipits();
+    if (_isAdWatching || ads.IsBusy()) {
+        return;
+    }
+    _isAdWatching = true;
+    additionalRollButton->SetActive(false);
+    _shownOnWave = waveLauncher->CurrentWaveNumber();
+    _timer.Restart();
+    const bool isRequested = engine::Guarded([&] {
+        ads.ShowRewardedOrUseSkipits(*this, adPlacementsConfig->additionalBonusRoll, std::bind_front(&AdditionalBonusRoll::OnAdvertisingComplete, this), std::bind_front(&AdditionalBonusRoll::AdInitialization, this));
+    });
+    if (!isRequested) {
+        AdInitialization(false);
+        bonusController->ResumeBattle();
+    }
+}
+
+bool AdditionalBonusRoll::CanShowAdRollButton(int waveNumber) const {
+    if (!battlefield::MatchDataProvider::IsExist() || levelStartup->IsGameOver() || !ValidateMinimalRequirements(waveNumber)) {
+        return false;
+    }
+    return config->useTimerCooldown ? ValidateTimerCooldown() : ValidateWaveCooldown(waveNumber);
+}
+
+void AdditionalBonusRoll::FirstUpdate() {
+    if (config->useTimerCooldown) {
+        _timer.OnTick.Subscribe(this, &AdditionalBonusRoll::TimerOnOnTick);
+        _timer.Restart();
+    } else {
+        waveLauncher->WaveStartAction.Subscribe(this, [this](int number, battlefield::WaveType) { OnWaveStartAction(number); });
+    }
+}
+
+void AdditionalBonusRoll::OnWaveStartAction(int waveNumber) {
+    additionalRollButton->SetActive(CanShowAdRollButton(waveNumber));
+}
+
+void AdditionalBonusRoll::TimerOnOnTick() {
+    additionalRollButton->SetActive(CanShowAdRollButton(waveLauncher->CurrentWaveNumber()));
+}
+
+bool AdditionalBonusRoll::ValidateMinimalRequirements(int waveNumber) const {
+    return waveNumber >= config->minWaveNumber && battlefield::MatchDataProvider::CurrentMatch().StageConfig->stageNumber >= config->minStageNumber;
+}
+
+bool AdditionalBonusRoll::ValidateWaveCooldown(int waveNumber) const {
+    return waveNumber >= _shownOnWave + config->wavesCooldown;
+}
+
+bool AdditionalBonusRoll::ValidateTimerCooldown() const {
+    return _timer.CurrentTime() >= static_cast<float>(config->timeCooldownSeconds);
+}
+
+void AdditionalBonusRoll::AdInitialization(bool success) {
+    if (success) {
+        boot::CoreGameContext::Instance()->GameState().TimeScaleStateHolder.Pause();
+    } else {
+        _isAdWatching = false;
+        common::PopupHelper::ShowPopup(popup, "Ad Failed", "Ad is not available.");
+    }
+}
+
+void AdditionalBonusRoll::OnAdvertisingComplete(bool success, const std::string& message) {
+    _isAdWatching = false;
+    bonusController->ResumeBattle();
+    if (!success) {
+        common::Logger::LogError(this, "Failed to show bonuses: " + message);
+        return;
+    }
+    boot::AdvertisingModel& advertising = boot::GameDataService::Instance().Advertising();
+    advertising.SetAdWatchTime();
+    Start(advertising.ApplyChanges());
+    Start(ShowBonuses());
+}
+
+engine::Routine AdditionalBonusRoll::ShowBonuses() {
+    co_await bonusController->ShowPaused({.enabled = true}, configProvider->GetBonusesSettingsConfig());
+}
+
+}  // namespace bonuses
