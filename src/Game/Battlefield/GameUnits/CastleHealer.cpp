@@ -12,8 +12,8 @@ namespace battlefield {
 
 void CastleHealer::Initialize() {
     if (!_isInitialized) {
-        boot::CoreGameContext::Instance()->EnemyHolder()->EnemyDeadAction.Subscribe(
-            this, &CastleHealer::OnEnemyDeadAction);
+        EnemyHolder& enemies = *boot::CoreGameContext::Instance()->EnemyHolder();
+        enemies.EnemyDeadAction.Subscribe(&enemies, [self = engine::Shared(this)] { self->OnEnemyDeadAction(); });
         _isInitialized = true;
     }
 }

@@ -7,7 +7,7 @@ namespace battlefield {
 /// Gives each enemy's death a chance to heal the castle.
 class CastleHealer final : public engine::Object {
 public:
-    /// Starts listening to the match's enemies; later calls do nothing.
+    /// Listens to the match's enemies until it ends, whoever holds the healer; later calls do nothing.
     void Initialize();
     /// Both add to what the healer has already.
     void AddRestorePoints(int points, int chancePercents);

@@ -8,7 +8,7 @@
 #include "Game/Casting/AutoTower/Configs/SpellConfig.h"
 #include "Game/Common/LoggerSystem/Events/HeroEvents.h"
 #include "Game/Common/LoggerSystem/Logger.h"
-#include "Game/Hero/DeckSpellProvider.h"
+#include "Game/Hero/Attack/DeckSpellProvider.h"
 
 namespace bonuses {
 

@@ -64,8 +64,7 @@ void SendRerollEvent(const std::string& costType) {
 ENGINE_REGISTER(BonusController, &BonusController::ResetBonusesForGems, &BonusController::ResetBonusesForAd)
 
 engine::Routine BonusController::ShowPaused(BonusRollConfig roll, engine::Ref<BonusesSettingsConfig> config, std::function<bool()> onTurn) {
-    const auto isShowing = [this] { return _isBonusViewShowing; };
-    co_await engine::While(isShowing);
+    co_await engine::While([this] { return _isBonusViewShowing; });
     if (onTurn && !onTurn()) {
         co_return;
     }
@@ -262,8 +261,11 @@ engine::Routine BonusController::RerollForGems() {
         boot::PlayerResourcesModel& resources = boot::GameDataService::Instance().PlayerResources();
         resources.SpendCurrency(boot::CurrencyType::Hard, price);
         Logger::Send(common::InAppVirtualPurchaseEvent("reset_bonuses", "ResetBonuses", 1, "Hard", price));
-        // Started apart, so that a failed save is logged and the paid reroll still comes.
-        co_await Start(resources.ApplyChanges());
+        try {
+            co_await resources.ApplyChanges();
+        } catch (const std::exception& error) {
+            Logger::LogException(error);  // the reroll is paid for all the same
+        }
     }
     HideOnFailure([this] {
         ResetBonuses();

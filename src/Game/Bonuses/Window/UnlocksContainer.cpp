@@ -1,9 +1,10 @@
 #include "Game/Bonuses/Window/UnlocksContainer.h"
 
 #include "Engine/Assets/Register.h"
+#include "Engine/Core/Checked.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/OrderedMap.h"
-#include "Engine/Ui/LayoutGroups.h"
+#include "Engine/Ui/LayoutGroup.h"
 #include "Game/Bonuses/Kinds/SpellBonus.h"
 #include "Game/Bonuses/Window/PreviewSpellBonusArtView.h"
 

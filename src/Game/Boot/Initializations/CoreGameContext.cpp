@@ -11,6 +11,7 @@
 #include "Game/Battlefield/Loot/LootCounter.h"
 #include "Game/Battlefield/Loot/LootSpawner.h"
 #include "Game/Battlefield/Waves/WaveLauncher.h"
+#include "Game/Bonuses/Roll/BonusProvider.h"
 #include "Game/Boot/GameData/GameState.h"
 #include "Game/Casting/AutoTower/AutoCaster.h"
 #include "Game/Casting/AutoTower/Projectiles/ProjectileProvider.h"

@@ -1,6 +1,7 @@
 #include "Game/Casting/AutoTower/AutoCaster.h"
 
 #include "Engine/Assets/Register.h"
+#include "Game/Bonuses/Kinds/SpellBonus.h"
 #include "Game/Casting/AutoTower/DeckBar/AutoCasterUIContainer.h"
 #include "Game/Casting/AutoTower/Towers/SpellTowerBase.h"
 #include "Game/Casting/AutoTower/Towers/SpellTowerFactory.h"
@@ -18,6 +19,9 @@ engine::Routine AutoCaster::AddSpellTower(battlefield::DeckSpell deckSpell) {
         co_return;
     }
     playerDeck->AddSpellCaster(_spellTowers.Add(spellId, spellTowerFactory->Create(deckSpell)));
+    for (const std::shared_ptr<bonuses::SpellBonus>& bonus : _initialSpellBonuses.ValueOr(spellId)) {
+        co_await bonus->Apply();
+    }
     _initialSpellBonuses.Remove(spellId);
 }
 

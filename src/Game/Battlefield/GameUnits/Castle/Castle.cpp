@@ -4,6 +4,8 @@
 #include "Game/Battlefield/GameUnits/Castle/CastleAnimations.h"
 #include "Game/Battlefield/GameUnits/Castle/CastleDamageAnimatorController.h"
 #include "Game/Battlefield/GameUnits/Health.h"
+#include "Game/Bonuses/Kinds/CastleBonuses.h"
+#include "Game/Bonuses/Roll/BonusProvider.h"
 #include "Game/Boot/Initializations/CoreGameContext.h"
 #include "Game/Flow/Initializations/MatchResultEventChanel.h"
 
@@ -20,6 +22,11 @@ void Castle::OnBonusApplied(bool isHealthBonus) {
 
 void Castle::WhenCreated() {
     health->HealthChangedAction.Subscribe(this, &Castle::OnHealthChanged);
+    if (const auto provider = boot::CoreGameContext::Instance()->BonusProvider()) {
+        provider->newAppliedBonusAdded.Subscribe(this, [this](const bonuses::BonusPtr& bonus) {
+            OnBonusApplied(std::dynamic_pointer_cast<bonuses::HealthBonus>(bonus) != nullptr);
+        });
+    }
     if (const auto channel = boot::CoreGameContext::Instance()->MatchResultEventChanel()) {
         channel->OnMatchResult.Subscribe(this, [this](boot::MatchResult result) { castleAnimations->ResultAnimation(result); });
     }

@@ -3,6 +3,10 @@
 #include "Engine/Scene/Component.h"
 #include "Game/Boot/GameData/Enums/SpellEnums.h"
 
+namespace bonuses {
+class Bonus;
+}
+
 namespace ui {
 class Text;
 }
@@ -17,6 +21,8 @@ public:
 
 private:
     void WhenCreated() override { SetCount(_currentBonusesCount); }
+    void WhenEnabled() override;
+    void OnBonusApplied(const std::shared_ptr<bonuses::Bonus>& bonus);
 
     engine::Ref<ui::Text> counterText;
     engine::Ref<engine::SceneObject> viewParent;
