@@ -41,6 +41,11 @@ void Health::ApplyDamage(int damage, DamageType damageType) {
     if (!CanBeHit()) {
         return;
     }
+    if (ignoresDamageBonuses) {
+        const int weakness = DamageHolder::CalculateWeaknessDamage(_weaknesses, damageType, damage);
+        ApplyCumulativeDamage(std::max(engine::SaturatingAdd(damage, weakness), 0));
+        return;
+    }
     const float healthPercents = static_cast<float>(_currentHealth) / static_cast<float>(_maxHealth) * 100;
     ApplyCumulativeDamage(boot::CoreGameContext::Instance()->DamageHolder()->CalculateDamage(
         _weaknesses, damageType, damage, healthPercents, _additionalDamagePercents));

@@ -51,7 +51,8 @@ public:
 private:
     bool CanBeHit() const { return !_healthLocked && IsAlive(); }
 
-    bool isUnkillable = false;  // a lethal hit is refused whole
+    bool isUnkillable = false;          // a lethal hit is refused whole
+    bool ignoresDamageBonuses = false;  // for the castle, which the player's own bonuses must not hurt
     engine::OptionalRef<HealthView> healthView;
     int _currentHealth = 0;
     int _maxHealth = 0;
@@ -59,7 +60,7 @@ private:
     Weaknesses _weaknesses;
     int _additionalDamagePercents = 0;
 
-    ENGINE_FIELDS(Health, isUnkillable, healthView)
+    ENGINE_FIELDS(Health, isUnkillable, ignoresDamageBonuses, healthView)
 };
 
 /// Lets a second collider of a unit take hits for it.
