@@ -4,10 +4,17 @@
 #include "Game/Battlefield/GameUnits/Enemy.h"
 #include "Game/Battlefield/GameUnits/EnemyHolder.h"
 #include "Game/Boot/Initializations/CoreGameContext.h"
+#include "Game/Flow/Initializations/LevelStartup.h"
 
 namespace battlefield {
 
 ENGINE_REGISTER(PreSpawnedEnemySetUp, &PreSpawnedEnemySetUp::OnGameLaunched)
+
+void PreSpawnedEnemySetUp::WhenEnabled() {
+    if (const engine::Ref<flow::LevelStartup> startup = boot::CoreGameContext::Instance()->LevelStartup()) {
+        startup->gameLaunched.SubscribeWhileEnabled(this, &PreSpawnedEnemySetUp::OnGameLaunched);
+    }
+}
 
 void PreSpawnedEnemySetUp::OnGameLaunched() {
     if (autoFindOnGameLaunch) {

@@ -14,6 +14,7 @@ public:
     void OnGameLaunched();
 
 private:
+    void WhenEnabled() override;
     engine::Routine SetUpInBursts();
 
     std::vector<engine::Ref<Enemy>> preSpawnedEnemyOnScene;

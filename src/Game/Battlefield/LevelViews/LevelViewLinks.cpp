@@ -6,6 +6,7 @@
 #include "Game/Battlefield/GameUnits/Castle/Castle.h"
 #include "Game/Battlefield/GameUnits/Health.h"
 #include "Game/Battlefield/GameUnits/HealthViews/HealthViewList.h"
+#include "Game/Bonuses/MageEntrance/MageSpawnAnimation.h"
 #include "Game/Casting/Tower/LookAtTargetComponent.h"
 #include "Game/Casting/Tower/TargetDetector.h"
 #include "Game/Casting/Tower/TowerView.h"

@@ -76,7 +76,7 @@ private:
     engine::Ref<battlefield::HealthViewDynamicList> healthViewDynamicList;
     engine::Ref<bonuses::MageSpawnAnimation> mageSpawnAnimation;
 
-    ENGINE_FIELDS(LevelViewLinks, mapSquarePoints, castleHealth, castle, towerView, spawnCollider,
+    ENGINE_FIELDS(LevelViewLinks, mageSpawnAnimation, mapSquarePoints, castleHealth, castle, towerView, spawnCollider,
                   castleCollider, targetDetector, lookAtTargetComponent, movingSpellSpawnPoint,
                   windLeftPosition, windRightPosition, beamLeftPosition, beamRightPosition,
                   spikyLogLeftPosition, spikyLogRightPosition, healthViewDynamicList)

@@ -15,6 +15,7 @@
 #include "Game/Boot/GameData/GameState.h"
 #include "Game/Casting/AutoTower/AutoCaster.h"
 #include "Game/Casting/AutoTower/Projectiles/ProjectileProvider.h"
+#include "Game/Flow/Initializations/LevelStartup.h"
 #include "Game/Flow/Initializations/MatchResultEventChanel.h"
 #include "Game/Flow/UIScripts/CoreUILinks.h"
 #include "Game/Hero/Attack/DeckSpellProvider.h"

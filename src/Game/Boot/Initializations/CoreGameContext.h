@@ -99,7 +99,7 @@ private:
     std::shared_ptr<boot::GameState> _gameState;
     std::shared_ptr<store::RewardedSkipits> _rewardedSkipits;
 
-    ENGINE_FIELDS(CoreGameContext, deckSpellProvider, coreUILinks, matchResultEventChanel, enemyHolder,
+    ENGINE_FIELDS(CoreGameContext, levelStartup, deckSpellProvider, coreUILinks, matchResultEventChanel, enemyHolder,
                   uiHealthHolder, waveLauncher, effectProvider, lootSpawner, lootCounter,
                   experienceController, damageHolder, handTargetSelector, levelViewLinksProvider,
                   projectileProvider, autoCaster)

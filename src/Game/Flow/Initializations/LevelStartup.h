@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "Engine/Scene/Component.h"
@@ -62,13 +61,13 @@ private:
     engine::Routine SetupPreconditions();
     engine::Routine LaunchGame();
     engine::Routine Initialize();
-    int CountLootableSubWaves(const boot::StageConfig& stage) const;
+    int CountLootableSubWaves() const;
     void RecordMatchStart();
-    bool TryLaunchScenario(const boot::StageConfig& stage);
+    bool TryLaunchScenario();
     void OnScenarioComplete();
 
     void OnWaveStartAction(int waveNumber, battlefield::WaveType waveType);
-    void OnWaveCompleteAction(int waveNumber);
+    void OnWaveCompleteAction(int waveNumber, battlefield::WaveType waveType);
     void OnAllWavesCompleteAction();
     void OnAllWavesComplete(bool isForce);
     void OnGameOverAction(battlefield::GameOverReason reason);
@@ -76,9 +75,9 @@ private:
     engine::Routine CompleteAllWavesRoutine(boot::MatchResult matchResult, bool isForce);
     engine::Routine OnGameOverActionRoutine(battlefield::GameOverReason reason);
     engine::Routine CompleteStageRoutine(boot::MatchResult matchResult, bool isForce);
-    void StoreResult(const boot::StageConfig& stage, boot::MatchResult matchResult, bool isForce) const;
-    void FinishMatch(const boot::StageConfig& stage, boot::MatchResult matchResult);
-    boot::StageProgress StoreWin(const boot::StageConfig& stage) const;
+    void StoreResult(boot::MatchResult matchResult, bool isForce) const;
+    void FinishMatch(boot::MatchResult matchResult);
+    boot::StageProgress StoreWin() const;
     battlefield::Health& CastleHealth() const;
 
     engine::Ref<casting::AutoCaster> autoCaster;
@@ -95,6 +94,7 @@ private:
 
     std::shared_ptr<battlefield::GameOverConditions> _gameOverConditions =
         std::make_shared<battlefield::GameOverConditions>();
+    engine::Ref<boot::StageConfig> _stage;
     engine::Ref<tutorial::ScenarioBase> _currentScenario;
     bool _isInitialized = false;
     bool _isGameOver = false;

@@ -16,9 +16,6 @@ class BonusesConfig;
 namespace boot {
 class StageCollectionConfig;
 }  // namespace boot
-namespace hero {
-class PlayerGear;
-}  // namespace hero
 namespace rewards {
 class DropRewardCalculator;
 }  // namespace rewards
@@ -51,6 +48,7 @@ public:
     BonusList GetStartBonusesFromEvolution() const;
     /// Those of the socketed gems.
     BonusList GetStartBonusesFrom() const;
+    /// Nothing for a stage without a drop entry.
     engine::OrderedMap<boot::CurrencyType, int> GetLevelLoot(int stageNumber, int wavesCount) const;
     std::vector<battlefield::DeckSpell> CreateSingleSpellPlayerDeck(boot::SpellId spellId) const;
     /// All the selected spells.
@@ -59,15 +57,16 @@ public:
 private:
     void WhenCreated() override;
     engine::Routine StartTowerDefence();
+    bool IsLoading() const { return _loadingOperation && !_loadingOperation->IsDone(); }
     std::vector<engine::Ref<boot::StageConfig>> CampaignStages() const;
 
     engine::Ref<boot::StageCollectionConfig> stagesConfig;
-    engine::Ref<hero::PlayerGear> playerGear;
     engine::Ref<rewards::DropRewardCalculator> dropRewardCalculator;
     engine::Ref<bonuses::BonusesConfig> bonusesConfig;
     engine::RoutineHandle _launch;
+    std::shared_ptr<engine::SceneLoad> _loadingOperation;
 
-    ENGINE_FIELDS(GameLauncher, stagesConfig, playerGear, dropRewardCalculator, bonusesConfig)
+    ENGINE_FIELDS(GameLauncher, stagesConfig, dropRewardCalculator, bonusesConfig)
 };
 
 }  // namespace flow

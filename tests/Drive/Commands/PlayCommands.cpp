@@ -1,0 +1,26 @@
+// Commands that hand the game to a plain player.
+
+#include "Drive/Command.h"
+#include "Drive/Player.h"
+#include "Drive/Sight.h"
+#include "Engine/Scene/Scenes.h"
+
+namespace drive {
+namespace {
+
+constexpr double Patience = 600;  // seconds, enough for any one match
+
+const Command Play("play", [](Driver& driver, Arguments& words) { Player(driver).Play(words.Number()); });
+
+const Command PlayUntil("play-until", [](Driver& driver, Arguments& words) {
+    const std::string text = words.Text();
+    Player(driver).PlayUntil([&] { return Sees(text); }, "seeing \"" + text + "\"", words.NumberOr(Patience));
+});
+
+const Command PlayUntilScene("play-until-scene", [](Driver& driver, Arguments& words) {
+    const std::string name = words.Text();
+    Player(driver).PlayUntil([&] { return engine::Scenes::ActiveName() == name; }, "reaching " + name, words.NumberOr(Patience));
+});
+
+}  // namespace
+}  // namespace drive

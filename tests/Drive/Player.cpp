@@ -1,0 +1,98 @@
+#include "Drive/Player.h"
+
+#include "Drive/Sight.h"
+#include "Engine/Core/Format.h"
+#include "Engine/Core/Time.h"
+#include "Game/Boot/GameData/GameDataService.h"
+
+namespace drive {
+namespace {
+
+constexpr int FramesPerLook = 15;
+
+void PrintMatch() {
+    const auto result = boot::GameDataService::Instance().PlayerProgress().LeastMatchResult().value();
+    fmt::print("stage {}: {}, {} of {} waves, {} gold, {} gems\n", result.StageNumber.value(),
+               engine::EnumName(result.MatchResult), result.WaveNumber.value(), result.TotalWaves.value(),
+               result.GoldCollected.value(), result.GemsCollected.value());
+}
+
+}  // namespace
+
+void Player::Play(double seconds) {
+    TryPlayUntil([] { return false; }, seconds);
+}
+
+void Player::PlayUntil(const std::function<bool()>& isDone, const std::string& what, double seconds) {
+    if (!TryPlayUntil(isDone, seconds)) {
+        throw Failure(fmt::format("Played {} s without {}.", seconds, what));
+    }
+}
+
+bool Player::TryPlayUntil(const std::function<bool()>& isDone, double seconds) {
+    const double end = engine::Time::UnscaledNow() + seconds;
+    while (!isDone()) {
+        if (engine::Time::UnscaledNow() >= end) {
+            return false;
+        }
+        Act();
+        _driver.Step(FramesPerLook);
+    }
+    return true;
+}
+
+void Player::Act() {
+    // Whatever covers the screen comes first, and starting another match last.
+    for (const auto habit : {&Player::AnswerConsent, &Player::SitThroughAd, &Player::LeaveResult, &Player::PickBonus, &Player::StartMatch}) {
+        if ((this->*habit)()) {
+            return;
+        }
+    }
+}
+
+bool Player::AnswerConsent() {
+    return Sees("Your privacy") && TryTapText("Accept");
+}
+
+bool Player::SitThroughAd() {
+    if (!Sees("Advertisement")) {
+        return false;
+    }
+    TryTapText("Continue");
+    return true;
+}
+
+bool Player::LeaveResult() {
+    const bool isShown = PointOnObject("GameResultView/StageClear").has_value();
+    const bool wasShown = std::exchange(_isResultShown, isShown);
+    if (isShown && !wasShown) {
+        PrintMatch();
+    }
+    return TryTapObject("GameResultView/StageClear");
+}
+
+bool Player::PickBonus() {
+    // The top card, which is never the one behind an advertisement.
+    return TryTapObject("Cards/BonusCard");
+}
+
+bool Player::StartMatch() {
+    return TryTapObject("Play");
+}
+
+bool Player::TryTapText(const std::string& text) {
+    return TryTap(PointOnText(text));
+}
+
+bool Player::TryTapObject(const std::string& path) {
+    return TryTap(PointOnObject(path));
+}
+
+bool Player::TryTap(std::optional<engine::Vec2> point) {
+    if (point) {
+        _driver.Tap(*point);
+    }
+    return point.has_value();
+}
+
+}  // namespace drive
