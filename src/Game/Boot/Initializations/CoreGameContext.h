@@ -99,10 +99,10 @@ private:
     std::shared_ptr<boot::GameState> _gameState;
     std::shared_ptr<store::RewardedSkipits> _rewardedSkipits;
 
-    ENGINE_FIELDS(CoreGameContext, levelStartup, deckSpellProvider, coreUILinks, matchResultEventChanel, enemyHolder,
-                  uiHealthHolder, waveLauncher, effectProvider, lootSpawner, lootCounter,
-                  experienceController, damageHolder, handTargetSelector, levelViewLinksProvider,
-                  projectileProvider, autoCaster)
+    ENGINE_FIELDS(CoreGameContext, bonusProvider, levelStartup, deckSpellProvider, coreUILinks,
+                  matchResultEventChanel, enemyHolder, uiHealthHolder, waveLauncher, effectProvider,
+                  lootSpawner, lootCounter, experienceController, damageHolder, handTargetSelector,
+                  levelViewLinksProvider, projectileProvider, autoCaster)
 };
 
 }  // namespace boot
