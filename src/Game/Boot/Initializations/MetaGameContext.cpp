@@ -3,6 +3,7 @@
 #include "Engine/Assets/Register.h"
 #include "Game/Casting/AutoTower/Configs/SpellCollectionConfig.h"
 #include "Game/Hero/Attack/DeckSpellProvider.h"
+#include "Game/Hero/GearManager/GearManagerView.h"
 #include "Game/Hero/GearSystem/GearResources.h"
 #include "Game/Hero/GearSystem/PlayerGear.h"
 #include "Game/Hero/GemsSystem/GemMerger.h"

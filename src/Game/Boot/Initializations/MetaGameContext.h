@@ -71,7 +71,7 @@ private:
     engine::OptionalRef<store::OfferPurchase> offerPurchase;
     std::shared_ptr<store::RewardedSkipits> _rewardedSkipits;
 
-    ENGINE_FIELDS(MetaGameContext, playerGear, gemMerger, deckSpellProvider, gearResources, inventory,
+    ENGINE_FIELDS(MetaGameContext, gearManagerView, playerGear, gemMerger, deckSpellProvider, gearResources, inventory,
                   rewardService, spellCardService, spellCollectionConfig)
 };
 

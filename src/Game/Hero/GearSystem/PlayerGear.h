@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Event.h"
 #include "Engine/Scene/Component.h"
 #include "Game/Boot/GameData/Models/GearModel.h"
 #include "Game/Hero/GearSystem/Gear.h"
@@ -45,6 +46,8 @@ public:
     engine::Routine RemoveGem(Gem gem, int slotIndex);
     /// Raises the piece in every preset. `GearUpgradeService` takes the payment.
     engine::Routine Upgrade(boot::GearType type);
+
+    engine::Event<> Upgraded;
 
 private:
     engine::OrderedMap<boot::GearType, Gear>& Gears();

@@ -30,7 +30,7 @@ std::vector<const GemRow*> GetPool(boot::RareType rarity, boot::GearType gearTyp
     return sameGear.empty() ? candidates : sameGear;
 }
 
-/// Unlike `Random::Shuffle`, it never swaps the first two with each other. The odds of a merge rest on that.
+/// Unlike `Random::Shuffle`, it stops one swap short, so the second row never comes first.
 void ShufflePool(std::vector<const GemRow*>& pool) {
     for (int count = engine::Count(pool); count > 2; --count) {
         std::swap(pool[count - 1], pool[engine::GameRandom().Range(0, count)]);

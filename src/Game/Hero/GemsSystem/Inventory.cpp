@@ -43,6 +43,12 @@ bool Inventory::TryRemoveFromNew(const std::string& id) {
     return wasNew;
 }
 
+void Inventory::MarkAsSeen(const std::string& id) {
+    if (TryRemoveFromNew(id)) {
+        Start(ApplyChanges());
+    }
+}
+
 engine::Routine Inventory::ApplyChanges() {
     co_await Model().ApplyChanges();
 }

@@ -23,6 +23,8 @@ public:
     void RemoveGem(const std::string& id);
     /// Marks a gem as seen, and tells whether it was new.
     bool TryRemoveFromNew(const std::string& id);
+    /// The same, saving the change by itself.
+    void MarkAsSeen(const std::string& id);
     engine::Routine ApplyChanges();
 
     static bool IsNewGem(const std::string& id);

@@ -6,11 +6,15 @@ namespace boot {
 
 ENGINE_REGISTER(CoroutineHandler)
 
-engine::RoutineHandle CoroutineHandler::StartRoutine(engine::Routine routine) {
+CoroutineHandler& CoroutineHandler::Host() {
     if (!Instance()) {
         engine::SceneObject::Create("CoroutineHandler")->Add<CoroutineHandler>();
     }
-    return Instance()->Start(std::move(routine));
+    return *Instance();
+}
+
+engine::RoutineHandle CoroutineHandler::StartRoutine(engine::Routine routine) {
+    return Host().Start(std::move(routine));
 }
 
 }  // namespace boot
