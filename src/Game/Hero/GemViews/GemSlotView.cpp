@@ -14,6 +14,7 @@ ENGINE_REGISTER(GemSlotView, &GemSlotView::Tap)
 void GemSlotView::Refresh(const GemSlotData& data) {
     _gem = data.Gem;
     _needNotification = data.NeedNotification;
+    Owner().SetName(data.Gem.ID());
     SetHidden(false);
     SetShadowedState(data.IsShadowed);
     SetNeedNotificationState(data.NeedNotification || data.IsNew);

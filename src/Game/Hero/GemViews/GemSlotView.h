@@ -15,7 +15,7 @@ class AbstractSwitcher;
 namespace ui {
 class Image;
 class Text;
-}
+}  // namespace ui
 
 namespace hero {
 
@@ -25,7 +25,7 @@ class GemView;
 /// One cell of a gem list: the gem, the piece that it is for, and how many there are.
 class GemSlotView final : public common::UIPoolObject {
 public:
-    /// Also clears the selected look.
+    /// Also clears the selected look, and names the object after the gem's id.
     void Refresh(const GemSlotData& data);
     void SetSelectedState(bool isSelected);
     void SetShadowedState(bool isShadowed);
@@ -54,7 +54,8 @@ private:
     std::optional<hero::Gem> _gem;
     bool _needNotification = false;
 
-    ENGINE_FIELDS(GemSlotView, gearIconField, countField, countContainer, gemView, content, gearTypeUIInfoCollection, shadowedSwitchers, selectedSwitchers, needNotificationSwitchers)
+    ENGINE_FIELDS(GemSlotView, gearIconField, countField, countContainer, gemView, content,
+                  gearTypeUIInfoCollection, shadowedSwitchers, selectedSwitchers, needNotificationSwitchers)
 };
 
 }  // namespace hero

@@ -30,6 +30,9 @@ void HeroGearView::GearPresetTap(PresetClickedEventArgs args) {
 }
 
 void HeroGearView::WhenEnabled() {
+    // An upgrade may end after the gear manager has closed.
+    boot::MetaGameContext::Instance()->PlayerGear()->Upgraded.SubscribeWhileEnabled(this,
+                                                                                    &HeroGearView::Refresh);
     presetsButtons->presetClicked.SubscribeWhileEnabled(this, &HeroGearView::GearPresetTap);
 }
 
