@@ -1,8 +1,10 @@
 #include "Drive/Player.h"
 
+#include <fmt/format.h>
+
 #include "Drive/Sight.h"
-#include "Engine/Core/Format.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Scene/Scenes.h"
 #include "Game/Boot/GameData/GameDataService.h"
 
 namespace drive {
@@ -43,7 +45,8 @@ bool Player::TryPlayUntil(const std::function<bool()>& isDone, double seconds) {
 
 void Player::Act() {
     // Whatever covers the screen comes first, and starting another match last.
-    for (const auto habit : {&Player::AnswerConsent, &Player::SitThroughAd, &Player::LeaveResult, &Player::PickBonus, &Player::StartMatch}) {
+    for (const auto habit : {&Player::AnswerConsent, &Player::SitThroughAd, &Player::LeaveResult,
+                             &Player::PickBonus, &Player::StartMatch}) {
         if ((this->*habit)()) {
             return;
         }
@@ -63,12 +66,15 @@ bool Player::SitThroughAd() {
 }
 
 bool Player::LeaveResult() {
-    const bool isShown = PointOnObject("GameResultView/StageClear").has_value();
-    const bool wasShown = std::exchange(_isResultShown, isShown);
-    if (isShown && !wasShown) {
+    if (!TryTapObject("GameResultView/StageClear")) {
+        return false;
+    }
+    // The screen ignores the first taps.
+    _driver.Step();
+    if (engine::Scenes::ActiveName() == "Loader") {
         PrintMatch();
     }
-    return TryTapObject("GameResultView/StageClear");
+    return true;
 }
 
 bool Player::PickBonus() {

@@ -7,8 +7,8 @@
 
 namespace drive {
 
-/// A plain player, who gets through the game by touches alone. A few times a second he looks at the screen and
-/// follows the first of his habits that applies. He prints a line for each match that he finishes.
+/// A plain player, who gets through the game by touches alone. A few times a second he looks at the screen
+/// and follows the first of his habits that applies. He prints a line for each match that he finishes.
 class Player {
 public:
     explicit Player(Driver& driver) : _driver(driver) {}
@@ -33,7 +33,6 @@ private:
     bool TryTap(std::optional<engine::Vec2> point);
 
     Driver& _driver;
-    bool _isResultShown = false;
 };
 
 }  // namespace drive

@@ -35,11 +35,11 @@ TEST_F(Stages, AnUnknownVersionFallsBackToTheFirst) {
 
 TEST_F(Stages, TheShippedOnesAreNumberedInOrderAndCanBePlayedToTheEnd) {
     Launch();
-    int stageNumber = 0;
+    int stageNumber = 0;  // the tutorial
     for (const auto& stage :
          engine::LoadAsset<StageCollectionConfig>("configs/stages/Stages.json")->GetStagesVariant()->stages) {
         SCOPED_TRACE(stage->stageId);
-        EXPECT_EQ(stage->stageNumber, ++stageNumber);
+        EXPECT_EQ(stage->stageNumber, stageNumber++);
         int waveNumber = 0;
         for (const auto& wave : stage->waves) {
             EXPECT_EQ(wave->waveNumber, ++waveNumber);

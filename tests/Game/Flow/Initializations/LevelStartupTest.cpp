@@ -1,13 +1,15 @@
-#include "Game/Flow/Initializations/LevelStartup.h"
-
 #include "Engine/Core/Time.h"
 #include "Game/Battlefield/MatchData/MatchDataProvider.h"
 #include "Game/Bonuses/Configs/BonusData.h"
+#include "Game/Bonuses/Launchers/BonusWindowLauncher.h"
 #include "Game/Boot/Levels/StageConfig.h"
 #include "Game/Casting/AutoTower/AutoCaster.h"
 #include "Game/Flow/Initializations/DebugPreconditions.h"
+#include "Game/Flow/Initializations/LevelStartup.h"
 #include "Game/Flow/Initializations/MatchResultEventChanel.h"
 #include "Game/Flow/UIScripts/WaveView.h"
+#include "Game/Tutorial/Scenario/ScenarioAction.h"
+#include "Game/Tutorial/Scenario/ScenarioBase.h"
 #include "Support/GameMatchTest.h"
 
 namespace {
@@ -18,9 +20,25 @@ using drive::Sees;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+/// A scenario of one step, which ends when the test says so.
+struct HeldScenario final : tutorial::ScenarioBase {
+    struct Step final : tutorial::ScenarioAction {
+        using ScenarioAction::ScenarioAction;
+        void Launch() override {}
+    };
+
+    boot::ScenarioId GetId() const override { return boot::ScenarioId::ShopMetaScenario; }
+    void Initialize() override { SetActions({step}); }
+
+    tutorial::ScenarioActionConfig config;
+    std::shared_ptr<Step> step = std::make_shared<Step>(config, 0);
+};
+
 class MatchLifecycle : public support::MatchTest {
 protected:
-    static battlefield::MatchProgressResultData Result() { return Data().PlayerProgress().LeastMatchResult().value(); }
+    static battlefield::MatchProgressResultData Result() {
+        return Data().PlayerProgress().LeastMatchResult().value();
+    }
 
     void CompleteWaves(int count) {
         for (int i = 0; i < count; ++i) {
@@ -30,7 +48,8 @@ protected:
     }
 
     void LeaveResult() {
-        drive::Player(*this).PlayUntil([] { return engine::FindInScene<flow::GameLauncher>() != nullptr; }, "leaving", 20);
+        drive::Player(*this).PlayUntil([] { return engine::FindInScene<flow::GameLauncher>() != nullptr; },
+                                       "leaving", 20);
         Step(5);
     }
 
@@ -38,8 +57,10 @@ protected:
 };
 
 TEST_F(MatchLifecycle, AWinIsGradedByTheCastleAndTheBestGradeStays) {
-    const std::pair<int, StageProgress> rounds[] = {{49, StageProgress::Complete}, {50, StageProgress::Good},
-                                                    {101, StageProgress::Excellent}, {50, StageProgress::Excellent}};
+    const std::pair<int, StageProgress> rounds[] = {{49, StageProgress::Complete},
+                                                    {50, StageProgress::Good},
+                                                    {101, StageProgress::Excellent},
+                                                    {50, StageProgress::Excellent}};
     for (const auto& [health, grade] : rounds) {
         StartMatch();
         Castle().Initialize(101);
@@ -73,7 +94,8 @@ TEST_F(MatchLifecycle, ALossStoresItsProgressAndNoGrade) {
 TEST_F(MatchLifecycle, OnlyTheFirstEndCounts) {
     StartMatch();
     std::vector<MatchResult> results;
-    Context().MatchResultEventChanel()->OnMatchResult.Subscribe(&listener, [&](MatchResult one) { results.push_back(one); });
+    Context().MatchResultEventChanel()->OnMatchResult.Subscribe(
+        &listener, [&](MatchResult one) { results.push_back(one); });
     Force(MatchResult::Win);
     Force(MatchResult::Lose);
     Force(MatchResult::Win);
@@ -84,7 +106,8 @@ TEST_F(MatchLifecycle, OnlyTheFirstEndCounts) {
 
 TEST_F(MatchLifecycle, AFailureAfterTheResultStillSavesTheWin) {
     StartMatch();
-    Context().MatchResultEventChanel()->OnMatchResult.Subscribe(&listener, [] { throw engine::Error("broken listener"); });
+    Context().MatchResultEventChanel()->OnMatchResult.Subscribe(
+        &listener, [] { throw engine::Error("broken listener"); });
     Force(MatchResult::Win);
     PlayUntilText("Victory!");
     EXPECT_EQ(TakeErrors("broken listener"), 1);
@@ -117,6 +140,35 @@ TEST_F(MatchLifecycle, PausingHoldsTheBattleAndGivingUpEndsItSoon) {
     EXPECT_TRUE(Sees("Defeat")) << "a stray tap must not skip the result";
 }
 
+TEST_F(MatchLifecycle, ClosingTheSettingsLeavesTheBattleHeldForABonusWindow) {
+    StartMatch();
+    Wait(1);
+    TapObject("Pause");
+    const auto launcher = engine::FindInScene<bonuses::BonusWindowLauncher>();
+    launcher->Start(launcher->ShowBonuses({.enabled = true}, launcher->GetBonusesSettingsConfig()));
+    Wait(0.5);
+    TapText("Resume");
+    Wait(0.5);
+    EXPECT_EQ(engine::Time::Scale(), 0);
+
+    TapObject("Cards/BonusCard");
+    Until([] { return engine::Time::Scale() == 1; }, "the battle", 2);
+}
+
+TEST_F(MatchLifecycle, TheWavesWaitForTheOpeningScenario) {
+    SetStages({Stage(1, 1, R"("startScenario": {"scenarioId": "ShopMetaScenario"})")});
+    Open("Meta");
+    Launcher().StartSinglePlayer();
+    UntilScene("Core", 5);
+    const auto scenario = engine::SceneObject::Create("Scenario")->Add<HeldScenario>();
+    Wait(3);
+    EXPECT_TRUE(scenario->ScenarioConfig());
+    EXPECT_FALSE(Context().WaveLauncher()->IsWavesStarted());
+
+    scenario->step->OnComplete.Raise();
+    UntilWaves();
+}
+
 TEST_F(MatchLifecycle, TheWavesStartWithoutAnOpeningScenarioThatIsMissing) {
     SetStages({Stage(1, 1, R"("startScenario": {"scenarioId": "ShopMetaScenario"})")});
     StartMatch();
@@ -142,12 +194,14 @@ TEST_F(MatchLifecycle, StartBonusesComeOnTopOfTheCastlesHealthAndABadOneIsSkippe
     const auto walls = std::make_shared<bonuses::HealthBonusData>();
     walls->HealthPoints = 30;
     walls->ApplyToMaxValue = true;
-    Launcher().Start(Launcher().StartMatch({.StageConfig = Launcher().GetCurrentStage(), .Health = 200, .StartBonuses = {nullptr, walls}}, boot::SceneType::Core));
+    Launcher().Start(Launcher().StartMatch(
+        {.StageConfig = Launcher().GetCurrentStage(), .Health = 200, .StartBonuses = {nullptr, walls}},
+        boot::SceneType::Core));
     UntilScene("Core", 5);
     UntilWaves();
     EXPECT_EQ(Castle().MaxHealth(), 230);
     EXPECT_EQ(TakeErrors("Failed to create bonus"), 1);
-    TakeErrors("BonusFactory");
+    EXPECT_EQ(TakeErrors("bonusData"), 1);
 }
 
 TEST_F(MatchLifecycle, TheTutorialEquipsANewPlayerAndAWinCompletesIt) {
