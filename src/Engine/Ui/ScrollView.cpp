@@ -43,6 +43,7 @@ void ScrollView::OnBeginDrag(const PointerEvent& event) {
     _dragged = true;
     _grabPoint = ScreenToLocal(Viewport(), event.position - event.delta);
     MoveAxes([](ScrollAxis& axis, int) { axis.Grab(); });
+    dragStarted.Raise();
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {

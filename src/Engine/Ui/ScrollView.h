@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "Engine/Core/Event.h"
 #include "Engine/Ui/Group.h"
 #include "Engine/Ui/PointerEvent.h"
 #include "Engine/Ui/ScrollAxis.h"
@@ -32,6 +33,8 @@ public:
     void OnEndDrag(const PointerEvent& event) override;
     void OnWheel(float notches) override;
 
+    engine::Event<> dragStarted;
+
 private:
     void LateUpdate() override;
     void WhenDisabled() override;
@@ -53,7 +56,7 @@ private:
     engine::Vec2 _grabPoint{0, 0};
     bool _dragged = false;
 
-    ENGINE_FIELDS(ScrollView, content, horizontal, vertical)
+    ENGINE_FIELDS(ScrollView, content, horizontal, vertical, dragStarted)
 };
 
 }  // namespace ui

@@ -12,6 +12,10 @@ public:
         : SpellId(spellConfig->id), SpellConfig(std::move(spellConfig)), CardProgress(cardProgress) {}
 
     boot::RareType Rarity() const { return SpellConfig->Rarity().rareType; }
+    /// The row of the card's level, which also holds the price of the next.
+    engine::Ref<casting::SpellProgression> Progression() const {
+        return SpellConfig->GetProgression(CardProgress.Level);
+    }
     /// The highest level of the spell's active balance.
     int MaxLevel() const;
     bool IsMaxLevel() const { return CardProgress.Level >= MaxLevel(); }
