@@ -7,6 +7,11 @@
 #include "Game/Rewards/Generation/BlueprintRewardProvider.h"
 #include "Game/Rewards/Types/ProgressionType.h"
 
+namespace store {
+class BlueprintProductItem;
+class SingleProductData;
+}  // namespace store
+
 namespace rewards {
 
 /// The reward tables as reward objects. The random parts of chests are drawn once, when the provider is made,
@@ -20,7 +25,9 @@ public:
     RewardPtr CreateReward(boot::RewardType type, int count, const std::string& id) const;
     /// Null also for a row without a count.
     RewardPtr CreateReward(const boot::RewardRow& rewardRow) const;
-    std::shared_ptr<ChestReward> TryGetChest(const std::string& chestId) const { return _chests.ValueOr(chestId); }
+    std::shared_ptr<ChestReward> TryGetChest(const std::string& chestId) const {
+        return _chests.ValueOr(chestId);
+    }
     std::shared_ptr<ChestReward> GetSupportChest() const;
 
     /// The rating ladder has no rewards.
@@ -30,6 +37,13 @@ public:
     RewardList GetMatchRewards(int level, const battlefield::MatchProgressResultData& data) const;
     /// The stored rewards of the last match.
     std::optional<RewardList> TryGetLeastMatchRewards() const;
+
+    /// In the order of the product's items. A chest is the one under the product's id; without one its entry
+    /// is null.
+    RewardList GetRewardsFromProduct(const store::SingleProductData& productData) const;
+    /// Appends them to `rewards`.
+    void GetBlueprintRewardsFromProduct(RewardList& rewards,
+                                        const store::BlueprintProductItem& blueprint) const;
 
 private:
     using Table = engine::OrderedMap<int, RewardList>;
