@@ -23,8 +23,8 @@ private:
 };
 
 /// Pairs each state with a look of type `V`, and visits every pair on each switch.
-template <class T, class V>
-class AbstractSelectEnumSwitcher : public EnumSwitcher<T> {
+template <class T, class V, class Base = EnumSwitcher<T>>
+class AbstractSelectEnumSwitcher : public Base {
 public:
     struct StatePair {
         V object;
@@ -53,7 +53,6 @@ protected:
     virtual void UnSetStateAction(const StatePair& /*selectedPair*/) {}
     virtual void NotFound(T /*state*/) {}
 
-private:
     std::vector<StatePair> pairs;
 
     ENGINE_FIELDS(AbstractSelectEnumSwitcher, pairs)
@@ -67,8 +66,8 @@ class BehaviourEnumSwitcher : public AbstractSelectEnumSwitcher<T, engine::Ref<e
     void UnSetStateAction(const StatePair& pair) override { pair.object->SetEnabled(false); }
 };
 
-template <class T>
-class ColorEnumSwitcher : public AbstractSelectEnumSwitcher<T, engine::Color> {
+template <class T, class Base = EnumSwitcher<T>>
+class ColorEnumSwitcher : public AbstractSelectEnumSwitcher<T, engine::Color, Base> {
     using StatePair = typename ColorEnumSwitcher::AbstractSelectEnumSwitcher::StatePair;
 
     void SetStateAction(const StatePair& pair) override { graphic->SetColor(pair.object); }
@@ -78,8 +77,8 @@ class ColorEnumSwitcher : public AbstractSelectEnumSwitcher<T, engine::Color> {
     ENGINE_FIELDS(ColorEnumSwitcher, graphic)
 };
 
-template <class T>
-class ImageEnumSwitcher : public AbstractSelectEnumSwitcher<T, engine::Sprite> {
+template <class T, class Base = EnumSwitcher<T>>
+class ImageEnumSwitcher : public AbstractSelectEnumSwitcher<T, engine::Sprite, Base> {
     using StatePair = typename ImageEnumSwitcher::AbstractSelectEnumSwitcher::StatePair;
 
     void SetStateAction(const StatePair& pair) override { image->SetSprite(pair.object); }

@@ -34,7 +34,7 @@ const ShardView& RewardImagesConfig::GetShardView(boot::RareType type) const {
     return GetView(shardViews, type);
 }
 
-const ProgressView& RewardImagesConfig::GetProgressView(boot::ProgressType type) const {
+const RewardImagesConfig::ProgressView& RewardImagesConfig::GetProgressView(boot::ProgressType type) const {
     return GetView(progressView, type);
 }
 

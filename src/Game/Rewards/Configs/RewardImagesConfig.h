@@ -61,14 +61,6 @@ struct BluePrintView {
     ENGINE_FIELDS(BluePrintView, type, kit, sprite)
 };
 
-struct ProgressView {
-    boot::ProgressType type{};
-    engine::Sprite sprite;
-    engine::Sprite materialForParticles;
-
-    ENGINE_FIELDS(ProgressView, type, sprite, materialForParticles)
-};
-
 struct SkipitsView {
     engine::Sprite sprite;
 
@@ -84,6 +76,14 @@ const View* FindView(const std::vector<View>& views, decltype(View::type) type) 
 /// The pictures of every kind of reward.
 class RewardImagesConfig final : public engine::Asset {
 public:
+struct ProgressView {
+    boot::ProgressType type{};
+    engine::Sprite sprite;
+    engine::Sprite materialForParticles;
+
+    ENGINE_FIELDS(ProgressView, type, sprite, materialForParticles)
+};
+
     /// These four throw for a type without an entry.
     const ChestImages& FindChest(boot::ChestType type) const;
     const CurrencyView& GetCurrencyView(boot::CurrencyType type) const;
