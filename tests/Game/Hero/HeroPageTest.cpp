@@ -5,12 +5,24 @@
 #include "Engine/Ui/ScrollView.h"
 #include "Engine/Ui/Text.h"
 #include "Game/Boot/GameData/GameDataService.h"
+#include "Game/Casting/AutoTower/AutoCaster.h"
+#include "Game/Casting/AutoTower/Towers/SpellTowerBase.h"
+#include "Game/Casting/AutoTower/Spells/SpellBase.h"
+#include "Game/Casting/AutoTower/Spells/SpellParams.h"
+#include "Game/Casting/AutoTower/Configs/SpellCollectionConfig.h"
+#include "Game/Battlefield/GameUnits/Health.h"
+#include "Game/Battlefield/LevelViews/LevelViewLinks.h"
+#include "Game/Flow/Launcher/GameLauncher.h"
+#include "Game/Flow/Initializations/LevelStartup.h"
+#include "Game/Boot/Initializations/CoreGameContext.h"
+#include "Game/Boot/Initializations/MetaGameContext.h"
 #include "Game/Hero/GearManager/GearManagerView.h"
 #include "Game/Hero/GearStats/GearStatsView.h"
 #include "Game/Hero/GearSystem/PlayerGear.h"
 #include "Game/Hero/GemViews/GemSlotView.h"
 #include "Game/Hero/GemsSystem/Inventory.h"
 #include "Game/Hero/Page/GemsTabView.h"
+#include "Game/Hero/Page/HeroTabNotification.h"
 #include "Support/GameTest.h"
 
 namespace hero {
@@ -101,6 +113,53 @@ TEST_F(HeroPageTest, ABagOf500GemsScrollsWithoutTouchingItsCells) {
     EXPECT_LT(tab.GetInChildren<ui::ScrollView>()->NormalizedPosition().y, 0.99f);
     EXPECT_EQ(tab.GetAllInChildren<GemSlotView>(), cells);
     EXPECT_EQ(count->VisibleText(), "untouched");
+}
+
+TEST_F(HeroPageTest, TheNextMatchHasTheStatedDamageAndStartBonuses) {
+    OpenPage();
+    Press("HeroGear/Weapon");
+    Press("LevelUp");
+    Press("ShowGems");
+    const auto socket = [&](const std::string& id, const std::string& slot) {
+        Press("ManagerGrid/Items/" + id);
+        Press(slot);
+        return Data().Gems().At(id);
+    };
+    const GemRow might = socket("hat_attack_epic", "Socket1");
+    const GemRow haste = socket("hat_magicbolt_haste_mythic", "Socket2");
+    const GemRow ward = socket("robe_ward_uncommon", "Socket1");
+    const GemRow bolt = socket("weapon_magicbolt_uncommon", "Socket1");
+    Press("GearManager/Close");
+
+    const float attack = 100 + PlayerGear::GetGearProgression(GearType::Weapon, 2)->attack + might.value;
+    EXPECT_THAT(drive::VisibleTexts(), Contains(std::to_string(engine::RoundToInt(attack))));
+    const auto row = MetaGameContext::Instance()->SpellCollectionConfig()->GetSpell(SpellId::MagicBolt)->GetProgression(1);
+    const float damage = row->baseDamage * (1 + bolt.value / 100) * attack / 100;
+    const float cooldown = row->cooldownTime * (1 + haste.value / 100);
+    const int health = Data().PlayerProgress().GetMaxHealthPoints() + engine::RoundToInt(ward.value);
+
+    The<flow::GameLauncher>().StartSinglePlayer();
+    UntilScene("Core");
+    Until([] { return The<flow::LevelStartup>().IsInitialized(); }, "the match to start");
+    const auto context = CoreGameContext::Instance();
+    const auto tower = context->AutoCaster()->GetSpellTower(SpellId::MagicBolt);
+    ASSERT_TRUE(tower);
+    EXPECT_NEAR(tower->Spell().GetParams().damage, damage, 0.5f);
+    EXPECT_FLOAT_EQ(tower->State().TowerParams.cooldown, cooldown);
+    EXPECT_EQ(context->LevelViewLinks()->CastleHealth()->MaxHealth(), health);
+}
+
+TEST_F(HeroPageTest, TheTabCountsNewGemsAndAffordableUpgrades) {
+    const auto badge = [] { return The<HeroTabNotification>().Owner().Find("Badge/Label")->Get<ui::Text>(); };
+    EXPECT_TRUE(badge()->Owner().IsActive());
+    EXPECT_EQ(badge()->VisibleText(), "4") << "two new gems, the hat and the weapon";
+
+    PlayerResourcesModel& resources = Data().PlayerResources();
+    resources.SpendCurrency(CurrencyType::Soft, resources.GetCurrencyBalance(CurrencyType::Soft));
+    The<Inventory>().MarkAsSeen("hat_attack_epic");
+    EXPECT_EQ(badge()->VisibleText(), "1");
+    The<Inventory>().MarkAsSeen("ring_fire_relic");
+    EXPECT_FALSE(badge()->Owner().IsActive());
 }
 
 }  // namespace

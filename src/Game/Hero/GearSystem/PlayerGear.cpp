@@ -142,7 +142,7 @@ engine::Routine PlayerGear::Upgrade(GearType type) {
         Model().Upgrade(type, totalUnlockedSlots);
         const Gear& gear = Gears()[type] = MakeGear(Model().GetCurrentPresetGearData(type));
         LogGearUpgrade(gear, totalUnlockedSlots);
-        Upgraded.Raise();
+        engine::Guarded([&] { Upgraded.Raise(); });  // a listener must not prevent the save
     });
 }
 
