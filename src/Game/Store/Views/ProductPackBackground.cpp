@@ -1,0 +1,17 @@
+#include "Game/Store/Views/ProductPackBackground.h"
+
+#include "Engine/Assets/Register.h"
+#include "Engine/Ui/Image.h"
+
+namespace store {
+
+ENGINE_REGISTER(ProductPackBackground)
+
+void ProductPackBackground::UpdateState(boot::PaymentMethod paymentMethod, ProductViewState state) {
+    const bool isFree =
+        paymentMethod == boot::PaymentMethod::Free || paymentMethod == boot::PaymentMethod::AdView;
+    const bool isTaken = state == ProductViewState::Timer || state == ProductViewState::Collected;
+    backgroundImage->SetSprite(isFree && !isTaken ? freeBackground : baseBackground);
+}
+
+}  // namespace store
