@@ -1,7 +1,9 @@
 #include "Game/Hero/SpellBook/Details/StoreOpenFromCardDetails.h"
 
 #include "Engine/Assets/Register.h"
+#include "Engine/Core/Checked.h"
 #include "Engine/Ui/Popup.h"
+#include "Game/Boot/GameData/GameDataService.h"
 
 namespace hero {
 
@@ -12,6 +14,11 @@ void StoreOpenFromCardDetails::OnGoToStoreButtonClicked() {
     if (_view) {
         _view->Close();
     }
+}
+
+void StoreOpenFromCardDetails::WhenCreated() {
+    const boot::PlayerProgressModel& progress = boot::GameDataService::Instance().PlayerProgress();
+    storeButton->SetActive(engine::Contains(progress.UnlockedItems(), boot::UnlockItemType::Shop));
 }
 
 }  // namespace hero

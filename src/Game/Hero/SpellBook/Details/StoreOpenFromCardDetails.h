@@ -16,10 +16,13 @@ public:
     void OnGoToStoreButtonClicked();
 
 private:
+    void WhenCreated() override;
+
     engine::Ref<ui::Popup> popup;
+    engine::Ref<engine::SceneObject> storeButton;  // hidden until the shop is unlocked
     engine::Ref<IView> _view;
 
-    ENGINE_FIELDS(StoreOpenFromCardDetails, popup)
+    ENGINE_FIELDS(StoreOpenFromCardDetails, popup, storeButton)
 };
 
 }  // namespace hero
