@@ -12,7 +12,6 @@ TEST_F(MatchBalances, FollowTheCastleAndThePurse) {
     Play();
     Window().Owner().GetInChildren<ui::Container>()->ShowAtOnce();
     Wait(0.5);
-    Shot("/tmp/meta-6.png");
     EXPECT_TRUE(Sees("250/250"));
 
     boot::PlayerResourcesModel& resources = Data().PlayerResources();
@@ -20,7 +19,8 @@ TEST_F(MatchBalances, FollowTheCastleAndThePurse) {
     EXPECT_TRUE(Sees("200/250"));
     resources.AddSkipits(4321 - resources.GetSkipitsBalance());
     EXPECT_TRUE(Sees("4321"));
-    resources.SpendCurrency(boot::CurrencyType::Hard, resources.GetCurrencyBalance(boot::CurrencyType::Hard) - 987);
+    resources.SpendCurrency(boot::CurrencyType::Hard,
+                            resources.GetCurrencyBalance(boot::CurrencyType::Hard) - 987);
     EXPECT_TRUE(Sees("987"));
 }
 
