@@ -46,7 +46,7 @@ bool Player::TryPlayUntil(const std::function<bool()>& isDone, double seconds) {
 void Player::Act() {
     // Whatever covers the screen comes first, and starting another match last.
     for (const auto habit : {&Player::AnswerConsent, &Player::SitThroughAd, &Player::LeaveResult,
-                             &Player::PickBonus, &Player::StartMatch}) {
+                             &Player::PickBonus, &Player::AcceptRewards, &Player::StartMatch}) {
         if ((this->*habit)()) {
             return;
         }
@@ -80,6 +80,10 @@ bool Player::LeaveResult() {
 bool Player::PickBonus() {
     // The top card, which is never the one behind an advertisement.
     return TryTapObject("Cards/BonusCard");
+}
+
+bool Player::AcceptRewards() {
+    return TryTapText("Tap to open") || TryTapText("Tap to continue") || TryTapObject("UnlockPopup/Words/Ok");
 }
 
 bool Player::StartMatch() {

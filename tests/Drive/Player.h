@@ -26,6 +26,7 @@ private:
     bool SitThroughAd();
     bool LeaveResult();
     bool PickBonus();
+    bool AcceptRewards();
     bool StartMatch();
 
     bool TryTapText(const std::string& text);

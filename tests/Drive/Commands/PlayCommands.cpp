@@ -13,8 +13,9 @@ constexpr double Patience = 600;  // seconds, enough for any one match
 const Command Play("play", [](Driver& driver, Arguments& words) { Player(driver).Play(words.Number()); });
 
 const Command PlayUntil("play-until", [](Driver& driver, Arguments& words) {
-    const std::string text = words.Text();
-    Player(driver).PlayUntil([&] { return Sees(text); }, "seeing \"" + text + "\"", words.NumberOr(Patience));
+    const bool isText = words.NextIsQuoted();
+    const std::string goal = words.Text();
+    Player(driver).PlayUntil([&] { return isText ? Sees(goal) : PointOnObject(goal).has_value(); }, "coming to " + goal, words.NumberOr(Patience));
 });
 
 const Command PlayUntilScene("play-until-scene", [](Driver& driver, Arguments& words) {
