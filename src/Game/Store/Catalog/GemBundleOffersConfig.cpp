@@ -1,6 +1,7 @@
 #include "Game/Store/Catalog/GemBundleOffersConfig.h"
 
 #include "Engine/Assets/Register.h"
+#include "Game/Store/GemBundles/GemBundleOfferView.h"
 
 namespace store {
 

@@ -7,6 +7,8 @@
 
 namespace store {
 
+class GemBundleOfferView;
+
 /// One way to open a gem bundle's chest.
 struct GemBundlePurchaseOption {
     std::string productId;
@@ -32,7 +34,7 @@ struct GemBundleOfferData {
     bool isBestChoice = false;
     std::vector<GemBundlePurchaseOption> purchaseOptions;
     GemsBundleItem gemBundleItem;
-    engine::Template<> prefab;  // its card
+    engine::Template<GemBundleOfferView> prefab;  // its card
     engine::Sprite chestIcon;
 
     ENGINE_FIELDS(GemBundleOfferData, bundleId, title, description, uiAnchor, grantedOpenNumber,

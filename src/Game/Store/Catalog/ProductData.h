@@ -40,6 +40,17 @@ protected:
 /// A product that can be bought.
 class SingleProductData final : public ProductDataBase {
 public:
+    template <class Kind>
+    std::vector<const Kind*> ItemsOf() const {
+        std::vector<const Kind*> found;
+        for (const auto& item : Items) {
+            if (const Kind* ofKind = item->As<Kind>()) {
+                found.push_back(ofKind);
+            }
+        }
+        return found;
+    }
+
     ProductItems Items;
 };
 

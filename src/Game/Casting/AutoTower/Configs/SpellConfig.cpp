@@ -8,6 +8,7 @@
 #include "Game/Boot/RemoteConfigs/AppSettingsConfig.h"
 #include "Game/Casting/AutoTower/Views/SpellView.h"
 #include "Game/Common/LoggerSystem/Logger.h"
+#include "Game/Store/Offers/OfferConfig.h"
 
 namespace casting {
 

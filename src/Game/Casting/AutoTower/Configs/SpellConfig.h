@@ -13,6 +13,10 @@ namespace battlefield {
 enum class EnemyVariant;
 }
 
+namespace store {
+class OfferConfig;
+}
+
 namespace casting {
 
 class SpellView;
@@ -65,6 +69,7 @@ public:
     engine::Ref<RarityConfig> rarityConfig;
     bool needShowCardOnLadder = false;
     bool showOfferInSpellBook = false;  // a locked card offers its purchase
+    engine::OptionalRef<store::OfferConfig> offerConfig;
     engine::Sprite cardSprite;
     engine::Sprite cardSpriteForSmallShards;
     engine::Sprite gemEffectIconSprite;
@@ -73,8 +78,8 @@ public:
 
     ENGINE_FIELDS(SpellConfig, id, progressionCollection, views, isSpecialSpell, multicastEnabled,
                   excludeEnemies, displayName, shortDescription, description, rarityConfig,
-                  needShowCardOnLadder, showOfferInSpellBook, cardSprite, cardSpriteForSmallShards,
-                  gemEffectIconSprite, detailedViewDamageType, detailedViewParams)
+                  needShowCardOnLadder, showOfferInSpellBook, offerConfig, cardSprite,
+                  cardSpriteForSmallShards, gemEffectIconSprite, detailedViewDamageType, detailedViewParams)
 };
 
 }  // namespace casting

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Engine/Scene/Component.h"
+
+namespace engine {
+class SceneLoad;
+}
+
+namespace store {
+
+/// The consolation chest that a game-over window offers to a player on a losing streak.
+class SupportChestController final : public engine::Component {
+public:
+    /// Tells whether the chest is on offer. While no advertisement is loaded, the button is left as it is.
+    bool TryShowSupportChestButton();
+    /// The button's handler. No advertisement is attached to it.
+    void OnTap() {}
+    /// For a rewarded advertisement: adds the chest to the stored match result and leaves for the main
+    /// screens.
+    void OnAdvertisingComplete(bool success, const std::string& message);
+
+private:
+    engine::Routine ApplyAdRewardRoutine();
+    void ProcessAdResult();
+
+    engine::Ref<engine::SceneObject> supportChestView;
+    bool disableSupportChest = false;
+    std::shared_ptr<engine::SceneLoad> _loadingOperation;
+
+    ENGINE_FIELDS(SupportChestController, supportChestView, disableSupportChest)
+};
+
+}  // namespace store
