@@ -11,6 +11,7 @@
 #include "Game/Hero/SpellCards/SpellCardService.h"
 #include "Game/Rewards/RewardService.h"
 #include "Game/Store/Advertising/RewardedSkipits.h"
+#include "Game/Store/Catalog/ProductProvider.h"
 
 namespace boot {
 

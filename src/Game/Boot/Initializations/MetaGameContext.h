@@ -71,8 +71,8 @@ private:
     engine::OptionalRef<store::OfferPurchase> offerPurchase;
     std::shared_ptr<store::RewardedSkipits> _rewardedSkipits;
 
-    ENGINE_FIELDS(MetaGameContext, gearManagerView, playerGear, gemMerger, deckSpellProvider, gearResources, inventory,
-                  rewardService, spellCardService, spellCollectionConfig)
+    ENGINE_FIELDS(MetaGameContext, gearManagerView, playerGear, gemMerger, deckSpellProvider, gearResources,
+                  inventory, rewardService, spellCardService, spellCollectionConfig, productProvider)
 };
 
 }  // namespace boot
