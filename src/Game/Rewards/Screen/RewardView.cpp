@@ -17,6 +17,7 @@
 #include "Game/Store/Advertising/AdPlacementsConfig.h"
 #include "Game/Store/Advertising/AdvertisingLauncher.h"
 #include "Game/Store/Advertising/RewardedSkipits.h"
+#include "Game/Store/Catalog/ProductData.h"
 
 namespace rewards {
 
@@ -90,7 +91,8 @@ void RewardView::OnReceivedRewards(const SimpleRewardsEventArgs& args) {
 }
 
 void RewardView::OnReceivedProductRewards(const ProductRewardsEventArgs& args) {
-    if (OpenForGrantedRewards(args.Rewards, "OnReceivedProductRewards")) {
+    const bool needsScreen = IsSoloChest(args.Rewards) || engine::Require(args.singleProductData, "product").IsNeedToShowRewardScreen;
+    if (needsScreen && OpenForGrantedRewards(args.Rewards, "OnReceivedProductRewards")) {
         ActivateRewardPopup().OnReceivedProductRewards(args, OnAllRawRewardsShowed());
     }
 }
