@@ -3,6 +3,9 @@
 #include <iostream>
 
 #include "Drive/Command.h"
+#include "Drive/Sight.h"
+#include "Engine/Core/Checked.h"
+#include "Engine/Scene/Scenes.h"
 #include "Platform/LocalServices/ServiceFaults.h"
 
 namespace drive {
@@ -24,6 +27,28 @@ const Command ExpectRecord("expect-record", [](Driver& driver, Arguments& words)
     const std::string record = driver.Record(words.Text());
     if (record.find(words.Text()) == std::string::npos) {
         throw Failure("The record reads: " + record);
+    }
+});
+
+const Command ExpectBalanceShown("expect-balance-shown", [](Driver& driver, Arguments& words) {
+    const auto record = engine::Json::Parse(driver.Record("player_resources_data_1.1"), "the resources");
+    const std::string balance = record.At("Currency").At(words.Text()).Dump();
+    if (!engine::Contains(VisibleTexts(), balance)) {
+        throw Failure("The stored balance is " + balance);
+    }
+});
+
+const Command RestartKeeping("restart-keeping", [](Driver& driver, Arguments& words) {
+    const std::string key = words.Text();
+    const std::string scene = engine::Scenes::ActiveName();
+    driver.VisitBackground();
+    const std::string before = driver.Record(key);
+    driver.Restart();
+    driver.UntilScene(scene);
+    driver.Wait(2);
+    driver.VisitBackground();
+    if (driver.Record(key) != before) {
+        throw Failure("The record read: " + before + "\nNow it reads: " + driver.Record(key));
     }
 });
 

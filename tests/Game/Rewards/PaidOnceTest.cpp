@@ -53,7 +53,8 @@ protected:
     /// Takes all that is left, and looks at the balances after one more restart.
     void ExpectPaid(int gold, int shards = 0) {
         TapThroughRewards();
-        Grant({factory.CreateSkipitsReward(1)});  // any reward screen goes on to the chests that are still held
+        Grant(
+            {factory.CreateSkipitsReward(1)});  // any reward screen goes on to the chests that are still held
         TapThroughRewards();
         RestartMainScreen();
         EXPECT_FALSE(Screen().IsShowingRewards());
@@ -133,6 +134,7 @@ TEST_F(PaidOnce, AnAdThatCannotStartLeavesTheButtonAlive) {
     WinMatch();
     TapText("Double it!");
     UntilText("Ad is not available.", 1);
+    EXPECT_EQ(TakeErrors("[AdvertisingLauncher] Ad is not available"), 1);
     Wait(0.5);
     TapText("OK");
     Wait(0.5);
