@@ -15,6 +15,7 @@
 #include "Engine/Services/IKeyValueStore.h"
 #include "Engine/Services/UrlOpener.h"
 #include "Engine/Ui/Input.h"
+#include "Engine/Ui/ScrollView.h"
 #include "Platform/Sdl/OffscreenGraphics.h"
 #include "Platform/Storage/DiskFiles.h"
 #include "Platform/System/ConsoleLog.h"
@@ -205,6 +206,23 @@ void Driver::Drag(engine::Vec2 from, engine::Vec2 to) {
     }
     Input().PointerUp(Finger, FlipY(to));
     Step();
+}
+
+void Driver::ScrollTo(const std::string& path) {
+    for (const auto& object : ObjectsAt(path)) {
+        const auto list = object->GetInParents<ui::ScrollView>();
+        if (list && ui::AppearanceOf(*object).visible) {
+            const engine::Rect content = ui::ScreenRect(list->Content());
+            const engine::Vec2 viewSize = ui::ScreenRect(list->Viewport()).Size();
+            const engine::Vec2 offset =
+                ui::ScreenRect(object->GetRect()).Center() - content.min - viewSize / 2.f;
+            list->SetNormalizedPosition(
+                glm::clamp(offset / glm::max(content.Size() - viewSize, 1.f), 0.f, 1.f));
+            Step();
+            return;
+        }
+    }
+    throw Failure(fmt::format("No list on screen holds {}.", path));
 }
 
 void Driver::Type(const std::string& text) {

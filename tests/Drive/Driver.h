@@ -66,6 +66,8 @@ public:
     void TapText(const std::string& text);
     void TapObject(const std::string& path);
     void Drag(engine::Vec2 from, engine::Vec2 to);
+    /// Turns the scrolling list round the first such object until that is as near its middle as it can come.
+    void ScrollTo(const std::string& path);
     void Type(const std::string& text);
 
     void Resize(glm::ivec2 size);

@@ -36,21 +36,17 @@ std::optional<engine::Vec2> PointOn(const engine::SceneObject& object) {
     return point ? std::optional(FlipY(*point)) : std::nullopt;
 }
 
-std::optional<engine::Vec2> PointBelow(const std::vector<std::shared_ptr<engine::SceneObject>>& objects,
-                                       const std::string& above, const std::string& ending) {
+void CollectBelow(const std::vector<std::shared_ptr<engine::SceneObject>>& objects, const std::string& above,
+                  const std::string& ending, std::vector<engine::Ref<engine::SceneObject>>& found) {
     for (const auto& object : objects) {
-        if (!object->IsActive()) {
-            continue;
-        }
-        const std::string path = above + "/" + object->Name();
-        if (const auto point = path.ends_with(ending) ? PointOn(*object) : std::nullopt) {
-            return point;
-        }
-        if (const auto point = PointBelow(object->ChildList(), path, ending)) {
-            return point;
+        if (object->IsActive()) {
+            const std::string path = above + "/" + object->Name();
+            if (path.ends_with(ending)) {
+                found.push_back(object);
+            }
+            CollectBelow(object->ChildList(), path, ending, found);
         }
     }
-    return std::nullopt;
 }
 
 }  // namespace
@@ -68,7 +64,8 @@ std::vector<std::string> VisibleTexts() {
 }
 
 bool Sees(const std::string& part) {
-    return std::ranges::any_of(VisibleTexts(), [&](const auto& text) { return text.find(part) != text.npos; });
+    return std::ranges::any_of(VisibleTexts(),
+                               [&](const auto& text) { return text.find(part) != text.npos; });
 }
 
 std::optional<engine::Vec2> PointOnText(const std::string& part) {
@@ -86,8 +83,19 @@ std::optional<engine::Vec2> PointOnText(const std::string& part) {
     return best;
 }
 
+std::vector<engine::Ref<engine::SceneObject>> ObjectsAt(const std::string& path) {
+    std::vector<engine::Ref<engine::SceneObject>> found;
+    CollectBelow(engine::Single<engine::World>().Roots(), "", "/" + path, found);
+    return found;
+}
+
 std::optional<engine::Vec2> PointOnObject(const std::string& path) {
-    return PointBelow(engine::Single<engine::World>().Roots(), "", "/" + path);
+    for (const auto& object : ObjectsAt(path)) {
+        if (const auto point = PointOn(*object)) {
+            return point;
+        }
+    }
+    return std::nullopt;
 }
 
 std::string DescribeScreen() {
@@ -95,8 +103,9 @@ std::string DescribeScreen() {
     Json::Array controls;
     for (const auto& [object, point] : ui::ReachableControls()) {
         const engine::Vec2 inShot = FlipY(point);
-        controls.push_back(Json::Members{
-            {"path", object->Path()}, {"x", engine::RoundToInt(inShot.x)}, {"y", engine::RoundToInt(inShot.y)}});
+        controls.push_back(Json::Members{{"path", object->Path()},
+                                         {"x", engine::RoundToInt(inShot.x)},
+                                         {"y", engine::RoundToInt(inShot.y)}});
     }
     return Json(Json::Members{{"scene", engine::Scenes::ActiveName()},
                               {"texts", Json::Array(texts.begin(), texts.end())},

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine/Core/Math.h"
+#include "Engine/Scene/SceneObject.h"
 
 namespace drive {
 
@@ -20,7 +21,10 @@ bool Sees(const std::string& part);
 /// Where a touch reaches a text that contains `part`. Among several, one on a control is preferred, then one
 /// that is exactly `part`, then the topmost.
 std::optional<engine::Vec2> PointOnText(const std::string& part);
-/// Where a touch reaches the first object whose path is `path` or ends in "/" and `path`.
+/// The active objects whose path is `path` or ends in "/" and `path`.
+std::vector<engine::Ref<engine::SceneObject>> ObjectsAt(const std::string& path);
+
+/// Where a touch reaches the first of them that it can reach.
 std::optional<engine::Vec2> PointOnObject(const std::string& path);
 
 /// One line of JSON: `scene`, `texts`, and `controls` with their `path`, `x` and `y`.

@@ -24,6 +24,8 @@ const Command Drag("drag", [](Driver& driver, Arguments& words) {
     driver.Drag(from, Point(words));
 });
 
+const Command ScrollTo("scroll-to", [](Driver& driver, Arguments& words) { driver.ScrollTo(words.Text()); });
+
 const Command Type("type", [](Driver& driver, Arguments& words) { driver.Type(words.Text()); });
 
 }  // namespace
