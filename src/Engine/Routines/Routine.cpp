@@ -32,6 +32,12 @@ Routine WaitForEnd(std::shared_ptr<RoutineRun> run) {
 }  // namespace
 
 Routine detail::RoutinePromise::get_return_object() {
+    if (_self && _self.use_count() == 0) {
+        const Object& self = *_self;
+        error = std::make_exception_ptr(
+            InvalidOperationError("A routine of " + QualifiedTypeName(typeid(self)) +
+                                  " needs an object that a std::shared_ptr already owns."));
+    }
     return Routine(RoutineFrame::from_promise(*this));
 }
 
@@ -42,12 +48,9 @@ std::coroutine_handle<> detail::RoutinePromise::ReturnToParent::await_suspend(
 }
 
 std::shared_ptr<const Object> detail::RoutinePromise::KeepAlive(const Object& self) {
-    auto kept = self.weak_from_this().lock();
-    if (!kept) {
-        throw InvalidOperationError("A routine of " + QualifiedTypeName(typeid(self)) +
-                                    " needs an object that a std::shared_ptr already owns.");
-    }
-    return kept;
+    // Without an owner the pointer is only carried along. Throwing from here would be simpler, but clang 19
+    // then destroys the parameters after it has freed their frame.
+    return {self.weak_from_this().lock(), &self};
 }
 
 Routine::Routine(Routine&& other) noexcept : _frame(std::exchange(other._frame, {})) {}
@@ -64,6 +67,9 @@ Routine::~Routine() {
 }
 
 std::coroutine_handle<> Routine::await_suspend(RoutineFrame parent) noexcept {
+    if (_frame.promise().error) {
+        return parent;  // refused when it was made
+    }
     _frame.promise().parent = parent;
     _frame.promise().run = parent.promise().run;
     return _frame;

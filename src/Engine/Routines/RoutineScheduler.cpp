@@ -21,7 +21,7 @@ RoutineScheduler::~RoutineScheduler() {
 }
 
 RoutineHandle RoutineScheduler::Add(Routine routine) {
-    if (routine.await_ready()) {
+    if (routine.await_ready() || !Guarded([&] { routine.await_resume(); })) {
         return {};
     }
     const auto run = std::make_shared<RoutineRun>();

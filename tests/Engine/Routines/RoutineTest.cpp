@@ -163,7 +163,11 @@ TEST_F(Routines, OneOnAnotherHostOutlivesItsObject) {
 
 TEST_F(Routines, OneOfAnObjectThatNoSharedPointerOwnsIsRefused) {
     Actor onStack;
-    EXPECT_THROW((void)onStack.Note("x"), InvalidOperationError);
+    actor->Start(actor->Catch(onStack.Note("awaited")));
+    actor->Start(onStack.Note("started"));
+    EXPECT_EQ(TakeErrors("needs an object that a std::shared_ptr already owns"), 1);
+    EXPECT_THAT(actor->notes, ElementsAre("caught"));
+    EXPECT_TRUE(onStack.notes.empty());
 }
 
 TEST_F(Routines, WorkerTasksFinishAtTheNextFrameInStartOrder) {
