@@ -45,8 +45,9 @@ bool Player::TryPlayUntil(const std::function<bool()>& isDone, double seconds) {
 
 void Player::Act() {
     // Whatever covers the screen comes first, and starting another match last.
-    for (const auto habit : {&Player::AnswerConsent, &Player::SitThroughAd, &Player::LeaveResult,
-                             &Player::PickBonus, &Player::AcceptRewards, &Player::StartMatch}) {
+    for (const auto habit :
+         {&Player::AnswerConsent, &Player::SitThroughAd, &Player::LeaveResult, &Player::PickBonus,
+          &Player::AcceptRewards, &Player::DeclineOffer, &Player::StartMatch}) {
         if ((this->*habit)()) {
             return;
         }
@@ -84,6 +85,10 @@ bool Player::PickBonus() {
 
 bool Player::AcceptRewards() {
     return TryTapText("Tap to open") || TryTapText("Tap to continue") || TryTapObject("UnlockPopup/Words/Ok");
+}
+
+bool Player::DeclineOffer() {
+    return TryTapObject("CloseOffer");
 }
 
 bool Player::StartMatch() {

@@ -27,6 +27,7 @@ private:
     bool LeaveResult();
     bool PickBonus();
     bool AcceptRewards();
+    bool DeclineOffer();
     bool StartMatch();
 
     bool TryTapText(const std::string& text);

@@ -8,10 +8,19 @@
 #include "Engine/Ui/Popup.h"
 #include "Game/Boot/GameData/GameDataService.h"
 #include "Game/Boot/GameData/Storage/KeyValueDataPersister.h"
+#include "Game/Boot/Initializations/MetaGameContext.h"
 #include "Game/Flow/Windows/MainScreenLoader.h"
 #include "Game/Quests/StatisticsTracker.h"
 #include "Game/Store/Advertising/AdPlacementsConfig.h"
 #include "Game/Store/Catalog/ProductProvider.h"
+#include "Game/Store/GemBundles/GemBundleOfferSection.h"
+#include "Game/Store/GemBundles/GemBundlePurchase.h"
+#include "Game/Store/Offers/DailyOfferSection.h"
+#include "Game/Store/Offers/OfferBundleController.h"
+#include "Game/Store/Offers/OfferPopup.h"
+#include "Game/Store/Offers/OfferPurchase.h"
+#include "Game/Store/Offers/OffersSectionView.h"
+#include "Game/Store/Offers/SingleOfferBundle.h"
 #include "Game/Store/Purchasing/BoughtProduct.h"
 #include "Game/Store/Purchasing/ProductProcessor.h"
 #include "Game/Store/Purchasing/PurchaseProcessor.h"
@@ -26,7 +35,7 @@ namespace store {
 using boot::PaymentMethod;
 using boot::StoreSectionType;
 
-ENGINE_REGISTER(StoreController)
+ENGINE_REGISTER(StoreController, &StoreController::OnPageOpen)
 
 namespace {
 
@@ -52,6 +61,7 @@ bool CountsForBadge(const SingleProductData& product) {
 void StoreController::FirstUpdate() {
     engine::Guarded([this] {
         Subscribe();
+        SubscribeToOffers();
         _timer.Restart();
         Initialize();
     });
@@ -75,19 +85,53 @@ void StoreController::Subscribe() {
     _timer.OnTick.Subscribe(this, &StoreController::Refresh);
 }
 
+void StoreController::SubscribeToOffers() {
+    auto& purchases = purchaseProcessor->OnPurchaseComplete;
+    purchases.Subscribe(&*dailyOfferSection, &DailyOfferSection::OnPurchaseComplete);
+    for (const engine::Ref<OfferBundleController>& section : offerBundleSections) {
+        purchases.Subscribe(&*section, &OfferBundleController::OnPurchaseComplete);
+    }
+    for (const engine::Ref<SingleOfferBundle>& bundle : singleOfferBundles) {
+        purchases.Subscribe(&*bundle, &SingleOfferBundle::OnPurchaseComplete);
+        bundle->OnProductTap.Subscribe(this, &StoreController::OnProductTap);
+    }
+    gemBundleOfferSection->OnProductTap.Subscribe(this, &StoreController::OnProductTap);
+    gemBundlePurchase->PurchaseOneMoreTime.Subscribe(this, &StoreController::OnProductTap);
+}
+
 void StoreController::Initialize() {
     goldSectionView->Initialize(productProvider->GetGoldProducts());
     chestsSectionView->Initialize(productProvider->GetChestProducts());
     const AdSeriesModel adSeries = productProvider->CreateAdSeries();
     adSeriesSectionView->Initialize(adSeries, Products().GetProductAdViewCount(adSeries.Id));
+    gemBundleOfferSection->Initialize(productProvider->CreateGemBundleOffers());
+    Start(gemBundleOfferSection->ValidateAdTimerAndRefresh());
     blueprintsSectionView->Initialize(productProvider->GetBlueprintProducts());
     CreateSurprise();
     gemsSectionView->Initialize(productProvider->GetGemProducts());
     skipitsSectionView->Initialize(productProvider->GetSkipitsProducts());
+    InitializeOffers();
 
     LiftDailyLimits();
     Refresh();  // or what has to wait could be bought until the first tick
     OnStoreInitialized.Raise(true);
+}
+
+void StoreController::InitializeOffers() {
+    offersSectionView->Initialize();
+    for (const engine::Ref<OfferBundleController>& section : offerBundleSections) {
+        section->Initialize();
+    }
+    dailyOfferSection->Initialize();
+    for (const engine::Ref<SingleOfferBundle>& bundle : singleOfferBundles) {
+        bundle->Initialize();
+    }
+}
+
+void StoreController::OnPageOpen() {
+    if (offersSectionView->IsLive()) {
+        offersSectionView->ResizeCarousel();
+    }
 }
 
 void StoreController::LiftDailyLimits() {
@@ -115,6 +159,13 @@ void StoreController::Refresh() {
         section->Refresh();
     }
     adSeriesSectionView->UpdateTimer();
+    offersSectionView->Refresh();
+    gemBundleOfferSection->Refresh();
+    boot::MetaGameContext::Instance()->OfferPopup()->RefreshTimer();
+    dailyOfferSection->Refresh();
+    for (const engine::Ref<OfferBundleController>& section : offerBundleSections) {
+        section->Refresh();
+    }
 }
 
 int StoreController::GetNotificationCount() const {
@@ -259,7 +310,13 @@ engine::Routine StoreController::OnPurchaseCompleteRoutine(SingleProductPtr prod
     // Only its card keeps a priced product to its limit, and taps are taken again from here on.
     engine::Guarded([this] { Refresh(); });
     co_await Products().ApplyChanges();
-    co_await CompletePurchaseRoutine(product);
+    if (product->SectionType == StoreSectionType::GemBundleChest) {
+        co_await gemBundlePurchase->CompletePurchaseRoutine(product->Id);
+    } else if (product->SectionType == StoreSectionType::Offers) {
+        co_await offerPurchase->CompletePurchaseRoutine(product->Id);
+    } else {
+        co_await CompletePurchaseRoutine(product);
+    }
     boot::KeyValueDataPersister::SavePrefs();
 }
 

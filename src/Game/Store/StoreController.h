@@ -21,9 +21,16 @@ namespace store {
 
 class AdPlacementsConfig;
 class AdSeriesSectionView;
+class DailyOfferSection;
+class GemBundleOfferSection;
+class GemBundlePurchase;
+class OfferBundleController;
+class OfferPurchase;
+class OffersSectionView;
 class ProductProcessor;
 class ProductProvider;
 class PurchaseProcessor;
+class SingleOfferBundle;
 class StoreSectionView;
 class SurpriseView;
 struct PurchaseResult;
@@ -38,6 +45,7 @@ public:
     void ShowAdWindow(const ProductDataBase& product, const std::string& placement);
     /// Brings the page's timers and limits up to date; it runs by itself once a second.
     void Refresh();
+    void OnPageOpen();
 
     /// For the tab's badge: the free products that wait, and one for the ad series.
     int GetNotificationCount() const;
@@ -55,7 +63,9 @@ private:
 
     std::vector<engine::Ref<StoreSectionView>> ProductSections() const;
     void Subscribe();
+    void SubscribeToOffers();
     void Initialize();
+    void InitializeOffers();
     void LiftDailyLimits();
     void CreateSurprise();
 
@@ -85,6 +95,11 @@ private:
     void OnSurpriseCollected(const SingleProductPtr& product) { Start(CollectSurprise(product)); }
     engine::Routine CollectSurprise(SingleProductPtr product);
 
+    std::vector<engine::Ref<SingleOfferBundle>> singleOfferBundles;
+    std::vector<engine::Ref<OfferBundleController>> offerBundleSections;
+    engine::Ref<DailyOfferSection> dailyOfferSection;
+    engine::Ref<OffersSectionView> offersSectionView;
+    engine::Ref<GemBundleOfferSection> gemBundleOfferSection;
     engine::Ref<StoreSectionView> goldSectionView;
     engine::Ref<StoreSectionView> gemsSectionView;
     engine::Ref<StoreSectionView> chestsSectionView;
@@ -95,6 +110,8 @@ private:
     engine::Ref<ProductProvider> productProvider;
     engine::Ref<ProductProcessor> productProcessor;
     engine::Ref<PurchaseProcessor> purchaseProcessor;
+    engine::Ref<OfferPurchase> offerPurchase;
+    engine::Ref<GemBundlePurchase> gemBundlePurchase;
     engine::Ref<engine::SceneObject> shadowHover;  // covers the screen while a confirmed purchase is paid
     std::string popup = "Message";
     std::string acceptPurchasePopup = "Confirm";
@@ -107,10 +124,12 @@ private:
     ProductPtr _currentProductDataToPurchase;
     engine::Ref<ui::Popup> _currentPopup;
 
-    ENGINE_FIELDS(StoreController, goldSectionView, gemsSectionView, chestsSectionView, blueprintsSectionView,
-                  skipitsSectionView, adSeriesSectionView, surpriseView, productProvider, productProcessor,
-                  purchaseProcessor, shadowHover, popup, acceptPurchasePopup, targetScenario,
-                  mainScreenLoader, adPlacementsConfig)
+    ENGINE_FIELDS(StoreController, singleOfferBundles, offerBundleSections, dailyOfferSection,
+                  offersSectionView, gemBundleOfferSection, offerPurchase, gemBundlePurchase, goldSectionView,
+                  gemsSectionView, chestsSectionView, blueprintsSectionView, skipitsSectionView,
+                  adSeriesSectionView, surpriseView, productProvider, productProcessor, purchaseProcessor,
+                  shadowHover, popup, acceptPurchasePopup, targetScenario, mainScreenLoader,
+                  adPlacementsConfig)
 };
 
 }  // namespace store

@@ -12,6 +12,9 @@
 #include "Game/Rewards/RewardService.h"
 #include "Game/Store/Advertising/RewardedSkipits.h"
 #include "Game/Store/Catalog/ProductProvider.h"
+#include "Game/Store/Offers/OfferPopup.h"
+#include "Game/Store/Offers/OfferProvider.h"
+#include "Game/Store/Offers/OfferPurchase.h"
 
 namespace boot {
 

@@ -72,7 +72,8 @@ private:
     std::shared_ptr<store::RewardedSkipits> _rewardedSkipits;
 
     ENGINE_FIELDS(MetaGameContext, gearManagerView, playerGear, gemMerger, deckSpellProvider, gearResources,
-                  inventory, rewardService, spellCardService, spellCollectionConfig, productProvider)
+                  inventory, rewardService, spellCardService, spellCollectionConfig, productProvider,
+                  offerProvider, offerPopup, offerPurchase)
 };
 
 }  // namespace boot

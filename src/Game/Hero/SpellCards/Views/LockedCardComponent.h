@@ -3,6 +3,11 @@
 #include "Engine/Scene/Component.h"
 #include "Game/Common/Switchers/AbstractSwitcher.h"
 
+namespace store {
+class OfferConfig;
+class SpellBookOfferRequestChannel;
+}  // namespace store
+
 namespace ui {
 class Text;
 }  // namespace ui
@@ -15,6 +20,9 @@ class SpellCard;
 class LockedCardComponent final : public engine::Component {
 public:
     void Refresh(const SpellCard& spellCard, bool isLocked);
+    /// These two ask for the popup of the offer that sells the card, if there is one.
+    void OnOfferButtonClicked();
+    void OnLockedCardClicked() { OnOfferButtonClicked(); }
 
 private:
     engine::Ref<engine::SceneObject> lockedCardView;
@@ -22,9 +30,11 @@ private:
     std::string unlockLevelFormat = "Unlock<br>at level {0}";
     std::vector<engine::Ref<common::AbstractSwitcher>> lockedViewSwitchers;       // first: locked
     std::vector<engine::Ref<common::AbstractSwitcher>> showOfferButtonSwitchers;  // first: sold by an offer
+    engine::Ref<store::SpellBookOfferRequestChannel> spellBookOfferRequestChannel;
+    engine::Ref<store::OfferConfig> _offerConfigForButton;
 
     ENGINE_FIELDS(LockedCardComponent, lockedCardView, unlockLevelText, unlockLevelFormat,
-                  lockedViewSwitchers, showOfferButtonSwitchers)
+                  lockedViewSwitchers, showOfferButtonSwitchers, spellBookOfferRequestChannel)
 };
 
 }  // namespace hero
