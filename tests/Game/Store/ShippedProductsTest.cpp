@@ -1,10 +1,14 @@
 #include <map>
 
 #include "Engine/Assets/AssetLibrary.h"
+#include "Game/Hero/GemViews/GemSlotView.h"
 #include "Game/Hero/GemsSystem/Inventory.h"
 #include "Game/Rewards/RewardService.h"
 #include "Game/Store/Catalog/ProductIconsConfig.h"
 #include "Game/Store/Catalog/ProductsConfig.h"
+#include "Game/Store/GemBundles/GemBundleOpenResultView.h"
+#include "Game/Store/Offers/OfferProvider.h"
+#include "Game/Store/Offers/OfferPurchase.h"
 #include "Game/Store/ShopTest.h"
 #include "Game/Store/Views/AdSeriesView.h"
 
@@ -40,7 +44,9 @@ protected:
         ASSERT_TRUE(chest) << "store_chests has no rows for it";
         for (const rewards::RewardPtr& reward : chest->Rewards) {
             const auto* currency = reward->As<rewards::CurrencyReward>();
-            const char* kind = reward->As<rewards::BlueprintReward>() ? "blueprints" : reward->As<rewards::GemReward>() ? "gear gems" : "shards";
+            const char* kind = reward->As<rewards::BlueprintReward>() ? "blueprints"
+                               : reward->As<rewards::GemReward>()     ? "gear gems"
+                                                                      : "shards";
             expected[currency ? engine::EnumName(currency->CurrencyType) : kind] += reward->Count;
         }
     }
@@ -54,20 +60,45 @@ protected:
             expected["blueprints"] += item.Count;
         } else if (item.As<SkipitsProductItem>()) {
             expected["tickets"] += item.Count;
-        } else if (item.As<GemProductItem>() || item.As<GemsBundleProductItem>()) {
+        } else if (item.As<GemProductItem>()) {
             expected["gear gems"] += item.Count;
         } else if (const auto* spell = item.As<SpellProductItem>()) {
             spells.push_back(spell->SpellId);
-        } else {
+        } else if (!item.As<GemsBundleProductItem>()) {
             expected["shards"] += item.Count;
         }
     }
 
+    /// The rolls are random, so the player is owed what the result window shows: a gem or more for each
+    /// chest.
+    void ExpectShownGems(const SingleProductData& product) {
+        const int shown =
+            engine::Count(The<GemBundleOpenResultView>().Owner().GetAllInChildren<hero::GemSlotView>());
+        EXPECT_GE(shown, engine::Count(product.Items));
+        expected["gear gems"] += shown;
+        Answer("Great!");
+    }
+
+    /// An offer is paid at its own price, and may grant more than its product's items.
+    void TakeOffer(const OfferPtr& offer) {
+        const OfferConfig& config = offer->GetConfig();
+        if (const auto* noAds = dynamic_cast<const NoAdsOfferConfig*>(&config)) {
+            expected[engine::EnumName(noAds->oneTimeReward.currencyType)] += noAds->oneTimeReward.count;
+        } else if (const auto* removeForcedAds = dynamic_cast<const RemoveForcedAdsOfferConfig*>(&config)) {
+            expected["tickets"] += removeForcedAds->skipitsCount;
+        }
+        const SingleProductData& product = *The<ProductProvider>().Products().At(config.id);
+        EXPECT_EQ(product.Price.PaymentMethod, config.paymentMethod) << config.id;
+        Buy(product, [&] { The<OfferPurchase>().OnOfferTap(offer, OfferProvider::CreatePrice(config)); });
+    }
+
     /// Does what the shop asks for after the tap.
     void Pay(const Price& price) {
-        const bool isAd = price.PaymentMethod == PaymentMethod::AdView || price.PaymentMethod == PaymentMethod::AdSeries;
+        const bool isAd =
+            price.PaymentMethod == PaymentMethod::AdView || price.PaymentMethod == PaymentMethod::AdSeries;
         if (price.PaymentMethod == PaymentMethod::Gold || price.PaymentMethod == PaymentMethod::Gem) {
-            expected[price.PaymentMethod == PaymentMethod::Gold ? "Soft" : "Hard"] -= static_cast<int>(price.Value);
+            expected[price.PaymentMethod == PaymentMethod::Gold ? "Soft" : "Hard"] -=
+                static_cast<int>(price.Value);
         } else if (isAd && expected["tickets"] > 0) {
             --expected["tickets"];
         } else if (isAd) {
@@ -96,11 +127,14 @@ protected:
 
     void Buy(const SingleProductData& product, const std::function<void()>& tap) {
         SCOPED_TRACE(product.Id);
-        EXPECT_FALSE(product.Items.empty());
+        EXPECT_TRUE(!product.Items.empty() || product.SectionType == boot::StoreSectionType::Offers);
         tap();
         Pay(product.Price);
         for (const auto& item : product.Items) {
             ExpectItem(*item, product.Id);
+        }
+        if (product.SectionType == boot::StoreSectionType::GemBundleChest) {
+            ExpectShownGems(product);
         }
         TapThroughRewards();
         ASSERT_EQ(Owned(), expected);
@@ -122,9 +156,13 @@ TEST_F(ShippedProducts, EachTakesItsPriceAndArrivesExactlyOnce) {
     }
     ASSERT_NO_FATAL_FAILURE(Buy(*series.AdSeriesModel().Reward, [&] { series.OnGetRewardTap(); }));
     for (const SingleProductPtr& product : The<ProductProvider>().Products().Values()) {
-        if (!engine::Contains(bought, product->Id)) {
+        if (!engine::Contains(bought, product->Id) &&
+            product->SectionType != boot::StoreSectionType::Offers) {
             ASSERT_NO_FATAL_FAILURE(Buy(*product, [&] { Store().OnProductTap(product); }));
         }
+    }
+    for (const OfferPtr& offer : The<OfferProvider>().GetOffers()) {
+        ASSERT_NO_FATAL_FAILURE(TakeOffer(offer));
     }
 
     // A pack in a list that does not take its payment method is silently left out of the shop.
@@ -145,7 +183,8 @@ TEST_F(ShippedProducts, EachTakesItsPriceAndArrivesExactlyOnce) {
 
 TEST_F(ShippedProducts, HaveThePicturesLimitsAndDelaysThatTheShopCanShow) {
     OpenShop();
-    const ProductIconsConfig& icons = *engine::LoadAsset<ProductIconsConfig>("configs/store/ProductIcons.json");
+    const ProductIconsConfig& icons =
+        *engine::LoadAsset<ProductIconsConfig>("configs/store/ProductIcons.json");
     for (const auto& [id, product] : The<ProductProvider>().Products()) {
         SCOPED_TRACE(id);
         for (const auto& item : product->Items) {
