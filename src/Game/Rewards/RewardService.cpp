@@ -2,6 +2,7 @@
 
 #include "Engine/Assets/Register.h"
 #include "Engine/Core/Format.h"
+#include "Engine/Core/Log.h"
 #include "Game/Boot/GameData/GameDataService.h"
 #include "Game/Common/LoggerSystem/Logger.h"
 #include "Game/Flow/Windows/MainScreenLoader.h"
@@ -69,7 +70,12 @@ std::optional<MatchProgressResultData> RewardService::MatchResult() const {
 }
 
 engine::Routine RewardService::ProcessMatchResult() {
-    co_await CalculateMatchResultRoutine();
+    try {
+        co_await CalculateMatchResultRoutine();
+    } catch (const std::exception& error) {
+        // Or a stored result that cannot be worked out would keep the loading cover up at every start.
+        engine::Log::Exception(error);
+    }
     mainScreenLoader->NotifyReady();
 
     const std::optional<MatchResultsEventArgs> result = _calculatedMatchResult;
@@ -82,7 +88,8 @@ engine::Routine RewardService::ProcessMatchResult() {
         co_return;
     }
     if (!_calculatedMatchResult) {
-        Logger::LogError(this, engine::Format("Lost match result data after show ads: {0}", result->ProgressResultData.MatchResult));
+        Logger::LogError(this, engine::Format("Lost match result data after show ads: {0}",
+                                              result->ProgressResultData.MatchResult));
     }
     OnMatchResult.Raise(*result);
 }
@@ -114,7 +121,8 @@ engine::Routine RewardService::CalculateMatchResultRoutine() {
 
 engine::Routine RewardService::ApplyMatchProgress(MatchProgressResultData result) {
     if (result.StageNumber && result.CoreLevel) {
-        const int experience = dropRewardCalculator->CalculateExperience(*result.StageNumber, *result.CoreLevel);
+        const int experience =
+            dropRewardCalculator->CalculateExperience(*result.StageNumber, *result.CoreLevel);
         co_await progressService->ApplyProgress(boot::ProgressType::Experience, experience);
     }
 }
@@ -123,7 +131,9 @@ RewardList RewardService::CalculateMatchRewards(const MatchProgressResultData& r
     if (!result.StageNumber || !result.CoreLevel) {
         return {};
     }
-    return dropRewardCalculator->CalculateDrops(*result.StageNumber, *result.CoreLevel, result.GoldCollected.value_or(0), result.GemsCollected.value_or(0));
+    return dropRewardCalculator->CalculateDrops(*result.StageNumber, *result.CoreLevel,
+                                                result.GoldCollected.value_or(0),
+                                                result.GemsCollected.value_or(0));
 }
 
 engine::Routine RewardService::SetLeastMatchRewardsRoutine(std::optional<boot::RewardsData> rewardsData) {
@@ -133,7 +143,8 @@ engine::Routine RewardService::SetLeastMatchRewardsRoutine(std::optional<boot::R
 
 engine::Routine RewardService::TryToShowAd() {
     if (const auto ads = store::AdvertisingLauncher::Instance()) {
-        co_await ads->InterstitialLauncher().TryToShowInterstitialAd(adPlacementsConfig->interstitialAfterCore);
+        co_await ads->InterstitialLauncher().TryToShowInterstitialAd(
+            adPlacementsConfig->interstitialAfterCore);
     }
 }
 
@@ -182,13 +193,15 @@ engine::Routine RewardService::CollectRatingRewards(int rating, std::function<vo
     }
 }
 
-engine::Routine RewardService::CollectProductRewards(RewardList rewards, std::shared_ptr<const store::ProductDataBase> singleProductData) {
+engine::Routine RewardService::CollectProductRewards(
+    RewardList rewards, std::shared_ptr<const store::ProductDataBase> singleProductData) {
     co_await CollectRewardsRoutine(rewards, RewardSource::Store);
     LogRewards(RewardSource::Store);
     OnReceivedProductRewards.Raise({singleProductData, rewards});
 }
 
-engine::Routine RewardService::CollectRewards(RewardList rewards, std::string source, bool needRewardsScreen) {
+engine::Routine RewardService::CollectRewards(RewardList rewards, std::string source,
+                                              bool needRewardsScreen) {
     co_await CollectRewardsRoutine(rewards, source);
     LogRewards(source);
     OnReceivedRewards.Raise({rewards, needRewardsScreen});

@@ -135,8 +135,11 @@ void SpellBookView::CancelSelection() {
 }
 
 void SpellBookView::WhenCreated() {
-    InitCardsList();
-    Refresh();
+    // A book that cannot be filled must not keep the loading cover over the whole game.
+    engine::Guarded([this] {
+        InitCardsList();
+        Refresh();
+    });
     mainScreenLoader->NotifyReady();
 }
 
