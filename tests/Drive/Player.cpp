@@ -5,7 +5,11 @@
 #include "Drive/Sight.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Scene/Scenes.h"
+#include "Engine/Scene/World.h"
+#include "Engine/Ui/Container.h"
 #include "Game/Boot/GameData/GameDataService.h"
+#include "Game/Tutorial/HardPointer/UIHardPointer.h"
+#include "Game/Tutorial/Scenario/Mascot/MascotView.h"
 
 namespace drive {
 namespace {
@@ -44,10 +48,9 @@ bool Player::TryPlayUntil(const std::function<bool()>& isDone, double seconds) {
 }
 
 void Player::Act() {
-    // Whatever covers the screen comes first, and starting another match last.
-    for (const auto habit :
-         {&Player::AnswerConsent, &Player::SitThroughAd, &Player::LeaveResult, &Player::PickBonus,
-          &Player::AcceptRewards, &Player::DeclineOffer, &Player::StartMatch}) {
+    // Whatever covers the screen comes first, and the way to another match last.
+    for (const auto habit : {&Player::AnswerConsent, &Player::SitThroughAd, &Player::LeaveResult,
+                             &Player::ListenToMascot, &Player::FollowPointer, &Player::PickBonus, &Player::AcceptRewards, &Player::DeclineOffer, &Player::StartMatch, &Player::CloseWindow, &Player::ReturnToBattlePage}) {
         if ((this->*habit)()) {
             return;
         }
@@ -78,6 +81,17 @@ bool Player::LeaveResult() {
     return true;
 }
 
+bool Player::ListenToMascot() {
+    // He reads before he taps.
+    const auto mascot = engine::FindInScene<tutorial::MascotView>();
+    return mascot && mascot->Owner().Get<ui::Container>()->GetVisibility() == ui::Visibility::Visible && TryTapObject("MascotView/Next");
+}
+
+bool Player::FollowPointer() {
+    const auto pointer = engine::FindInScene<tutorial::UIHardPointer>();
+    return pointer && pointer->Target() && (TryTapObject("UIHardPointer/AnyPlace") || TryTapObject(pointer->Target()->Owner().Path()));
+}
+
 bool Player::PickBonus() {
     // The top card, which is never the one behind an advertisement.
     return TryTapObject("Cards/BonusCard");
@@ -93,6 +107,14 @@ bool Player::DeclineOffer() {
 
 bool Player::StartMatch() {
     return TryTapObject("Play");
+}
+
+bool Player::CloseWindow() {
+    return TryTapObject("Frame/Close") || TryTapObject("Buttons/Resume") || TryTapObject("Buttons/Ok");
+}
+
+bool Player::ReturnToBattlePage() {
+    return TryTapObject("NavBar/BattleTab");
 }
 
 bool Player::TryTapText(const std::string& text) {

@@ -25,10 +25,14 @@ private:
     bool AnswerConsent();
     bool SitThroughAd();
     bool LeaveResult();
+    bool ListenToMascot();
+    bool FollowPointer();
     bool PickBonus();
     bool AcceptRewards();
     bool DeclineOffer();
     bool StartMatch();
+    bool CloseWindow();
+    bool ReturnToBattlePage();
 
     bool TryTapText(const std::string& text);
     bool TryTapObject(const std::string& path);

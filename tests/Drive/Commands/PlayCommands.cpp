@@ -1,6 +1,7 @@
 // Commands that hand the game to a plain player.
 
 #include "Drive/Command.h"
+#include "Drive/Monkey.h"
 #include "Drive/Player.h"
 #include "Drive/Sight.h"
 #include "Engine/Scene/Scenes.h"
@@ -22,6 +23,8 @@ const Command PlayUntilScene("play-until-scene", [](Driver& driver, Arguments& w
     const std::string name = words.Text();
     Player(driver).PlayUntil([&] { return engine::Scenes::ActiveName() == name; }, "reaching " + name, words.NumberOr(Patience));
 });
+
+const Command Monkey("monkey", [](Driver& driver, Arguments& words) { PlayMonkey(driver, words.Count()); });
 
 }  // namespace
 }  // namespace drive

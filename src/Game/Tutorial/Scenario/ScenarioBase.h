@@ -26,6 +26,8 @@ public:
     void Cancel();
 
     engine::Ref<tutorial::ScenarioConfig> ScenarioConfig() const { return _config; }
+    /// The running step, or an empty link.
+    engine::Ref<const ScenarioAction> CurrentAction() const { return _currentAction.get(); }
 
     void OnCastBegin(legacy::ISpell& spell) override;
     void OnCastComplete(legacy::ISpell& spell) override;

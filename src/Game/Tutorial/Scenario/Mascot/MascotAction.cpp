@@ -11,8 +11,7 @@ ENGINE_REGISTER(MascotActionConfig)
 MascotAction::MascotAction(const MascotActionConfig& config, int index,
                            std::optional<MascotForceTimerController> forceTimerController,
                            engine::Ref<MascotView> view)
-    : ScenarioAction(config, index),
-      _config(&config),
+    : ConfiguredAction(config, index),
       _forceTimerController(std::move(forceTimerController)),
       _view(view) {}
 

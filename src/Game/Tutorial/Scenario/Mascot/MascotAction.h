@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Engine/Render/Sprite.h"
-#include "Game/Tutorial/Scenario/ScenarioAction.h"
+#include "Game/Tutorial/Scenario/ConfiguredAction.h"
 
 namespace tutorial {
 
@@ -36,7 +36,7 @@ private:
 };
 
 /// The step in which the mascot speaks. It starts with the first message and completes after the last.
-class MascotAction final : public ScenarioAction {
+class MascotAction final : public ConfiguredAction<MascotActionConfig> {
 public:
     MascotAction(const MascotActionConfig& config, int index,
                  std::optional<MascotForceTimerController> forceTimerController,
@@ -49,7 +49,6 @@ public:
 private:
     void Finish();
 
-    engine::Ref<const MascotActionConfig> _config;
     std::optional<MascotForceTimerController> _forceTimerController;
     engine::Ref<MascotView> _view;
 };

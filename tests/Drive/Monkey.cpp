@@ -1,6 +1,6 @@
-// `monkey N`: a player with no idea what they are doing.
+#include "Drive/Monkey.h"
 
-#include "Drive/Command.h"
+#include "Drive/Driver.h"
 #include "Drive/Sight.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Registry.h"
@@ -45,16 +45,17 @@ void Act(Driver& driver, engine::Random& random) {
     driver.Wait(random.Range(0.f, LongestPause));
 }
 
-const Command Monkey("monkey", [](Driver& driver, Arguments& words) {
+}  // namespace
+
+void PlayMonkey(Driver& driver, int touches) {
     engine::Random random(driver.options.seed.value_or(0) + engine::Time::Frame());
-    for (int left = words.Count(); left > 0; --left) {
+    for (int left = touches; left > 0; --left) {
         if (driver.GameWantsToQuit()) {
             driver.Restart();
         }
         Act(driver, random);
     }
     driver.Wait(LongestPause);
-});
+}
 
-}  // namespace
 }  // namespace drive
