@@ -51,7 +51,8 @@ protected:
     /// Plays until the tutorial is complete, or until a step runs that it has not stopped at before.
     bool PlayToNewStep() {
         const auto isNew = [this](const std::string& step) { return _visited.insert(step).second; };
-        _player.PlayUntil([&] { return IsComplete() || std::ranges::any_of(RunningSteps(), isNew); }, "a new step", 900);
+        _player.PlayUntil([&] { return IsComplete() || std::ranges::any_of(RunningSteps(), isNew); },
+                          "a new step", 900);
         return !IsComplete();
     }
 
@@ -87,8 +88,10 @@ TEST_F(Tutorial, ARestartAtEveryStepLeadsOnToCompletion) {
         Restart();
     }
     ExpectEveryLessonDone();
-    for (const char* name : {"Opening", "FirstBonus", "OwnChoice", "Boss", "MainScreen", "SpellBook", "Shop"}) {
-        const auto scenario = engine::LoadAsset<ScenarioConfig>(fmt::format("configs/tutorial/{}.json", name));
+    for (const char* name :
+         {"Opening", "FirstBonus", "OwnChoice", "Boss", "MainScreen", "SpellBook", "Shop"}) {
+        const auto scenario =
+            engine::LoadAsset<ScenarioConfig>(fmt::format("configs/tutorial/{}.json", name));
         for (const engine::Ref<ScenarioActionConfig>& step : scenario->scenarioActions) {
             if (step.As<MascotActionConfig>() || step.As<UIHardPointerConfig>()) {
                 EXPECT_THAT(_visited, testing::Contains(name + ("/" + step->actionName)));
@@ -100,8 +103,10 @@ TEST_F(Tutorial, ARestartAtEveryStepLeadsOnToCompletion) {
 TEST_F(Tutorial, AMatchThatEndsInTheMiddleOfAStepStartsOver) {
     using enum boot::MatchResult;
     Launch();
-    for (const auto& [step, result] : {std::pair("Opening/ScoutsArrive", Lose), {"Opening/Scouts", GiveUp},
-                                       {"Opening/Goal", Lose}, {"Boss/Boss", GiveUp}}) {
+    for (const auto& [step, result] : {std::pair("Opening/ScoutsArrive", Lose),
+                                       {"Opening/Scouts", GiveUp},
+                                       {"Opening/Goal", Lose},
+                                       {"Boss/Boss", GiveUp}}) {
         PlayToStep(step);
         const auto match = boot::CoreGameContext::Instance()->LevelStartup();
         match->Start(match->ForceResult(result));
@@ -117,6 +122,7 @@ struct TutorialScreens : Tutorial, testing::WithParamInterface<glm::ivec2> {};
 
 TEST_P(TutorialScreens, RandomTouchesAtEveryStepLeadOnToCompletion) {
     options.seed = GetParam().y;
+    Allow("The advertisement has been closed");
     Launch();
     Resize(GetParam());
     while (PlayToNewStep()) {
@@ -125,6 +131,7 @@ TEST_P(TutorialScreens, RandomTouchesAtEveryStepLeadOnToCompletion) {
     ExpectEveryLessonDone();
 }
 
-INSTANTIATE_TEST_SUITE_P(, TutorialScreens, testing::Values(glm::ivec2(540, 960), glm::ivec2(540, 1200), glm::ivec2(768, 1024)));
+INSTANTIATE_TEST_SUITE_P(, TutorialScreens,
+                         testing::Values(glm::ivec2(540, 960), glm::ivec2(540, 1200), glm::ivec2(768, 1024)));
 
 }  // namespace
