@@ -16,7 +16,7 @@ namespace casting {
 class EffectsContainerDetectCollider;
 
 /// A block of ice that falls, stands in the enemies' way amid its zone, and melts.
-class IceBlockView final : public SpellView {
+class IceBlockView : public SpellView {
 public:
     engine::Ref<EffectsContainerDetectCollider> effectsContainerDetectCollider() const {
         return iceBlockDetectCollider;

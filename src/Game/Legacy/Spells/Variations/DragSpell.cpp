@@ -1,0 +1,107 @@
+#include "Game/Legacy/Spells/Variations/DragSpell.h"
+
+#include <utility>
+
+#include "Engine/Scene/Transform.h"
+#include "Game/Legacy/Spells/Views/DragSpellView.h"
+
+namespace legacy {
+
+DragSpell::DragSpell(const SpellSetup& setup, engine::Ref<DragDetector> dragDetector,
+                     engine::Ref<PointerDetector> pointerDetector)
+    : BaseSpell(setup), _dragDetector(dragDetector), _pointerDetector(pointerDetector) {
+    _dragDetector->AddListener(this);
+    _pointerDetector->AddListener(this);
+}
+
+void DragSpell::OnPointerDown(const ui::PointerEvent& event) {
+    if (IsActive() && !IsCastStarted()) {
+        _dragLastPosition = event.worldPoint + engine::Up;
+        StartCast();
+    }
+    if (IsCastStarted()) {
+        Follow(event);
+        _spellStateMachine->ChangeState(SpellStateKind::Drag);
+    }
+}
+
+void DragSpell::OnPointerUp(const ui::PointerEvent& event) {
+    if (IsCastStarted()) {
+        Follow(event);
+        _spellStateMachine->ChangeState(SpellStateKind::Idle);
+    }
+}
+
+void DragSpell::OnDeselect() {
+    if (_view) {
+        _setup.host->Start(HideAndReturnToPullView(std::exchange(_view, nullptr)));
+    }
+    _isCastStarted = false;
+    StopMachine();
+}
+
+void DragSpell::Clear() {
+    SetActivate(false);
+    if (_dragDetector) {
+        _dragDetector->RemoveListener(this);
+    }
+    if (_pointerDetector) {
+        _pointerDetector->RemoveListener(this);
+    }
+    StopMachine();
+    if (_view) {
+        std::exchange(_view, nullptr)->ReturnToPool();
+    }
+}
+
+void DragSpell::Follow(const ui::PointerEvent& event) {
+    if (IsCastStarted()) {
+        _dragLastPosition = event.worldPoint + engine::Up;
+    }
+}
+
+void DragSpell::StartCast() {
+    if (!_spellStateMachine) {
+        _spellStateMachine = CreateStateMachine();
+    }
+    FireCastBegin();
+    SpawnViewIfNeeded();
+    if (!_view) {
+        FireCastComplete();
+        return;
+    }
+    // A repeated cast may still be in its last drag, whose end would stop the view that is shown here.
+    _spellStateMachine->ChangeState(SpellStateKind::Idle);
+    _view->GetTransform().SetPosition(_dragLastPosition);
+    _view->Show();
+    _spellStateMachine->StartMachine();
+}
+
+void DragSpell::SpawnViewIfNeeded() {
+    if (_view) {
+        return;
+    }
+    _view = TakeView(_dragLastPosition).Cast<DragSpellView>();
+    if (_view) {
+        InitializeView(_view);
+    }
+}
+
+std::shared_ptr<SpellStateMachine> DragSpell::CreateStateMachine() const {
+    const SpellStateMachine::States states{{SpellStateKind::Idle, std::make_shared<SpellState>()},
+                                           {SpellStateKind::Drag, DragState()}};
+    return std::make_shared<SpellStateMachine>(states, _setup.host);
+}
+
+void DragSpell::StopMachine() {
+    if (_spellStateMachine) {
+        _spellStateMachine->StopAndClearMachine();
+    }
+}
+
+engine::Routine DragSpell::HideAndReturnToPullView(engine::Ref<DragSpellView> view) {
+    co_await view->Hide();
+    view->ReturnToPool();
+}
+
+}  // namespace legacy

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "Engine/Core/OrderedMap.h"
+#include "Engine/Scene/Component.h"
+
+namespace legacy {
+
+/// What a spell does while the finger is in one state. A plain one does nothing.
+class SpellState : public engine::Object {
+public:
+    virtual void Enter() {}
+    virtual void Process(float /*deltaTime*/) {}
+    virtual void Exit() {}
+    /// Forgets the last cast.
+    virtual void ResetState() {}
+};
+
+enum class SpellStateKind { Idle, Drag };
+
+/// Runs one state of a spell at a time, once a frame.
+class SpellStateMachine final : public engine::Object {
+public:
+    using States = engine::OrderedMap<SpellStateKind, std::shared_ptr<SpellState>>;
+
+    SpellStateMachine(States states, engine::Ref<engine::Component> host)
+        : _states(std::move(states)), _host(host) {}
+
+    /// Resets every state, and processes the current one at once.
+    void StartMachine();
+    void StopAndClearMachine();
+    /// Does nothing for the kind that is current. Throws for one that the machine lacks.
+    void ChangeState(SpellStateKind kind);
+
+private:
+    engine::Routine ProcessStateRoutine();
+    void StopAndReset();
+
+    States _states;
+    engine::Ref<engine::Component> _host;
+    std::shared_ptr<SpellState> _currentState;
+    engine::RoutineHandle _processStateRoutine;
+};
+
+}  // namespace legacy
