@@ -198,7 +198,7 @@ void BonusController::InstantiateBonusViews(const BonusList& bonuses, bool custo
     }
     for (const BonusPtr& bonus : bonuses) {
         const auto anchor = tutorial::UIAnchorTypeExtensions::GetDeathMatch_SelectBonusButtonForIndex(engine::Count(_bonusViews));
-        const engine::Ref<BonusButtonView> view = GetCardTemplate(engine::Require(bonus, "bonus").BonusType).Instantiate(bonusContent);
+        const engine::Ref<BonusButtonView> view = FindCardTemplate(bonusTypePrefabPairs, engine::Require(bonus, "bonus").BonusType, defaultBonusView).Instantiate(bonusContent);
         _bonusViews.push_back(view);
         view->Initialize(bonus, bonusProvider->GetUnlockingBonuses(bonus->Id), anchor);
         view->OnBonusTap.Subscribe(this, &BonusController::OnBonusTap);
@@ -206,11 +206,6 @@ void BonusController::InstantiateBonusViews(const BonusList& bonuses, bool custo
     if (isFull) {
         _bonusViews.back()->SetAsAdditionalSlot(MatchState().BonusesData.IsAdditionalBonusSlotUnlocked || _bonusesSettingsConfig->bonusViewSettings.forceUnlock4BonusSlot);
     }
-}
-
-engine::Template<BonusButtonView> BonusController::GetCardTemplate(BonusType bonusType) const {
-    const auto pair = std::ranges::find(bonusTypePrefabPairs, bonusType, &BonusTypePrefabPair::bonusType);
-    return pair == bonusTypePrefabPairs.end() ? defaultBonusView : pair->prefab;
 }
 
 void BonusController::ShowRerolls(bool forGems, bool forAd) {

@@ -6,6 +6,7 @@
 #include "Engine/Scene/Template.h"
 #include "Game/Bonuses/Configs/BonusLauncherConfig.h"
 #include "Game/Bonuses/Kinds/Bonus.h"
+#include "Game/Bonuses/Window/BonusTypePrefabPair.h"
 
 namespace common {
 class AbstractSwitcher;
@@ -27,14 +28,6 @@ class BonusButtonView;
 class BonusesSettingsConfig;
 class BonusProvider;
 class GemResetButtonView;
-
-/// The card that shows one type of bonus.
-struct BonusTypePrefabPair {
-    BonusType bonusType{};
-    engine::Template<BonusButtonView> prefab;
-
-    ENGINE_FIELDS(BonusTypePrefabPair, bonusType, prefab)
-};
 
 /// Runs the bonus window: it deals the cards, sells rerolls and the extra card, applies the pick and closes.
 /// A window that fails, or has nothing to offer, hides at once.
@@ -78,7 +71,6 @@ private:
 
     void ResetBonuses();
     void InstantiateBonusViews(const BonusList& bonuses, bool customBonuses);
-    engine::Template<BonusButtonView> GetCardTemplate(BonusType bonusType) const;
     void ShowRerolls(bool forGems, bool forAd);
     void ClearBonusViews();
     engine::Routine ApplyBonus(BonusPtr bonus);

@@ -1,6 +1,7 @@
 #include "Game/Store/Advertising/AdWatchRewardHelper.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Scene/Component.h"
 #include "Game/Boot/GameData/GameDataService.h"
 
 namespace store {
@@ -15,6 +16,13 @@ engine::Routine AdWatchRewardHelper::TryApplyAdWatchReward() {
     if (reward && engine::Guarded(pay)) {
         co_await data.PlayerResources().ApplyChanges();
     }
+}
+
+void AdWatchRewardHelper::RecordAdWatch(engine::Component& host) {
+    boot::AdvertisingModel& advertising = boot::GameDataService::Instance().Advertising();
+    advertising.SetAdWatchTime();
+    host.Start(advertising.ApplyChanges());
+    host.Start(TryApplyAdWatchReward());
 }
 
 }  // namespace store
