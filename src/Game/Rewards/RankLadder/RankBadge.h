@@ -11,6 +11,7 @@ class Text;
 
 namespace rewards {
 
+class RanksConfig;
 struct Rank;
 
 /// A rank's emblem and name, with a star for each sub-rank.
@@ -18,6 +19,8 @@ class RankBadge final : public engine::Component {
 public:
     /// A negative level leaves the stars as they are.
     void Initialize(const Rank& rank, int rankLevel);
+    /// The rank that the rating has reached. It stays as it is when `ranks` is empty.
+    void ShowRating(const RanksConfig& ranks, int rating);
     void SetCustomRankText(const std::string& text);
 
 private:

@@ -10,7 +10,6 @@
 #include "Game/Rewards/Items/SpellRewardItem.h"
 #include "Game/Rewards/Progressions/ProgressService.h"
 #include "Game/Rewards/Progressions/RanksConfig.h"
-#include "Game/Rewards/Progressions/RatingProgress.h"
 #include "Game/Rewards/RankLadder/RankBadge.h"
 #include "Game/Rewards/Screen/RewardPopupBlocks.h"
 #include "Game/Rewards/Variations/ChestReward.h"
@@ -59,10 +58,7 @@ void RewardPopup::OnReceivedLevelRewards(const LevelRewardsEventArgs& args, Call
 
 void RewardPopup::OnReceivedRatingRewards(const RatingRewardsEventArgs& args, Callback callback) {
     HideAllAdditionalBlocks();
-    const RankData step = RatingProgress::CalculateRankForRating(args.Rating);
-    if (const std::optional<Rank> rank = ranksConfig->GetRankOf(step)) {
-        rankBadge->Initialize(*rank, step.Level);
-    }
+    rankBadge->ShowRating(*ranksConfig, args.Rating);
     rankBadge->Owner().SetActive(true);
     ShowRewards(args.Rewards, std::move(callback), false);
 }

@@ -1,0 +1,43 @@
+#include "Game/Legacy/MatchScreens/PauseWindow.h"
+
+#include "Engine/Assets/Register.h"
+#include "Engine/Runtime.h"
+#include "Engine/Ui/Container.h"
+#include "Game/Boot/Loader/SceneRouter.h"
+#include "Game/Legacy/BoardMatch/MatchBookkeeping.h"
+
+namespace legacy {
+
+ENGINE_REGISTER(PauseWindow, &PauseWindow::Show, &PauseWindow::Hide, &PauseWindow::Restart,
+                &PauseWindow::ExitGame, &PauseWindow::ExitToLobby)
+
+void PauseWindow::Show() {
+    Owner().SetActive(true);
+    uiContainer->Show();
+}
+
+void PauseWindow::Hide() {
+    uiContainer->Hide();
+}
+
+void PauseWindow::Restart() {
+    boot::SceneRouter::ReloadCurrentSceneAsync();
+}
+
+void PauseWindow::ExitGame() {
+    engine::Single<engine::Lifecycle>().isQuitRequested = true;
+}
+
+void PauseWindow::ExitToLobby() {
+    FinishMatch([this] {
+        if (!_loadingOperation || _loadingOperation->IsDone()) {
+            _loadingOperation = boot::SceneRouter::GoToSceneAsync(boot::SceneType::Loader);
+        }
+    });
+}
+
+void PauseWindow::FinishMatch(const std::function<void()>& /*callback*/) {
+    throw engine::NotImplementedError("Finishing a two-player match is not implemented.");
+}
+
+}  // namespace legacy

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+
+#include "Engine/Scene/Component.h"
+
+namespace engine {
+class SceneLoad;
+}
+
+namespace ui {
+class Container;
+}
+
+namespace legacy {
+
+class MatchProgression;
+class MatchStatisticsHandler;
+
+/// The menu of a two-player match. It does not stop the clock.
+class PauseWindow final : public engine::Component {
+public:
+    void Show();
+    void Hide();
+    void Restart();
+    void ExitGame();
+    /// Finishes the match first, and so never gets there.
+    void ExitToLobby();
+    /// Throws `NotImplementedError`.
+    void FinishMatch(const std::function<void()>& callback);
+
+private:
+    engine::Ref<ui::Container> uiContainer;
+    engine::Ref<MatchStatisticsHandler> matchStatisticsHandler;
+    engine::Ref<MatchProgression> matchProgression;
+    std::shared_ptr<engine::SceneLoad> _loadingOperation;
+
+    ENGINE_FIELDS(PauseWindow, uiContainer, matchStatisticsHandler, matchProgression)
+};
+
+}  // namespace legacy
