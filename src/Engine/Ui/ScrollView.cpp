@@ -40,6 +40,9 @@ bool ScrollView::WantsDrag(const PointerEvent& event) const {
 }
 
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
+    if (_locked) {
+        return;
+    }
     _dragged = true;
     _grabPoint = ScreenToLocal(Viewport(), event.position - event.delta);
     MoveAxes([](ScrollAxis& axis, int) { axis.Grab(); });
@@ -59,6 +62,9 @@ void ScrollView::OnEndDrag(const PointerEvent&) {
 }
 
 void ScrollView::OnWheel(float notches) {
+    if (_locked) {
+        return;
+    }
     Stop();
     MoveTo(glm::clamp(Offset() - notches * UnitsPerNotch, engine::Vec2(0), Overflow()));
 }

@@ -18,6 +18,8 @@ public:
     bool IsHorizontal() const { return horizontal; }
     bool IsVertical() const { return vertical; }
     bool IsDragged() const { return _dragged; }
+    /// Locked, it ignores new drags and the wheel; code can still move it.
+    void SetLocked(bool locked) { _locked = locked; }
 
     /// (0, 0) shows the content's bottom left and (1, 1) its top right. Content that fits rests at (0, 1).
     engine::Vec2 NormalizedPosition() const;
@@ -55,6 +57,7 @@ private:
     std::array<ScrollAxis, 2> _axes;
     engine::Vec2 _grabPoint{0, 0};
     bool _dragged = false;
+    bool _locked = false;
 
     ENGINE_FIELDS(ScrollView, content, horizontal, vertical, dragStarted)
 };

@@ -24,14 +24,20 @@ protected:
         Wait(1.5);
     }
 
-    RewardPtr ScrollChest() const { return factory.CreateChestReward({factory.CreateScrollReward(boot::SpellId::Wind)}, boot::ChestType::Scroll); }
+    RewardPtr ScrollChest() const {
+        return factory.CreateChestReward({factory.CreateScrollReward(boot::SpellId::Wind)},
+                                         boot::ChestType::Scroll);
+    }
 };
 
 TEST(LadderBars, NeighbouringRowsJoinUp) {
     const auto level = [](int row, int experience) {
-        return LevelRewardsView::CalculateFill(row, {.Level = 5, .CurrentLevelExperience = experience, .NextLevelExperienceGoal = 100});
+        return LevelRewardsView::CalculateFill(
+            row, {.Level = 5, .CurrentLevelExperience = experience, .NextLevelExperienceGoal = 100});
     };
-    EXPECT_THAT((std::vector{level(4, 25), level(5, 25), level(6, 25), level(7, 25), level(5, 75), level(6, 75)}), ElementsAre(1, 0.75f, -0.25f, 0, 1, 0.25f));
+    EXPECT_THAT(
+        (std::vector{level(4, 25), level(5, 25), level(6, 25), level(7, 25), level(5, 75), level(6, 75)}),
+        ElementsAre(1, 0.75f, -0.25f, 0, 1, 0.25f));
     for (const auto [row, fill] : {std::pair{100, 1.f}, {125, 0.7f}, {150, -0.3f}, {175, 0.f}}) {
         EXPECT_FLOAT_EQ(RankView::CalculateFill(row, 130), fill) << row;
     }
@@ -55,10 +61,14 @@ TEST_F(Ladders, LevelsWithRewardsGetRowsAndTheFarOnesAreInFog) {
 }
 
 TEST_F(Ladders, AnUnfinishedTutorialGetsAnchorsAndHearsOfTheCollecting) {
-    PlantSave(R"({"player_data_1.1": {"Id": "1", "ConsentPermissionStatus": 1, "SelectedSpellSlotIndex": {"0": 5},
-                                      "IsTutorialComplete": true, "CompletedScenarios": [1, 3, 4]}})");
+    PlantSave(
+        R"({"player_data_1.1": {"Id": "1", "ConsentPermissionStatus": 1, "SelectedSpellSlotIndex": {"0": 5},
+                                      "IsTutorialComplete": true, "CompletedScenarios": [1, 3]}})");
+    AddFile("templates/tutorial/MetaTutorial.json", "{}");
     OpenMainScreen(R"("Experience": 250)");
-    const auto anchorsOf = [](std::string_view page) { return ui::View::Named(page)->Owner().GetAllInChildren<tutorial::UIAnchor>(engine::Search::All); };
+    const auto anchorsOf = [](std::string_view page) {
+        return ui::View::Named(page)->Owner().GetAllInChildren<tutorial::UIAnchor>(engine::Search::All);
+    };
     EXPECT_THAT(anchorsOf("Rating"), SizeIs(4));
     const auto anchors = anchorsOf("Progress");
     ASSERT_THAT(anchors, SizeIs(2));
@@ -92,8 +102,10 @@ TEST_F(Ladders, ARankRowWithRewardsReportsOneTapAfterItsBurst) {
     Show("Rating");
     RankView& row = *engine::FindAllInScene<RankView>().front();
     const RewardPtr gold = factory.CreateCurrencyReward(boot::CurrencyType::Soft, 4321);
-    row.Initialize(row.RankData(), {gold, ScrollChest(), factory.CreateChestReward({gold}, boot::ChestType::Rating)}, RewardCollectionState::Unlocked,
-                   boot::GameDataService::Instance().PlayerProgress(), The<hero::SpellCardService>());
+    row.Initialize(row.RankData(),
+                   {gold, ScrollChest(), factory.CreateChestReward({gold}, boot::ChestType::Rating)},
+                   RewardCollectionState::Unlocked, boot::GameDataService::Instance().PlayerProgress(),
+                   The<hero::SpellCardService>());
     row.SetState(RewardCollectionState::Unlocked);
     int taps = 0;
     row.OnViewTap.Subscribe(&row, [&] { ++taps; });
@@ -110,13 +122,16 @@ TEST_F(Ladders, TheRecordCoversTheLatestFifteenRatedMatches) {
     for (int index = 0; index < 16; ++index) {
         const bool isWin = index < 5;
         const boot::SpellId spell = index == 1 ? boot::SpellId::Wind : boot::SpellId::Beam;
-        boot::GameDataService::Instance().PlayerStatistics().AddMatchStatistics(boot::MatchType::Pvp,
-            {.RatingBeforeMatch = 2200 + index, .StartTimeMs = index, .Result = isWin ? boot::MatchResult::Win : boot::MatchResult::Lose,
-             .SelectedSpells = {{{.Spell = spell}}}});
+        boot::GameDataService::Instance().PlayerStatistics().AddMatchStatistics(
+            boot::MatchType::Pvp, {.RatingBeforeMatch = 2200 + index,
+                                   .StartTimeMs = index,
+                                   .Result = isWin ? boot::MatchResult::Win : boot::MatchResult::Lose,
+                                   .SelectedSpells = {{{.Spell = spell}}}});
     }
     The<RatingStatisticsView>().RefreshView();
     Show("Rating");
-    EXPECT_THAT(drive::VisibleTexts(), testing::IsSupersetOf({"26%", "-51", "21% Wins", "100% Wins", "You have reached the maximum rank"}));
+    EXPECT_THAT(drive::VisibleTexts(), testing::IsSupersetOf({"26%", "-51", "21% Wins", "100% Wins",
+                                                              "You have reached the maximum rank"}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Scene/Template.h"
 #include "Engine/Ui/Container.h"
+#include "Engine/Ui/ScrollView.h"
 #include "Engine/Ui/Text.h"
 #include "Game/Tutorial/HardPointer/SceneHardPointer.h"
 #include "Game/Tutorial/HardPointer/UIHardPointer.h"
@@ -166,6 +167,22 @@ TEST_F(ScenarioEngine, ThePointerLetsOnlyItsTargetBeTappedAndKeepsItsHandOnScree
         pointer->Unfocus();
     }
     EXPECT_EQ(tapsAnywhere, 2);
+}
+
+TEST_F(ScenarioEngine, ThePointersTargetCannotBeScrolledAway) {
+    Build(R"({"name": "List", "ui::ScrollView": {"content": "Items"}, "children": [
+               {"name": "Items", "rect": {"anchor": "fill-top", "size": [0, 5000]}, "children": [
+                 {"name": "Card", "rect": {"anchor": "top", "position": [0, -800], "size": [300, 300]}, "ui::Button": {}}]}]})");
+    const auto pointer = Template<UIHardPointer>("templates/tutorial/Pointer.json").Instantiate();
+    const auto scrolls = [&] {
+        Wait(0.5);
+        Drag({540, 970}, {540, 1800});
+        return Named("List").Get<ui::ScrollView>()->NormalizedPosition().y < 1;
+    };
+    pointer->Focus(Named("Card").GetRect(), false, false, false);
+    EXPECT_FALSE(scrolls());
+    pointer->Unfocus();
+    EXPECT_TRUE(scrolls());
 }
 
 TEST_F(ScenarioEngine, TheScenePointerFollowsItsTargetAndChangesHandsAtTheEdge) {

@@ -3,6 +3,7 @@
 #include "Engine/Assets/Register.h"
 #include "Engine/Ui/Container.h"
 #include "Engine/Ui/HoleMask.h"
+#include "Engine/Ui/ScrollView.h"
 
 namespace tutorial {
 
@@ -13,7 +14,7 @@ void UIHardPointer::Focus(engine::Ref<engine::RectTransform> rectTransform, bool
     Owner().SetActive(true);
     invisibleScreen->SetActive(tapOnAntPlace);
     mask->FitTo(rectTransform);
-    _target = rectTransform;
+    SetTarget(rectTransform);
     _ignoreScreenBounds = ignoreScreenBounds;
     hand->Owner().SetActive(!hideHandPointer);
     PlaceHand();
@@ -21,11 +22,23 @@ void UIHardPointer::Focus(engine::Ref<engine::RectTransform> rectTransform, bool
 }
 
 void UIHardPointer::Unfocus() {
-    _target = nullptr;
+    SetTarget(nullptr);
     uiContainer->HideAtOnce();
     hand->SetAnchoredPosition({});
     hand->Owner().SetActive(true);
     Owner().SetActive(false);
+}
+
+// A drag through the hole could scroll the target out of sight, with no way left to bring it back.
+void UIHardPointer::SetTarget(engine::Ref<engine::RectTransform> target) {
+    if (_lockedList) {
+        _lockedList->SetLocked(false);
+    }
+    _target = target;
+    _lockedList = target ? target->Owner().GetInParents<ui::ScrollView>() : nullptr;
+    if (_lockedList) {
+        _lockedList->SetLocked(true);
+    }
 }
 
 void UIHardPointer::PlaceHand() {

@@ -6,6 +6,7 @@
 namespace ui {
 class Container;
 class HoleMask;
+class ScrollView;
 }  // namespace ui
 
 namespace tutorial {
@@ -31,6 +32,7 @@ public:
 
 private:
     void LateUpdate() override { PlaceHand(); }
+    void SetTarget(engine::Ref<engine::RectTransform> target);
     void PlaceHand();
 
     engine::Ref<ui::HoleMask> mask;
@@ -38,6 +40,7 @@ private:
     engine::Ref<engine::RectTransform> hand;  // its pivot is the fingertip, and its first child the picture
     engine::Ref<engine::SceneObject> invisibleScreen;
     engine::Ref<engine::RectTransform> _target;
+    engine::Ref<ui::ScrollView> _lockedList;
     bool _ignoreScreenBounds = false;
 
     ENGINE_FIELDS(UIHardPointer, mask, uiContainer, hand, invisibleScreen)
