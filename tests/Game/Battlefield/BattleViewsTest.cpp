@@ -7,6 +7,7 @@
 #include "Game/Battlefield/Effects/EffectVFXViewInstance.h"
 #include "Game/Battlefield/Effects/HitsVFX.h"
 #include "Game/Battlefield/GameUnits/Castle/Castle.h"
+#include "Game/Battlefield/GameUnits/Castle/ShieldAnimator.h"
 #include "Game/Battlefield/GameUnits/HealthViews/AnimatedHealthView.h"
 #include "Game/Battlefield/GameUnits/HealthViews/HealthBar.h"
 #include "Game/Battlefield/GameUnits/HealthViews/TextHealth.h"
@@ -122,6 +123,30 @@ TEST_F(BattleViews, TheMageTakesEveryResultButAWinAsALossAndAUnitOnlyADefeat) {
         EXPECT_EQ(mage->GetBool("Lose"), result != boot::MatchResult::Win);
         EXPECT_EQ(unit->GetBool("Win"), result == boot::MatchResult::Win);
         EXPECT_EQ(unit->GetBool("Lose"), result == boot::MatchResult::Lose);
+    }
+}
+
+TEST_F(BattleViews, TheCastleBarCanFillASliderInstead) {
+    const auto view = Spawn<AnimatedHealthView>(
+        R"({"template": "templates/match/CastleHealthBar.json", "ui::Slider": {"fill": "Fill"},
+        "battlefield::AnimatedHealthView": {"fillViewType": "Slider", "slider": "."}})");
+    view->Setup(200);
+    view->Refresh(50, 200);
+    Wait(1);
+    EXPECT_FLOAT_EQ(view->Owner().Get<ui::Slider>()->Value(), 0.25f);
+}
+
+TEST_F(BattleViews, AShieldFlashesBothItsColoursAndComesBack) {
+    const auto shield =
+        Spawn<ShieldColorAnimator>(R"({"engine::SpriteRenderer": {"sprite": "art/castle/shield.svg",
+        "colors": [{"name": "_Color", "value": "#0000FF"}, {"name": "_LineColor", "value": "#0000FF"}]},
+        "battlefield::ShieldColorAnimator": {"targetRenderer": ".", "colorTo": "#FF0000"}})");
+    Step();
+    for (const auto& [progress, expected] : {std::pair(0.4999f, "#FF0000"), std::pair(1.f, "#0000FF")}) {
+        shield->UpdateView(progress);
+        for (const char* property : {"_Color", "_LineColor"}) {
+            EXPECT_EQ(shield->Owner().Get<engine::Renderer>()->GetColor(property).ToHex(), expected);
+        }
     }
 }
 

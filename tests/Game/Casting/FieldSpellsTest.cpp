@@ -226,4 +226,29 @@ TEST_F(FieldSpells, TheWindPushesHarderNearByAndForgetsAUnitThatIsSwitchedOff) {
     EXPECT_THAT(engine::FindInScene<WindSpellAffectedContainer>()->AffectedObjects(), IsEmpty());
 }
 
+TEST_F(FieldSpells, ALargerLogReachesFartherAndShrinksAgainWhenReused) {
+    Arm(SpellId::SpikyLog);
+    const support::Ordeal& aside = Stand({3, 9});
+    for (const float size : {100.f, 0.f}) {
+        tower->State().TowerParams.viewSizePercents = size;
+        const int before = DamageTaken(aside.enemy);
+        Cast();
+        WaitUntilCalm();
+        EXPECT_EQ(DamageTaken(aside.enemy) > before, size > 0);
+    }
+}
+
+TEST_F(FieldSpells, ALargerIceBlockLeavesItsZoneToTheDamageRadius) {
+    Arm(SpellId::IceBlock);
+    tower->State().TowerParams.viewSizePercents = 100;
+    tower->Spell().GetParams().damageRadius = 2;
+    Stand({0, 9});
+    Cast();
+    const support::Ordeal& inside = Stand({2, 9});
+    const support::Ordeal& outside = Stand({-3, 9});
+    WaitUntilCalm();
+    EXPECT_GT(DamageTaken(inside.enemy), 0);
+    EXPECT_EQ(DamageTaken(outside.enemy), 0);
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 // What a cast does when its target does not wait for it.
+#include "Engine/Core/Time.h"
 #include "Game/Casting/SpellRangeTest.h"
 
 namespace {
@@ -48,7 +49,8 @@ TEST_F(Flights, ASpentBoltHitsOnceAmongEnemiesSideBySide) {
 
 TEST_F(Flights, LightningStrikesWhereItsTargetStoodAndAFactorOfZeroCountsAsOne) {
     Arm(SpellId::Thunderbolt);
-    dynamic_cast<casting::ThunderboltParams&>(tower->Spell().GetParams()).randomDamageModificatorFromTo = {0, 0};
+    dynamic_cast<casting::ThunderboltParams&>(tower->Spell().GetParams()).randomDamageModificatorFromTo = {0,
+                                                                                                           0};
     const Ordeal& target = Stand({0, 10});
     Cast();
     target.enemy->GetTransform().SetPosition({4, 0, 16});
@@ -56,6 +58,25 @@ TEST_F(Flights, LightningStrikesWhereItsTargetStoodAndAFactorOfZeroCountsAsOne) 
     WaitUntilCalm();
     EXPECT_THAT(target.losses, IsEmpty());
     EXPECT_THAT(newcomer.losses, ElementsAre(SpellDamage));
+}
+
+TEST_F(Flights, LongFramesMakeNoProjectileHitTheEnemyItLeaves) {
+    engine::Time::SetScale(4);  // double speed at 30 frames a second
+    Arm(SpellId::IceBolt);
+    dynamic_cast<casting::SpellProjectileParams&>(tower->Spell().GetParams()).penetrations = 1;
+    AddModule(
+        R"(SubMissile "count": 1, "damagePercents": 30, "hitsLimit": 1, "flySpeed": 12, "damageRadius": 0.1)");
+    for (int round = 0; round < 6; ++round) {
+        const Ordeal& target = Stand({0, 5 + 0.2f * static_cast<float>(round)});
+        Cast();
+        const Ordeal& behind = Stand({0, 12});
+        WaitUntilCalm();
+        EXPECT_THAT(target.losses, ElementsAre(SpellDamage)) << round;
+        EXPECT_THAT(behind.losses, testing::UnorderedElementsAre(SpellDamage, 30)) << round;
+        Kill(target.enemy);
+        Kill(behind.enemy);
+        Wait(1);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Checked.h"
 #include "Engine/Core/Log.h"
+#include "Game/Battlefield/Effects/EffectVFXViewInstance.h"
 #include "Game/Battlefield/Effects/EffectsViewContainer.h"
 
 namespace battlefield {
@@ -14,6 +15,18 @@ bool EffectsContainer::TryApplyEffect(std::shared_ptr<Effect> effect) {
         BeginEffect(effect);
         return true;
     });
+}
+
+bool EffectsContainer::TryApplyEffect(std::shared_ptr<Effect> effect,
+                                      engine::Ref<EffectVFXViewInstance> view) {
+    if (view) {
+        engine::Require(effect, "effect").AddVFXView(view);
+    }
+    const bool isApplied = TryApplyEffect(std::move(effect));
+    if (view && !isApplied) {
+        view->ReturnToPool();
+    }
+    return isApplied;
 }
 
 void EffectsContainer::Clear() {

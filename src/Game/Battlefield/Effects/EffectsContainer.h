@@ -9,6 +9,7 @@
 namespace battlefield {
 
 class EffectsViewContainer;
+class EffectVFXViewInstance;
 class Enemy;
 class FloatParameterController;
 class Health;
@@ -18,6 +19,8 @@ class EffectsContainer : public engine::Component {
 public:
     /// Sets the effect up and begins it. False when the unit refuses it or, logged, when that fails.
     bool TryApplyEffect(std::shared_ptr<Effect> effect);
+    /// The same, showing the view, if there is one. The view of a refused effect goes back to its pool.
+    bool TryApplyEffect(std::shared_ptr<Effect> effect, engine::Ref<EffectVFXViewInstance> view);
 
     /// Ends every effect at once, without `effectSelfEnded`.
     void Clear();

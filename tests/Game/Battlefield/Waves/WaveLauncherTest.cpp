@@ -1,3 +1,4 @@
+#include "Game/Tutorial/Scenario/ScenarioBase.h"
 #include "Support/GameSandboxTest.h"
 
 using namespace battlefield;
@@ -8,11 +9,14 @@ namespace {
 class WaveLaunching : public support::SandboxTest {
 protected:
     void Play(const std::vector<std::string>& waves) {
-        AddFile("configs/match/WaveLauncher.json",
-                R"({"type": "battlefield::WaveLauncherConfig", "enableForceSkip": true, "skipWaveKillsPercents": 60})");
+        AddFile(
+            "configs/match/WaveLauncher.json",
+            R"({"type": "battlefield::WaveLauncherConfig", "enableForceSkip": true, "skipWaveKillsPercents": 60})");
         SandboxTest::Play(waves);
-        Waves().WaveStartAction.Subscribe(&listener, [this](int n, WaveType) { events.push_back(fmt::format("start {}", n)); });
-        Waves().WaveCompleteAction.Subscribe(&listener, [this](int n, WaveType) { events.push_back(fmt::format("end {}", n)); });
+        Waves().WaveStartAction.Subscribe(
+            &listener, [this](int n, WaveType) { events.push_back(fmt::format("start {}", n)); });
+        Waves().WaveCompleteAction.Subscribe(
+            &listener, [this](int n, WaveType) { events.push_back(fmt::format("end {}", n)); });
         Waves().AllWavesCompleteAction.Subscribe(&listener, [this] { events.push_back("won"); });
     }
 
@@ -57,7 +61,9 @@ TEST_F(WaveLaunching, EnoughKillsCutTheWaitsShortButNeverThoseOfTheLastWave) {
 }
 
 TEST_F(WaveLaunching, StoppingEndsTheSpawningAndTheDebugHookMovesOn) {
-    Play({R"({"waveNumber": 1, "subWaves": [{"enemyVariant": "Orc", "targetCount": 10, "endTimeSeconds": 2}]})", Wave(2, 1, 0, 1)});
+    Play(
+        {R"({"waveNumber": 1, "subWaves": [{"enemyVariant": "Orc", "targetCount": 10, "endTimeSeconds": 2}]})",
+         Wave(2, 1, 0, 1)});
     Wait(1);
     Waves().StopAndKillAll();
     Wait(2);
@@ -66,6 +72,28 @@ TEST_F(WaveLaunching, StoppingEndsTheSpawningAndTheDebugHookMovesOn) {
 
     Waves().Debug_LaunchNextWave();
     EXPECT_THAT(events, ElementsAre("end 1", "start 2"));
+}
+
+struct CountingScenario final : tutorial::ScenarioBase {
+    boot::ScenarioId GetId() const override { return boot::ScenarioId::MainMetaScenario; }
+    void Initialize() override { ++launches; }
+
+    int launches = 0;
+};
+
+TEST_F(WaveLaunching, AScenarioStartsWithTheSpawningOfItsWaveIfItHasAHost) {
+    const auto scripted = [](int number) {
+        return fmt::format(R"({{"waveNumber": {}, "delayStart": 2, "delayEnd": 1,
+            "scenarioConfig": {{"scenarioId": "MainMetaScenario"}}, "subWaves": [{{"enemyVariant": "Orc"}}]}})",
+                           number);
+    };
+    Play({scripted(1), scripted(2)});
+    const auto host = engine::SceneObject::Create("Host")->Add<CountingScenario>();
+    Wait(2);
+    EXPECT_EQ(Waves().Status(), WaveTimerStatus::DelayStart);
+    EXPECT_EQ(host->launches, 0);
+    Wait(1.5);
+    EXPECT_EQ(host->launches, 1);
 }
 
 }  // namespace

@@ -20,10 +20,7 @@ void SpawnEffectComponent::LaunchEffect(EffectsContainer& container) {
     }
     const auto speedUp =
         std::make_shared<SlownessEffect>(speedModifier, speedDuration, ModificatorType::AffectAnimationSpeed);
-    speedUp->AddVFXView(view);
-    if (!container.TryApplyEffect(speedUp)) {
-        view->ReturnToPool();
-    }
+    container.TryApplyEffect(speedUp, view);
 }
 
 }  // namespace battlefield

@@ -63,7 +63,9 @@ void FireModule::Burn(EffectsContainer& container, float hitDamage) const {
     const float damage = MathHelpers::CalculatePercentsValue(hitDamage, Data().damagePercents);
     const float duration = Roll() <= Data().longBurnChance ? Data().longBurnDuration : Data().burningDuration;
     if (const ModuleVisual::View view = _visual.TakeFor(container, *this)) {
-        ModuleVisual::Apply(std::make_shared<PeriodDamageEffect>(duration, damage, Data().burningCooldown, DamageType::Fire), view, container);
+        container.TryApplyEffect(
+            std::make_shared<PeriodDamageEffect>(duration, damage, Data().burningCooldown, DamageType::Fire),
+            view);
     }
 }
 
@@ -81,8 +83,10 @@ engine::Routine StunModule::OnHit(HitInfo hitInfo) {
 
 void StunModule::Stun(EffectsContainer& container) const {
     if (const ModuleVisual::View view = _visual.Take(*this)) {
-        const ModificatorType type = FreezesAnimation(*view) ? ModificatorType::AffectAnimationSpeed : ModificatorType::Default;
-        ModuleVisual::Apply(std::make_shared<battlefield::StunEnemyEffect>(Data().stunDuration, type), view, container);
+        const ModificatorType type =
+            FreezesAnimation(*view) ? ModificatorType::AffectAnimationSpeed : ModificatorType::Default;
+        container.TryApplyEffect(std::make_shared<battlefield::StunEnemyEffect>(Data().stunDuration, type),
+                                 view);
     }
 }
 
@@ -102,10 +106,13 @@ void SlownessModule::Slow(EffectsContainer& container, float hitDamage) const {
     const float duration = Data().slownessDuration;
     if (const ModuleVisual::View view = _visual.Take(*this)) {
         const float multiplier = std::max(100 - Data().slownessPercent, 0.f) * 0.01f;
-        ModuleVisual::Apply(std::make_shared<battlefield::SlownessEffect>(multiplier, duration, ModificatorType::AffectAnimationSpeed), view, container);
+        container.TryApplyEffect(std::make_shared<battlefield::SlownessEffect>(
+                                     multiplier, duration, ModificatorType::AffectAnimationSpeed),
+                                 view);
     }
     const float damage = MathHelpers::CalculatePercentsValue(hitDamage, Data().damagePercents);
-    container.TryApplyEffect(std::make_shared<PeriodDamageEffect>(duration, damage, Data().slownessDamageCooldown, DamageType::Default));
+    container.TryApplyEffect(std::make_shared<PeriodDamageEffect>(
+        duration, damage, Data().slownessDamageCooldown, DamageType::Default));
 }
 
 engine::Routine DisplacementModule::OnHit(HitInfo hitInfo) {
@@ -126,8 +133,11 @@ void DisplacementModule::Push(Enemy& enemy, engine::Vec3 from) const {
         return;
     }
     const engine::Vec3 away = engine::Normalized(engine::Flat(pushed->GetTransform().Position() - from));
-    const auto push = std::make_shared<battlefield::DisplacementEffect>(pushed, away == engine::Vec3(0) ? engine::Forward : away, AtFlightHeight(from), Data().pushDistancePerSecond, Data().seconds);
-    ModuleVisual::Apply(push, _visual.IsConfigured() ? _visual.Take(*this) : ModuleVisual::View(), *enemy.EffectsContainer());
+    const auto push = std::make_shared<battlefield::DisplacementEffect>(
+        pushed, away == engine::Vec3(0) ? engine::Forward : away, AtFlightHeight(from),
+        Data().pushDistancePerSecond, Data().seconds);
+    enemy.EffectsContainer()->TryApplyEffect(
+        push, _visual.IsConfigured() ? _visual.Take(*this) : ModuleVisual::View());
 }
 
 }  // namespace casting

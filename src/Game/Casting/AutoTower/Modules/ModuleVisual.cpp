@@ -13,10 +13,13 @@ ModuleVisual::View ModuleVisual::Take(const SpellModule& user) const {
     return _effectProvider->CreateOrReport<EffectVFXViewInstance>(_variant, &user);
 }
 
-ModuleVisual::View ModuleVisual::TakeFor(const battlefield::EffectsContainer& container, const SpellModule& user) const {
+ModuleVisual::View ModuleVisual::TakeFor(const battlefield::EffectsContainer& container,
+                                         const SpellModule& user) const {
     const View view = _effectProvider->CreateOrGet<EffectVFXViewInstance>(_variant);
     if (!view) {
-        common::Logger::LogError(&user, engine::Format("Failed to create EffectVFXViewInstance for variant {0}. [{1}]", _variant, container.Owner().Name()));
+        common::Logger::LogError(
+            &user, engine::Format("Failed to create EffectVFXViewInstance for variant {0}. [{1}]", _variant,
+                                  container.Owner().Name()));
     }
     return view;
 }
@@ -28,15 +31,6 @@ ModuleVisual::View ModuleVisual::ShowAt(engine::Vec3 position, const SpellModule
         view->Stop();
     }
     return view;
-}
-
-void ModuleVisual::Apply(const std::shared_ptr<battlefield::Effect>& effect, View view, battlefield::EffectsContainer& container) {
-    if (view) {
-        effect->AddVFXView(view);
-    }
-    if (!container.TryApplyEffect(effect) && view) {
-        view->ReturnToPool();
-    }
 }
 
 }  // namespace casting

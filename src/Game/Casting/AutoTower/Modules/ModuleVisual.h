@@ -7,7 +7,6 @@
 #include "Game/Casting/AutoTower/Modules/SpellModule.h"
 
 namespace battlefield {
-class Effect;
 class EffectProvider;
 class EffectsContainer;
 class EffectVFXViewInstance;
@@ -21,7 +20,8 @@ class ModuleVisual {
 public:
     using View = engine::Ref<battlefield::EffectVFXViewInstance>;
 
-    ModuleVisual(engine::Ref<battlefield::EffectProvider> effectProvider, battlefield::VfxEffectVariant variant)
+    ModuleVisual(engine::Ref<battlefield::EffectProvider> effectProvider,
+                 battlefield::VfxEffectVariant variant)
         : _effectProvider(effectProvider), _variant(variant) {}
 
     bool IsConfigured() const { return _variant != battlefield::VfxEffectVariant::Undefined; }
@@ -32,9 +32,6 @@ public:
 
     /// Takes a view that plays there and goes home by itself.
     View ShowAt(engine::Vec3 position, const SpellModule& user) const;
-
-    /// Applies the effect with the view, if there is one, on it. The view of a refused effect goes home.
-    static void Apply(const std::shared_ptr<battlefield::Effect>& effect, View view, battlefield::EffectsContainer& container);
 
 private:
     engine::Ref<battlefield::EffectProvider> _effectProvider;

@@ -1,6 +1,8 @@
 #include "Game/Casting/AutoTower/Projectiles/ProjectileBehaviour.h"
 
-#include "Engine/Physics/Collider.h"
+#include "Engine/Core/Checked.h"
+#include "Engine/Physics/Physics.h"
+#include "Game/Battlefield/Damage/TargetTagConstants.h"
 #include "Game/Battlefield/GameUnits/Enemy.h"
 #include "Game/Casting/AutoTower/Projectiles/ProjectileViewSettings.h"
 #include "Game/Common/Helpers/MathHelpers.h"
@@ -39,6 +41,9 @@ void ProjectileBehaviour::SetTriggerEnabled(bool isEnabled) {
 void ProjectileBehaviour::BeginFlight(const ProjectileViewSettings& viewSettings) {
     _isInFlight = true;
     _startPosition = GetTransform().Position();
+    _enemiesAtStart = {};
+    engine::Physics::OverlapSphere(_startPosition, GetColliderRadius() + LaunchClearance, _enemiesAtStart,
+                                   battlefield::TargetTagConstants::EnemyLayerMask());
     ShowFlight(viewSettings, true);
     SetTriggerEnabled(true);
 }
@@ -49,13 +54,21 @@ void ProjectileBehaviour::EndFlight(const ProjectileViewSettings& viewSettings) 
 }
 
 void ProjectileBehaviour::OnContactBegin(engine::Ref<engine::Collider> other) {
-    if (!_isInFlight || common::MathHelpers::InRange(GetTransform().Position(), GetStartPosition(), GetColliderRadius() + LaunchClearance)) {
+    if (!_isInFlight || IsAtStart(other)) {
         return;
     }
     const auto enemy = other->Owner().Get<battlefield::Enemy>();
     if (!enemy || enemy->IsAlive()) {
         Hit();
     }
+}
+
+// The distance flown will not do alone: one long frame can carry a projectile out of the clearance before its
+// contact with the enemy that it came from is reported.
+bool ProjectileBehaviour::IsAtStart(engine::Ref<engine::Collider> other) const {
+    return engine::Contains(_enemiesAtStart, other) ||
+           common::MathHelpers::InRange(GetTransform().Position(), GetStartPosition(),
+                                        GetColliderRadius() + LaunchClearance);
 }
 
 }  // namespace casting

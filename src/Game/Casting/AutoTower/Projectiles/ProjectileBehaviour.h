@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "Engine/Physics/ContactListener.h"
 #include "Engine/Scene/Component.h"
 
@@ -32,9 +34,11 @@ protected:
 
 private:
     void OnContactBegin(engine::Ref<engine::Collider> other) final;
+    bool IsAtStart(engine::Ref<engine::Collider> other) const;
 
     engine::Ref<engine::CapsuleCollider> triggerCollider;
     engine::Vec3 _startPosition;
+    std::array<engine::Ref<engine::Collider>, 8> _enemiesAtStart;
     bool _isInFlight = false;
 
     ENGINE_FIELDS(ProjectileBehaviour, triggerCollider)

@@ -7,6 +7,7 @@
 #include "Game/Battlefield/GameUnits/EnemiesHelper.h"
 #include "Game/Boot/Audio/AudioController.h"
 #include "Game/Boot/Initializations/CoreGameContext.h"
+#include "Game/Casting/AutoTower/Projectiles/FlightHeight.h"
 #include "Game/Casting/AutoTower/Projectiles/FlyToDirectionBehaviour.h"
 #include "Game/Casting/AutoTower/Projectiles/FlyToTargetBehaviour.h"
 #include "Game/Common/Helpers/CoroutineHelpers.h"
@@ -47,7 +48,7 @@ engine::Routine ProjectileView::FlyToTarget(engine::Ref<ITarget> target, engine:
 }
 
 engine::Routine ProjectileView::ContinueFly(engine::Vec3 launchedFrom) {
-    const engine::Vec3 position = engine::Flat(GetTransform().Position()) + engine::Up;
+    const engine::Vec3 position = AtFlightHeight(GetTransform().Position());
     GetTransform().SetPosition(position);
     GetTransform().LookAlong(position - launchedFrom);
     co_await FlyToDirection(GetTransform().Forward(), _penetrations, false);

@@ -2,13 +2,14 @@
 
 #include "Engine/Core/Checked.h"
 #include "Game/Battlefield/Damage/TargetTagConstants.h"
+#include "Game/Casting/AutoTower/Projectiles/FlightHeight.h"
 #include "Game/Casting/Tower/TargetDetector.h"
 
 namespace casting {
 
 DirectionTargetProviderResult RayTargetProvider::GetDirectionToAttack(engine::Vec3 fromPosition, float range,
                                                                       const EnemyList& exclude) {
-    const engine::Vec3 origin{fromPosition.x, 1, fromPosition.z};
+    const engine::Vec3 origin = AtFlightHeight(fromPosition);
     DirectionTargetProviderResult result;
     if (TargetsInRange(origin, range, exclude) == 0) {
         return result;

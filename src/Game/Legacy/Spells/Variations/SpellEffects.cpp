@@ -14,12 +14,7 @@ void ApplyWithVisual(battlefield::EffectsContainer& container,
     const auto view =
         boot::CoreGameContext::Instance()->EffectProvider()->CreateOrGet<battlefield::EffectVFXViewInstance>(
             visual);
-    if (view) {
-        effect->AddVFXView(view);
-    }
-    if (!container.TryApplyEffect(effect) && view) {
-        view->ReturnToPool();
-    }
+    container.TryApplyEffect(effect, view);
 }
 
 void Stun(battlefield::EffectsContainer& container, float duration,

@@ -32,16 +32,7 @@ IceBlockEffects::EffectPtr IceBlockEffects::Slow(const IceBlockParams& params,
     const auto effect = std::make_shared<battlefield::SlownessEffect>(
         params.slowPercent01, params.lifeDuration, battlefield::ModificatorType::AffectAnimationSpeed);
     const auto view = _effectProvider->CreateOrReport<battlefield::EffectVFXViewInstance>(VFXVariant, this);
-    if (view) {
-        effect->AddVFXView(view);
-    }
-    if (container.TryApplyEffect(effect)) {
-        return effect;
-    }
-    if (view) {
-        view->ReturnToPool();
-    }
-    return nullptr;
+    return container.TryApplyEffect(effect, view) ? effect : nullptr;
 }
 
 IceBlockEffects::EffectPtr IceBlockEffects::Hurt(const IceBlockParams& params,

@@ -23,6 +23,7 @@ public:
     };
     using ParticleFloatPerRadius = ParticleValuePerRadius<float>;
     using ParticleVector3PerRadius = ParticleValuePerRadius<engine::Vec3>;
+    using ScalePerRadius = ParticleValuePerRadius<float>;
 
     void StartSpellAnimation(engine::Vec3 position, float radius);
     void SetUpRadius(float radius);
@@ -37,11 +38,12 @@ private:
     std::vector<ParticleFloatPerRadius> shapeRadiusPerRadius;
     std::vector<ParticleVector3PerRadius> start3dSizePerRadius;  // particles are flat, so z is unused
     std::vector<ParticleFloatPerRadius> startSizePerRadius;
-    std::vector<ParticleFloatPerRadius> scaleTransformPerRadius;
+    std::vector<ScalePerRadius> scaleTransformPerRadius;
     float duration = 2;
     float killDelay = 0.5f;
 
-    ENGINE_FIELDS(ThunderboltView, vfx, shapeRadiusPerRadius, start3dSizePerRadius, startSizePerRadius, scaleTransformPerRadius, duration, killDelay)
+    ENGINE_FIELDS(ThunderboltView, vfx, shapeRadiusPerRadius, start3dSizePerRadius, startSizePerRadius,
+                  scaleTransformPerRadius, duration, killDelay)
 };
 
 }  // namespace casting
