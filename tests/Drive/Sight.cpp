@@ -31,11 +31,6 @@ std::vector<SeenText> SeenTexts() {
     return seen;
 }
 
-std::optional<engine::Vec2> PointOn(const engine::SceneObject& object) {
-    const auto point = ui::ReachablePoint(object);
-    return point ? std::optional(FlipY(*point)) : std::nullopt;
-}
-
 void CollectBelow(const std::vector<std::shared_ptr<engine::SceneObject>>& objects, const std::string& above,
                   const std::string& ending, std::vector<engine::Ref<engine::SceneObject>>& found) {
     for (const auto& object : objects) {
@@ -66,6 +61,17 @@ std::vector<std::string> VisibleTexts() {
 bool Sees(const std::string& part) {
     return std::ranges::any_of(VisibleTexts(),
                                [&](const auto& text) { return text.find(part) != text.npos; });
+}
+
+bool SeesIn(const std::string& path, const std::string& part) {
+    return std::ranges::any_of(ObjectsAt(path), [&](const auto& object) {
+        return std::ranges::any_of(object->template GetAllInChildren<ui::Text>(), [&](const auto& text) { return text->VisibleText().find(part) != std::string::npos; });
+    });
+}
+
+std::optional<engine::Vec2> PointOn(const engine::SceneObject& object) {
+    const auto point = ui::ReachablePoint(object);
+    return point ? std::optional(FlipY(*point)) : std::nullopt;
 }
 
 std::optional<engine::Vec2> PointOnText(const std::string& part) {

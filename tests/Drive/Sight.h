@@ -17,7 +17,11 @@ engine::Vec2 FlipY(engine::Vec2 point);
 std::vector<std::string> VisibleTexts();
 /// Whether one of them contains `part`.
 bool Sees(const std::string& part);
+/// Whether an object at `path` has such a text, also where its list has scrolled it off the screen.
+bool SeesIn(const std::string& path, const std::string& part);
 
+/// Where a touch reaches the object.
+std::optional<engine::Vec2> PointOn(const engine::SceneObject& object);
 /// Where a touch reaches a text that contains `part`. Among several, one on a control is preferred, then one
 /// that is exactly `part`, then the topmost.
 std::optional<engine::Vec2> PointOnText(const std::string& part);

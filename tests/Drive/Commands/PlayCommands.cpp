@@ -10,6 +10,7 @@ namespace drive {
 namespace {
 
 constexpr double Patience = 600;  // seconds, enough for any one match
+constexpr int TriesOfPatience = 2;  // for each stage, on average
 
 const Command Play("play", [](Driver& driver, Arguments& words) { Player(driver).Play(words.Number()); });
 
@@ -25,6 +26,17 @@ const Command PlayUntilScene("play-until-scene", [](Driver& driver, Arguments& w
 });
 
 const Command Monkey("monkey", [](Driver& driver, Arguments& words) { PlayMonkey(driver, words.Count()); });
+
+const Command PlayToStage("play-to-stage", [](Driver& driver, Arguments& words) {
+    const int stage = words.Count();
+    Player(driver).PlayToStage(stage, words.NumberOr((stage + 1) * TriesOfPatience * Patience));
+});
+
+const Command PlayWithoutUpgrades("play-without-upgrades", [](Driver& driver, Arguments& words) {
+    Player player(driver);
+    player.buysUpgrades = false;
+    player.Play(words.Number());
+});
 
 }  // namespace
 }  // namespace drive
