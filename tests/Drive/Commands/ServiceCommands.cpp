@@ -30,6 +30,26 @@ const Command ExpectRecord("expect-record", [](Driver& driver, Arguments& words)
     }
 });
 
+const Command ExpectRecordCount("expect-record-count", [](Driver& driver, Arguments& words) {
+    const std::string record = driver.Record(words.Text());
+    const std::string part = words.Text();
+    int count = 0;
+    for (size_t at = record.find(part); at != std::string::npos; at = record.find(part, at + 1)) {
+        ++count;
+    }
+    if (count != words.Count()) {
+        throw Failure(std::to_string(count) + " times in the record: " + record);
+    }
+});
+
+const Command ExpectRecordLength("expect-record-length", [](Driver& driver, Arguments& words) {
+    const auto record = engine::Json::Parse(driver.Record(words.Text()), "the record");
+    const engine::Json& list = record.At(words.Text());
+    if (engine::Count(list.AsArray()) != words.Count()) {
+        throw Failure("The list reads: " + list.Dump());
+    }
+});
+
 const Command ExpectBalanceShown("expect-balance-shown", [](Driver& driver, Arguments& words) {
     const auto record = engine::Json::Parse(driver.Record("player_resources_data_1.1"), "the resources");
     const std::string balance = record.At("Currency").At(words.Text()).Dump();

@@ -16,6 +16,12 @@ const Command Clock("clock", [](Driver& driver, Arguments& words) { driver.MoveC
 
 const Command Restart("restart", [](Driver& driver, Arguments&) { driver.Restart(); });
 
+const Command ExpectQuit("expect-quit", [](Driver& driver, Arguments&) {
+    if (!driver.GameWantsToQuit()) {
+        throw Failure("The game has not asked to be closed.");
+    }
+});
+
 const Command Background("background", [](Driver& driver, Arguments&) { driver.VisitBackground(); });
 
 }  // namespace

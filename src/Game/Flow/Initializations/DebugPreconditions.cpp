@@ -4,6 +4,7 @@
 #include "Game/Battlefield/MatchData/MatchDataProvider.h"
 #include "Game/Boot/Initializations/CoreGameContext.h"
 #include "Game/Boot/Levels/StageConfig.h"
+#include "Game/DevelopmentTools/TestComponents/DebugCreativeTools.h"
 #include "Game/Flow/Launcher/GameLauncher.h"
 #include "Game/Hero/Attack/DeckSpellProvider.h"
 

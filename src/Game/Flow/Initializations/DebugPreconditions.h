@@ -9,6 +9,9 @@
 namespace boot {
 class StageConfig;
 }  // namespace boot
+namespace devtools {
+class DebugCreativeTools;
+}  // namespace devtools
 
 namespace flow {
 
@@ -38,15 +41,21 @@ private:
     ENGINE_FIELDS(DebugMatchStartupPrecondition, debugStageConfig, health, goldLoot, gemLoot, deckSpells)
 };
 
-/// The creative scene's link to its match input.
+/// The creative scene's links to its match input and its tools.
 class CreativeCorePrecondition final : public PassivePrecondition {
 private:
     engine::Ref<DebugMatchStartupPrecondition> debugMatchStartupPrecondition;
+    engine::Ref<devtools::DebugCreativeTools> debugCreativeTools;
 
-    ENGINE_FIELDS(CreativeCorePrecondition, debugMatchStartupPrecondition)
+    ENGINE_FIELDS(CreativeCorePrecondition, debugMatchStartupPrecondition, debugCreativeTools)
 };
 
 /// Marks the place of the camera change among the creative scene's steps.
-class CreativeCoreCameraChangePrecondition final : public PassivePrecondition {};
+class CreativeCoreCameraChangePrecondition final : public PassivePrecondition {
+private:
+    engine::Ref<devtools::DebugCreativeTools> debugCreativeTools;
+
+    ENGINE_FIELDS(CreativeCoreCameraChangePrecondition, debugCreativeTools)
+};
 
 }  // namespace flow

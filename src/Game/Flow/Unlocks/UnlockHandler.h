@@ -24,6 +24,7 @@ public:
     void UnlockItems(int playerLevel) { _unlocking = Start(UnlockRoutine(playerLevel, _unlocking)); }
     /// Whatever the level. Each call for a deck slot opens one more, even for an item that is recorded.
     engine::RoutineHandle ForceUnlock(boot::UnlockItemType item, bool animated) { return Start(ForceUnlockRoutine(item, animated)); }
+    engine::Routine ForceUnlockRoutine(boot::UnlockItemType item, bool animated);
 
     /// Throws for an item without an entry.
     int GetRequiredLevel(boot::UnlockItemType item) const;
@@ -39,7 +40,6 @@ private:
     void OnLevelUp(int playerLevel) { UnlockItems(playerLevel); }
 
     engine::Routine UnlockRoutine(int playerLevel, engine::RoutineHandle previous);
-    engine::Routine ForceUnlockRoutine(boot::UnlockItemType item, bool animated);
     engine::Routine ProcessUnlockItem(boot::UnlockItemType item);
     engine::Routine UnlockDataViewRoutine(UnlockData entry, bool animated);
     engine::Routine UnlockItemViewRoutine(UnlockData entry, engine::Ref<UnlockableItem> view);

@@ -1,8 +1,11 @@
 #include "Game/Flow/Launcher/GameLauncher.h"
 
+#include "Engine/Assets/AssetLibrary.h"
 #include "Game/Battlefield/MatchData/MatchDataProvider.h"
 #include "Game/Bonuses/Configs/BonusData.h"
 #include "Game/Boot/Levels/StageConfig.h"
+#include "Game/Flow/Launcher/GameLauncherConfig.h"
+#include "Game/Rewards/Progressions/CalibrationConfig.h"
 #include "Support/GameMatchTest.h"
 
 namespace {
@@ -53,6 +56,11 @@ TEST_F(MatchLaunch, ADoubleTapStartsOneMatchWithTheSpellOfTheLowestSlot) {
     EXPECT_EQ(match.LevelLoot.At(boot::CurrencyType::Hard), 2);
     EXPECT_EQ(Castle().MaxHealth(), Data().PlayerProgress().GetMaxHealthPoints());
     EXPECT_EQ(Data().PlayerStatistics().CoreInCounter(), entries + 1);
+}
+
+TEST_F(MatchLaunch, ItsConfigLeadsToTheShippedCalibration) {
+    Launch();
+    EXPECT_EQ(engine::LoadAsset<flow::GameLauncherConfig>("configs/flow/GameLauncher.json")->CalibrationConfig(), engine::LoadAsset<rewards::CalibrationConfig>("configs/rewards/Calibration.json"));
 }
 
 TEST_F(MatchLaunch, PlayWorksAgainAfterAFailedLaunch) {

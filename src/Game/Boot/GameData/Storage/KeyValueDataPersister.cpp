@@ -9,6 +9,10 @@
 namespace boot {
 namespace {
 
+struct Saving {
+    bool isStopped = false;
+};
+
 engine::IKeyValueStore& Store() {
     return engine::Service<engine::IKeyValueStore>();
 }
@@ -27,6 +31,12 @@ void SetAside(const std::string& storedKey, std::string text) {
 
 void KeyValueDataPersister::SavePrefs() {
     engine::Guarded([] { Store().Flush(); });
+}
+
+void KeyValueDataPersister::DeleteAllAndStopSaving() {
+    engine::Single<Saving>().isStopped = true;
+    Store().DeleteAll();
+    SavePrefs();
 }
 
 std::string KeyValueDataPersister::GetKeyWithDatabaseVersion(const std::string& tableKey) const {
@@ -74,7 +84,7 @@ engine::Routine KeyValueDataPersister::ReadTable(std::string fileName, Parser pa
 
 void KeyValueDataPersister::Write(const std::string& storedKey, std::string text, int64_t saveNumber) {
     int64_t& storedNumber = _storedSaveNumbers[storedKey];
-    if (saveNumber > storedNumber) {
+    if (saveNumber > storedNumber && !engine::Single<Saving>().isStopped) {
         storedNumber = saveNumber;
         Store().SetString(storedKey, std::move(text));
     }

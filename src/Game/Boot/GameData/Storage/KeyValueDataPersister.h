@@ -16,6 +16,9 @@ public:
 
     /// Puts the store on the disk now. A failure is only logged.
     static void SavePrefs();
+    /// Empties the store, also on the disk, for a game that is about to quit. No record is written from then
+    /// on, not even by a save that is already under way.
+    static void DeleteAllAndStopSaving();
 
     std::string GetKeyWithDatabaseVersion(const std::string& tableKey) const;
 
