@@ -15,7 +15,7 @@
 #include "Game/Casting/AutoTower/Modules/ModuleFactory.h"
 #include "Game/Casting/AutoTower/Modules/ModuleProcessor.h"
 #include "Game/Casting/AutoTower/Towers/SpellTowerBase.h"
-#include "Game/DevelopmentTools/SpellRange.h"
+#include "Game/DevelopmentTools/Scenes/SpellRange.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "Game/Casting/AutoTower/Projectiles/ProjectileProvider.h"
 #include "Game/Casting/AutoTower/Towers/SpellTowerBase.h"
 #include "Game/Casting/AutoTower/Views/SpellViewProvider.h"
-#include "Game/DevelopmentTools/SpellRange.h"
+#include "Game/DevelopmentTools/Scenes/SpellRange.h"
 #include "Support/GameTest.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "Engine/Core/Time.h"
-#include "Engine/Scene/Scenes.h"
 #include "Game/Battlefield/GameUnits/UnitBehaviour.h"
 #include "Game/Battlefield/MatchData/MatchDataProvider.h"
+#include "Game/Casting/AutoTower/AutoCaster.h"
 #include "Game/DevelopmentTools/TestComponents/AutoDamage.h"
 #include "Game/Flow/Results/SimpleResultViews.h"
 #include "Support/GameBattleTest.h"
@@ -12,7 +12,8 @@ namespace {
 using DamageZone = support::BattleTest;
 
 TEST_F(DamageZone, HurtsThoseInsideOnceInASecondOfGameTime) {
-    const auto zone = Spawn<devtools::AutoDamage>(R"({"position": [0, 1, 8], "engine::BoxCollider": {"size": [4, 4, 4]},
+    const auto zone =
+        Spawn<devtools::AutoDamage>(R"({"position": [0, 1, 8], "engine::BoxCollider": {"size": [4, 4, 4]},
                                                       "devtools::AutoDamage": {"damagePerSecond": 10}})");
     const auto inside = Dummy({0, 0, 8}), frail = Dummy({1.2f, 0, 8}, 10), outside = Dummy({0, 0, 15});
     Wait(2.5);
@@ -37,12 +38,15 @@ TEST_F(UnlockedScene, OpensEveryFeatureAndCardAndFillsTheDeck) {
     Shot("unlocked.png");
 
     const boot::GameDataService& data = boot::GameDataService::Instance();
-    EXPECT_THAT(data.CardProgress().Cards(), testing::Each(testing::Field(&boot::CardProgressData::State, testing::Ne(boot::CardState::Locked))));
+    EXPECT_THAT(
+        data.CardProgress().Cards(),
+        testing::Each(testing::Field(&boot::CardProgressData::State, testing::Ne(boot::CardState::Locked))));
     EXPECT_THAT(data.Player().SelectedSpells().Keys(), testing::UnorderedElementsAre(0, 1, 2, 3));
     EXPECT_THAT(data.PlayerProgress().UnlockedItems(), testing::Contains(boot::UnlockItemType::Shop));
 
     std::vector<boot::SpellId> deck;
-    for (const battlefield::DeckSpell& spell : engine::FindInScene<flow::GameLauncher>()->CreatePlayerDeck()) {
+    for (const battlefield::DeckSpell& spell :
+         engine::FindInScene<flow::GameLauncher>()->CreatePlayerDeck()) {
         deck.push_back(spell.SpellId);
     }
     EXPECT_EQ(deck, data.Player().SelectedSpells().Values());
@@ -61,17 +65,17 @@ protected:
     }
 };
 
-TEST_F(CreativeScene, PlaysItsOwnMatchWithTheEnemiesPlacedByHand) {
+TEST_F(CreativeScene, SendsTheEnemiesPlacedByHandIntoTheDamageZone) {
     EXPECT_TRUE(Startup().IsInitialized());
     EXPECT_EQ(Castle().MaxHealth(), battlefield::MatchDataProvider::CurrentMatch().Health);
-    Wait(1);
-    Shot("creative.png");
+    Context().AutoCaster()->Disable();
 
-    const auto& enemies = Context().EnemyHolder()->Enemies();
-    ASSERT_EQ(enemies.size(), 2u);
-    for (const auto& enemy : enemies) {
-        EXPECT_EQ(enemy->UnitBehaviour()->GetCurrentState(), battlefield::UnitState::Move);
-    }
+    const auto placed = drive::ObjectsAt("Vanguard/Left").at(0)->Get<battlefield::Enemy>();
+    Wait(1);
+    EXPECT_EQ(placed->UnitBehaviour()->GetCurrentState(), battlefield::UnitState::Move);
+    Until([&] { return placed->Health()->CurrentHealth() < placed->Health()->MaxHealth(); },
+          "the moat to hurt it", 30);
+    Shot("creative.png");
 }
 
 TEST_F(CreativeScene, ThePlainResultPanelsRestartAndLeave) {

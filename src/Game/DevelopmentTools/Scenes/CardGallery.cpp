@@ -1,4 +1,4 @@
-#include "Game/DevelopmentTools/CardGallery.h"
+#include "Game/DevelopmentTools/Scenes/CardGallery.h"
 
 #include "Engine/Assets/Register.h"
 #include "Game/Hero/SpellBook/CompactDetails/CardDetailsView.h"

@@ -1,4 +1,4 @@
-#include "Game/DevelopmentTools/MatchExtrasSandbox.h"
+#include "Game/DevelopmentTools/Scenes/MatchExtrasSandbox.h"
 
 #include "Engine/Assets/Register.h"
 #include "Game/Battlefield/GameUnits/Health.h"
@@ -11,7 +11,8 @@
 
 namespace devtools {
 
-ENGINE_REGISTER(MatchExtrasSandbox, &MatchExtrasSandbox::ShowWheel, &MatchExtrasSandbox::HurtCastle, &MatchExtrasSandbox::SpendMana, &MatchExtrasSandbox::NextTurn)
+ENGINE_REGISTER(MatchExtrasSandbox, &MatchExtrasSandbox::ShowWheel, &MatchExtrasSandbox::HurtCastle,
+                &MatchExtrasSandbox::SpendMana, &MatchExtrasSandbox::NextTurn)
 
 void MatchExtrasSandbox::ShowWheel(bool isStart) {
     Start(luckyWheelLauncher->TryToShowLuckWheel(isStart, isStart ? waveAtStart : waveAtEnd));

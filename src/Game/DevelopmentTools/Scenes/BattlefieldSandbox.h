@@ -51,7 +51,8 @@ private:
     engine::Ref<ui::Text> outcomeText;
     std::shared_ptr<battlefield::GameOverConditions> _gameOverConditions;
 
-    ENGINE_FIELDS(BattlefieldSandbox, stage, castleHealth, loot, startupPreconditions, unitLootProvider, rosterText, outcomeText)
+    ENGINE_FIELDS(BattlefieldSandbox, stage, castleHealth, loot, startupPreconditions, unitLootProvider,
+                  rosterText, outcomeText)
 };
 
 }  // namespace devtools

@@ -47,7 +47,8 @@ private:
     rewards::RewardList _samples;
     size_t _revealed = 0;
 
-    ENGINE_FIELDS(RewardGallery, items, plainItem, gemItem, shardItem, newSpell, offer, ladderChest, stepper, chest, solo, soloEntrance, bursts)
+    ENGINE_FIELDS(RewardGallery, items, plainItem, gemItem, shardItem, newSpell, offer, ladderChest, stepper,
+                  chest, solo, soloEntrance, bursts)
 };
 
 }  // namespace devtools

@@ -1,4 +1,4 @@
-#include "Game/DevelopmentTools/RigGallery.h"
+#include "Game/DevelopmentTools/Scenes/RigGallery.h"
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Assets/Register.h"

@@ -39,7 +39,8 @@ private:
     engine::Ref<bonuses::ManaTempoBonusView> tempoView;
     std::shared_ptr<bonuses::TempoManaProcessor> _tempo;
 
-    ENGINE_FIELDS(MatchExtrasSandbox, luckyWheelLauncher, waveAtStart, waveAtEnd, manaService, tempoConfig, tempoView)
+    ENGINE_FIELDS(MatchExtrasSandbox, luckyWheelLauncher, waveAtStart, waveAtEnd, manaService, tempoConfig,
+                  tempoView)
 };
 
 }  // namespace devtools

@@ -1,4 +1,4 @@
-#include "Game/DevelopmentTools/BattlefieldSandbox.h"
+#include "Game/DevelopmentTools/Scenes/BattlefieldSandbox.h"
 
 #include "Engine/Assets/Register.h"
 #include "Engine/Core/Format.h"

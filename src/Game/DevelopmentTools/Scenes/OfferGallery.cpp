@@ -1,4 +1,4 @@
-#include "Game/DevelopmentTools/OfferGallery.h"
+#include "Game/DevelopmentTools/Scenes/OfferGallery.h"
 
 #include "Engine/Assets/Register.h"
 #include "Game/Boot/GameData/GameDataService.h"

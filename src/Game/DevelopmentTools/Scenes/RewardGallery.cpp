@@ -1,4 +1,4 @@
-#include "Game/DevelopmentTools/RewardGallery.h"
+#include "Game/DevelopmentTools/Scenes/RewardGallery.h"
 
 #include "Engine/Assets/Register.h"
 #include "Game/Boot/Initializations/MetaGameContext.h"
@@ -69,7 +69,8 @@ engine::Routine RewardGallery::Reveal(rewards::RewardPtr reward) {
 }
 
 void RewardGallery::Burst() {
-    bursts->CollectRewards({{stepper->GetTransform(), _samples.front()}}, [this] { stepper->StartFromToAnimation(); });
+    bursts->CollectRewards({{stepper->GetTransform(), _samples.front()}},
+                           [this] { stepper->StartFromToAnimation(); });
 }
 
 }  // namespace devtools

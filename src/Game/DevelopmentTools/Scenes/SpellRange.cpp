@@ -1,4 +1,4 @@
-#include "Game/DevelopmentTools/SpellRange.h"
+#include "Game/DevelopmentTools/Scenes/SpellRange.h"
 
 #include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Assets/Register.h"

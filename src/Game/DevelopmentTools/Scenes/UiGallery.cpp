@@ -1,4 +1,4 @@
-#include "Game/DevelopmentTools/UiGallery.h"
+#include "Game/DevelopmentTools/Scenes/UiGallery.h"
 
 #include "Engine/Assets/Register.h"
 #include "Engine/Core/Format.h"

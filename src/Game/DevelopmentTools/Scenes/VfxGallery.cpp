@@ -1,4 +1,4 @@
-#include "Game/DevelopmentTools/VfxGallery.h"
+#include "Game/DevelopmentTools/Scenes/VfxGallery.h"
 
 #include "Engine/Assets/Register.h"
 #include "Engine/Core/Random.h"
