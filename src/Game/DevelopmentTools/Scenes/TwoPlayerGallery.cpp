@@ -1,4 +1,4 @@
-#include "Game/DevelopmentTools/TwoPlayerGallery.h"
+#include "Game/DevelopmentTools/Scenes/TwoPlayerGallery.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "Game/DevelopmentTools/OldTowerRange.h"
+#include "Game/DevelopmentTools/Scenes/OldTowerRange.h"
 
 #include "Engine/Assets/Register.h"
 #include "Engine/Core/Checked.h"
