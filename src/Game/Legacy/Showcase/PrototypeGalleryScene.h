@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "Engine/Scene/Component.h"
+
+namespace bonuses {
+class ManaService;
+}
+
+namespace casting {
+class SpellConfig;
+}
+
+namespace legacy {
+
+class DeckCardCastAnimator;
+class DeckUIContainer;
+class EnergyService;
+class SpecialSpellCardView;
+class SpellCardRewardAnimationView;
+class SpellCardViewBase;
+
+/// Fills the cards of the prototype's gallery. There is no field to cast on, so a tap on a card pays for a
+/// cast.
+class PrototypeGalleryScene final : public engine::Component {
+private:
+    void FirstUpdate() override;
+    void Offer(engine::Ref<SpellCardViewBase> card);
+    void Cast(engine::Ref<SpellCardViewBase> card);
+
+    engine::Ref<bonuses::ManaService> manaService;
+    engine::Ref<DeckUIContainer> deck;
+    std::vector<engine::Ref<casting::SpellConfig>> manaSpells;
+    engine::Ref<EnergyService> energyService;
+    engine::Ref<SpecialSpellCardView> energyCard;
+    engine::Ref<casting::SpellConfig> energySpell;
+    int charges = 2;  // at the start, and for an advertisement
+    engine::Ref<SpellCardRewardAnimationView> lastCast;
+    engine::Ref<DeckCardCastAnimator> castAnimator;
+    engine::RoutineHandle _flash;
+
+    ENGINE_FIELDS(PrototypeGalleryScene, manaService, deck, manaSpells, energyService, energyCard,
+                  energySpell, charges, lastCast, castAnimator)
+};
+
+}  // namespace legacy
