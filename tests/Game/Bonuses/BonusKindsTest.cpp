@@ -80,6 +80,8 @@ TEST_F(BonusKinds, ASpellWonForGoodTakesAnEmptySlotIfThereIsOne) {
                   Entry("wind", R"("spellId": "Wind", "saveCardToPlayerForever": true)", "UnlockSpell"),
                   Entry("katana", R"("spellId": "Katana")", "UnlockSpell")});
     Play();
+    Data().PlayerProgress().MarkSlotAsSelected(2);  // of the four slots, only the second stays empty
+    Data().PlayerProgress().MarkSlotAsSelected(3);
     for (const char* id : {"katana", "beam", "wind"}) {
         Apply(id);
     }
