@@ -92,7 +92,7 @@ TEST_F(SpellConfigs, EveryShippedSpellHasAViewAndCanShowItsCardAtEveryLevel) {
     }
 }
 
-TEST_F(SpellConfigs, ASmallFrameShowsTheSpellsIcon) {
+TEST_F(SpellConfigs, ASmallFrameShowsTheSpellsIconAndAFullCardItsScene) {
     AddFile("Card.json", R"({"template": "templates/rewards/SpellFrame.json",
                              "casting::SpellSmallFrameBgArt": {"spellSmallFrameView": "."}})");
     Open("SpellRange");
@@ -100,6 +100,12 @@ TEST_F(SpellConfigs, ASmallFrameShowsTheSpellsIcon) {
     const auto card = engine::Template<CardUIBgArt>("Card.json").Instantiate();
     card->Initialize(*config);
     EXPECT_EQ(card->Owner().Find("Art")->Get<ui::Image>()->GetSprite(), config->cardSpriteForSmallShards);
+
+    AddFile("Full.json", R"({"template": "templates/rewards/SpellFrame.json", "casting::FullCardUIBgArt":
+                             {"cardArt": "Art", "outerBackgroundImage": ".", "frameImage": "Border"}})");
+    const auto full = engine::Template<CardUIBgArt>("Full.json").Instantiate();
+    full->Initialize(*config);
+    EXPECT_EQ(full->Owner().Find("Art")->Get<ui::Image>()->GetSprite(), config->cardSprite);
 }
 
 }  // namespace
