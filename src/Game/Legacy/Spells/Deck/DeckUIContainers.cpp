@@ -31,7 +31,10 @@ void HardcodedDeckSpellUI::ShowCard(bool isShown) {
 engine::Ref<SpellCardViewBase> Hardcoded4DeckUIContainer::AddSpell(
     engine::Ref<bonuses::ManaService> manaService, engine::Ref<casting::SpellConfig> config, int level) {
     const std::vector<engine::Ref<HardcodedDeckSpellUI>> slots = Slots();
-    const engine::Ref<HardcodedDeckSpellUI> slot = engine::At(slots, _initializedCount);
+    if (_initializedCount == engine::Count(slots)) {
+        throw engine::ArgumentOutOfRangeError("config", "Every place of the deck is taken.");
+    }
+    const engine::Ref<HardcodedDeckSpellUI> slot = slots[_initializedCount];
     slot->Initialize(manaService, config, level);
     ++_initializedCount;
     return slot->Card();
