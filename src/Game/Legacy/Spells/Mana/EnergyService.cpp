@@ -4,8 +4,6 @@
 
 #include "Engine/Assets/Register.h"
 #include "Engine/Core/Log.h"
-#include "Game/Boot/GameData/GameDataService.h"
-#include "Game/Boot/GameData/Models/AdvertisingModel.h"
 #include "Game/Casting/AutoTower/Configs/SpellConfig.h"
 #include "Game/Common/Helpers/PopupHelper.h"
 #include "Game/Common/LoggerSystem/Logger.h"
@@ -87,11 +85,7 @@ void EnergyService::Reward() {
     }
     AddSpellEnergy(spellId, balance->RewardedPoints);
     card->UpdateSpellReady();
-
-    boot::AdvertisingModel& advertising = boot::GameDataService::Instance().Advertising();
-    advertising.SetAdWatchTime();
-    Start(advertising.ApplyChanges());
-    Start(store::AdWatchRewardHelper::TryApplyAdWatchReward());
+    store::AdWatchRewardHelper::RecordAdWatch(*this);
 }
 
 }  // namespace legacy

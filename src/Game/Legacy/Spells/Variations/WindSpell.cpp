@@ -46,6 +46,12 @@ void DragWindState::Exit() {
         }
         cone.Clear();
     }
+    // A view that was switched off first has forgotten whom it held.
+    for (const auto& [unit, effect] : _damageEffects) {
+        if (unit && !effect->IsEnded()) {
+            unit->StopPush();
+        }
+    }
     EndDamageEffects();
 }
 

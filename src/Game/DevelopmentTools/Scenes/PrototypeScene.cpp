@@ -1,4 +1,4 @@
-#include "Game/Legacy/Showcase/PrototypeScene.h"
+#include "Game/DevelopmentTools/Scenes/PrototypeScene.h"
 
 #include "Engine/Assets/Register.h"
 #include "Game/Battlefield/GameUnits/Enemy.h"
@@ -15,7 +15,7 @@
 #include "Game/Legacy/Spells/SpellsHolder.h"
 #include "Game/Legacy/Spells/SpellsUI/SpellsUIViewsContainer.h"
 
-namespace legacy {
+namespace devtools {
 
 ENGINE_REGISTER(PrototypeScene)
 
@@ -40,11 +40,12 @@ engine::Routine PrototypeScene::Open() {
     matchLogger->LogMatchStart(battlefield::MatchDataProvider::CurrentMatch());
 }
 
-void PrototypeScene::AddHint(boot::SpellId spellId, engine::Ref<SpellUIView> hint) {
-    const PlayerDeck::Card card = playerDeck->GetCardView(spellId);
-    const engine::Ref<ISpell> spell = spellsHolder->AddSpell(card->SpellConfig(), card->GetProgression());
+void PrototypeScene::AddHint(boot::SpellId spellId, engine::Ref<legacy::SpellUIView> hint) {
+    const legacy::PlayerDeck::Card card = playerDeck->GetCardView(spellId);
+    const engine::Ref<legacy::ISpell> spell =
+        spellsHolder->AddSpell(card->SpellConfig(), card->GetProgression());
     hint->Initialize(spell, card->SpellConfig(), card->GetProgression());
     spellsUIViewsContainer->Register(spellId, hint);
 }
 
-}  // namespace legacy
+}  // namespace devtools

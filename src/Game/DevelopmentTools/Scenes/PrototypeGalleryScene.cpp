@@ -1,4 +1,4 @@
-#include "Game/Legacy/Showcase/PrototypeGalleryScene.h"
+#include "Game/DevelopmentTools/Scenes/PrototypeGalleryScene.h"
 
 #include "Engine/Assets/Register.h"
 #include "Game/Bonuses/Mana/ManaService.h"
@@ -9,20 +9,20 @@
 #include "Game/Legacy/Spells/Deck/DeckUIContainers.h"
 #include "Game/Legacy/Spells/Mana/EnergyService.h"
 
-namespace legacy {
+namespace devtools {
 
 ENGINE_REGISTER(PrototypeGalleryScene)
 
 void PrototypeGalleryScene::FirstUpdate() {
     for (const engine::Ref<casting::SpellConfig>& spell : manaSpells) {
-        const engine::Ref<SpellCardViewBase> card = deck->AddSpell(manaService, spell, 1);
+        const engine::Ref<legacy::SpellCardViewBase> card = deck->AddSpell(manaService, spell, 1);
         bonuses::ManaService::ManaCountersUIUpdate().Subscribe(card.Get(),
-                                                               &SpellCardViewBase::UpdateSpellReady);
+                                                               &legacy::SpellCardViewBase::UpdateSpellReady);
         Offer(card);
     }
     manaService->ForceUpdateUI();
 
-    const auto balances = std::make_shared<EnergyBalances>();
+    const auto balances = std::make_shared<legacy::EnergyBalances>();
     balances->Add(energySpell->id, {energySpell->id, charges, charges});
     energyService->Initialize(balances);
     energyCard->Initialize(energyService, energySpell, 1);
@@ -30,12 +30,12 @@ void PrototypeGalleryScene::FirstUpdate() {
     lastCast->Initialize(*energyCard);
 }
 
-void PrototypeGalleryScene::Offer(engine::Ref<SpellCardViewBase> card) {
+void PrototypeGalleryScene::Offer(engine::Ref<legacy::SpellCardViewBase> card) {
     card->UnlockCard();
     card->selected.Subscribe(this, &PrototypeGalleryScene::Cast);
 }
 
-void PrototypeGalleryScene::Cast(engine::Ref<SpellCardViewBase> card) {
+void PrototypeGalleryScene::Cast(engine::Ref<legacy::SpellCardViewBase> card) {
     card->OnCasted();
     card->Deselect();
     lastCast->Initialize(*card);
@@ -43,4 +43,4 @@ void PrototypeGalleryScene::Cast(engine::Ref<SpellCardViewBase> card) {
     _flash = Start(castAnimator->Animate());
 }
 
-}  // namespace legacy
+}  // namespace devtools
