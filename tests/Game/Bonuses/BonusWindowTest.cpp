@@ -166,6 +166,18 @@ TEST_F(BonusWindow, OnlyAWatchedAdRerolls) {
     EXPECT_EQ(Picks(), 1);
 }
 
+TEST_F(BonusWindow, AnAdAskedForRightAfterATapKeepsTheBattleHeld) {
+    Play();
+    LevelUp();
+    TapCard(0);
+    TapText("Reroll");
+    Settle();
+    EXPECT_TRUE(IsPaused());
+    WatchAd();
+    Pick();
+    EXPECT_EQ(Picks(), 1);
+}
+
 TEST_F(BonusWindow, OneAdOpensTheExtraCardForTheMatch) {
     Play();
     LevelUp();
@@ -346,6 +358,18 @@ TEST_F(ExtraRoll, TradesAnAdForAWindowEveryFewWaves) {
     EXPECT_EQ(TakeErrors("Failed to show bonuses: "), 1);
     EXPECT_FALSE(Window().IsBonusViewShowing());
     EXPECT_FALSE(IsPaused());
+}
+
+TEST_F(ExtraRoll, TakesNoTicketOnceTheMatchIsOver) {
+    PlayWith(R"("wavesCooldown": 1)");
+    Data().PlayerResources().AddSkipits(1);
+    NextWave();
+    Wait(3);
+    Castle().ApplyCumulativeDamage(CastleMaxHealth);
+    TapObject("ExtraRoll");
+    Settle();
+    EXPECT_EQ(Data().PlayerResources().GetSkipitsBalance(), 1);
+    EXPECT_FALSE(Window().IsBonusViewShowing());
 }
 
 TEST_F(ExtraRoll, ItsTimerCountsOnlyGameTime) {

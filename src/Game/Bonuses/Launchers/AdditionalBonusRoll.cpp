@@ -23,7 +23,8 @@ ENGINE_REGISTER(AdditionalBonusRoll, &AdditionalBonusRoll::StartWatchAd)
 
 void AdditionalBonusRoll::StartWatchAd() {
     store::RewardedSkipits& ads = boot::CoreGameContext::Instance()->RewardedSkipits();
-    if (_isAdWatching || ads.IsBusy()) {
+    // The button outlasts the match by the moment before the result shows.
+    if (_isAdWatching || ads.IsBusy() || levelStartup->IsGameOver()) {
         return;
     }
     _isAdWatching = true;
@@ -31,7 +32,9 @@ void AdditionalBonusRoll::StartWatchAd() {
     _shownOnWave = waveLauncher->CurrentWaveNumber();
     _timer.Restart();
     const bool isRequested = engine::Guarded([&] {
-        ads.ShowRewardedOrUseSkipits(*this, adPlacementsConfig->additionalBonusRoll, std::bind_front(&AdditionalBonusRoll::OnAdvertisingComplete, this), std::bind_front(&AdditionalBonusRoll::AdInitialization, this));
+        ads.ShowRewardedOrUseSkipits(*this, adPlacementsConfig->additionalBonusRoll,
+                                     std::bind_front(&AdditionalBonusRoll::OnAdvertisingComplete, this),
+                                     std::bind_front(&AdditionalBonusRoll::AdInitialization, this));
     });
     if (!isRequested) {
         AdInitialization(false);
@@ -40,7 +43,8 @@ void AdditionalBonusRoll::StartWatchAd() {
 }
 
 bool AdditionalBonusRoll::CanShowAdRollButton(int waveNumber) const {
-    if (!battlefield::MatchDataProvider::IsExist() || levelStartup->IsGameOver() || !ValidateMinimalRequirements(waveNumber)) {
+    if (!battlefield::MatchDataProvider::IsExist() || levelStartup->IsGameOver() ||
+        !ValidateMinimalRequirements(waveNumber)) {
         return false;
     }
     return config->useTimerCooldown ? ValidateTimerCooldown() : ValidateWaveCooldown(waveNumber);
@@ -51,7 +55,8 @@ void AdditionalBonusRoll::FirstUpdate() {
         _timer.OnTick.Subscribe(this, &AdditionalBonusRoll::TimerOnOnTick);
         _timer.Restart();
     } else {
-        waveLauncher->WaveStartAction.Subscribe(this, [this](int number, battlefield::WaveType) { OnWaveStartAction(number); });
+        waveLauncher->WaveStartAction.Subscribe(
+            this, [this](int number, battlefield::WaveType) { OnWaveStartAction(number); });
     }
 }
 
@@ -64,7 +69,8 @@ void AdditionalBonusRoll::TimerOnOnTick() {
 }
 
 bool AdditionalBonusRoll::ValidateMinimalRequirements(int waveNumber) const {
-    return waveNumber >= config->minWaveNumber && battlefield::MatchDataProvider::CurrentMatch().StageConfig->stageNumber >= config->minStageNumber;
+    return waveNumber >= config->minWaveNumber &&
+           battlefield::MatchDataProvider::CurrentMatch().StageConfig->stageNumber >= config->minStageNumber;
 }
 
 bool AdditionalBonusRoll::ValidateWaveCooldown(int waveNumber) const {

@@ -33,6 +33,8 @@ public:
     void SetInteractable(bool interactable);
     /// Plays the card's burst, and then raises `OnBonusTap`. Further taps in between are dropped.
     void OnTap();
+    /// Forgets a tap whose burst is still playing.
+    void CancelTap() { _tapRoutine.Stop(); }
 
     const BonusPtr& Bonus() const { return _bonus; }
     bool IsAdditionalSlot() const { return _isAdditionalSlot; }
@@ -62,7 +64,9 @@ private:
     bool _isAdditionalSlot = false;
     bool _isUnlocked = false;
 
-    ENGINE_FIELDS(BonusButtonView, abstractBonusArtView, adIcon, button, uiAnchor, uiAnchorTargetRect, viewParent, lockedView, collectVFX, borderImage, unlocksContainer, animationSeconds, unlockSlotDescription, unlockSlotTitle)
+    ENGINE_FIELDS(BonusButtonView, abstractBonusArtView, adIcon, button, uiAnchor, uiAnchorTargetRect,
+                  viewParent, lockedView, collectVFX, borderImage, unlocksContainer, animationSeconds,
+                  unlockSlotDescription, unlockSlotTitle)
 };
 
 }  // namespace bonuses

@@ -22,7 +22,7 @@
 #include "Game/Common/LoggerSystem/Events/EconomyEvents.h"
 #include "Game/Common/LoggerSystem/Events/StageEvents.h"
 #include "Game/Common/LoggerSystem/Logger.h"
-#include "Game/Common/Switchers/AbstractSwitcher.h"
+#include "Game/Flow/Windows/RectAnchorsSwitcher.h"
 #include "Game/Store/Advertising/AdPlacementsConfig.h"
 #include "Game/Store/Advertising/RewardedSkipits.h"
 
@@ -51,7 +51,8 @@ int GemBalance() {
 void SendBonusEvent(const Bonus& bonus) {
     engine::Guarded([&] {
         const auto* upgrade = dynamic_cast<const SpellBonus*>(&bonus);
-        Logger::Send(common::BonusEvent(StageId(), WaveNumber(), bonus.Id, upgrade ? engine::EnumName(upgrade->GetSpellId()) : "common"));
+        Logger::Send(common::BonusEvent(StageId(), WaveNumber(), bonus.Id,
+                                        upgrade ? engine::EnumName(upgrade->GetSpellId()) : "common"));
     });
 }
 
@@ -63,7 +64,8 @@ void SendRerollEvent(const std::string& costType) {
 
 ENGINE_REGISTER(BonusController, &BonusController::ResetBonusesForGems, &BonusController::ResetBonusesForAd)
 
-engine::Routine BonusController::ShowPaused(BonusRollConfig roll, engine::Ref<BonusesSettingsConfig> config, std::function<bool()> onTurn) {
+engine::Routine BonusController::ShowPaused(BonusRollConfig roll, engine::Ref<BonusesSettingsConfig> config,
+                                            std::function<bool()> onTurn) {
     co_await engine::While([this] { return _isBonusViewShowing; });
     if (onTurn && !onTurn()) {
         co_return;
@@ -75,7 +77,8 @@ engine::Routine BonusController::ShowPaused(BonusRollConfig roll, engine::Ref<Bo
         ShowDefaultBonusesView(config);
     }
     // The next request may open its window before this routine's turn comes, so count the windows.
-    co_await engine::While([this, window = _windowsCount] { return _isBonusViewShowing && _windowsCount == window; });
+    co_await engine::While(
+        [this, window = _windowsCount] { return _isBonusViewShowing && _windowsCount == window; });
     ResumeBattle();
 }
 
@@ -90,7 +93,8 @@ void BonusController::ShowDefaultBonusesView(engine::Ref<BonusesSettingsConfig> 
     ShowBonusesView(config);
 }
 
-void BonusController::ShowCustomBonusesView(engine::Ref<BonusesSettingsConfig> config, const BonusConfigList& bonusList, bool hideGemsReroll) {
+void BonusController::ShowCustomBonusesView(engine::Ref<BonusesSettingsConfig> config,
+                                            const BonusConfigList& bonusList, bool hideGemsReroll) {
     _customBonusList = bonusProvider->CreateBonuses(bonusList);
     _hideGemsReroll = hideGemsReroll;
     _forceCustomBonuses = true;
@@ -182,7 +186,8 @@ engine::Routine BonusController::EnableAfterDelay() {
 }
 
 void BonusController::ResetBonuses() {
-    const BonusList bonuses = _forceCustomBonuses ? _customBonusList : bonusProvider->RollBonuses(*_bonusesSettingsConfig);
+    const BonusList bonuses =
+        _forceCustomBonuses ? _customBonusList : bonusProvider->RollBonuses(*_bonusesSettingsConfig);
     if (bonuses.empty()) {
         HideBonusesView();
     } else {
@@ -197,14 +202,20 @@ void BonusController::InstantiateBonusViews(const BonusList& bonuses, bool custo
         ShowRerolls(isFull, isFull);
     }
     for (const BonusPtr& bonus : bonuses) {
-        const auto anchor = tutorial::UIAnchorTypeExtensions::GetDeathMatch_SelectBonusButtonForIndex(engine::Count(_bonusViews));
-        const engine::Ref<BonusButtonView> view = FindCardTemplate(bonusTypePrefabPairs, engine::Require(bonus, "bonus").BonusType, defaultBonusView).Instantiate(bonusContent);
+        const auto anchor = tutorial::UIAnchorTypeExtensions::GetDeathMatch_SelectBonusButtonForIndex(
+            engine::Count(_bonusViews));
+        const engine::Ref<BonusButtonView> view =
+            FindCardTemplate(bonusTypePrefabPairs, engine::Require(bonus, "bonus").BonusType,
+                             defaultBonusView)
+                .Instantiate(bonusContent);
         _bonusViews.push_back(view);
         view->Initialize(bonus, bonusProvider->GetUnlockingBonuses(bonus->Id), anchor);
         view->OnBonusTap.Subscribe(this, &BonusController::OnBonusTap);
     }
     if (isFull) {
-        _bonusViews.back()->SetAsAdditionalSlot(MatchState().BonusesData.IsAdditionalBonusSlotUnlocked || _bonusesSettingsConfig->bonusViewSettings.forceUnlock4BonusSlot);
+        _bonusViews.back()->SetAsAdditionalSlot(
+            MatchState().BonusesData.IsAdditionalBonusSlotUnlocked ||
+            _bonusesSettingsConfig->bonusViewSettings.forceUnlock4BonusSlot);
     }
 }
 
@@ -212,7 +223,7 @@ void BonusController::ShowRerolls(bool forGems, bool forAd) {
     const bool showsAd = forAd && !_bonusesSettingsConfig->bonusViewSettings.forceHideAdReroll;
     gemsResetButton->Owner().SetActive(forGems);
     adResetButton->Owner().SetActive(showsAd);
-    adRollRectSwitcher->Switch(showsAd);
+    showsAd ? adRollRectSwitcher->SetFirst() : adRollRectSwitcher->SetSecond();
 }
 
 void BonusController::ClearBonusViews() {
@@ -237,7 +248,8 @@ engine::Routine BonusController::ApplyBonus(BonusPtr bonus) {
 
 int BonusController::GemPrice() const {
     const BonusViewSettings& settings = _bonusesSettingsConfig->bonusViewSettings;
-    return _gemsReRollsCount == 0 && settings.firstChangeBonusesGemPriceFree ? 0 : settings.changeBonusesGemPrice;
+    return _gemsReRollsCount == 0 && settings.firstChangeBonusesGemPriceFree ? 0
+                                                                             : settings.changeBonusesGemPrice;
 }
 
 void BonusController::UpdateGemPrice() {
@@ -275,10 +287,16 @@ void BonusController::StartWatchAd(const std::string& placement, AdHandler onAdC
     if (_isAdWatching || ads.IsBusy()) {
         return;
     }
+    // A pick that is still on its way would close the window, and let the battle run behind the ad.
+    for (const engine::Ref<BonusButtonView>& view : _bonusViews) {
+        view->CancelTap();
+    }
     _isAdWatching = true;
     _onAdCompleteAction = onAdComplete;
     const bool isRequested = engine::Guarded([&] {
-        ads.ShowRewardedOrUseSkipits(*this, placement, std::bind_front(&BonusController::OnAdvertisingComplete, this), std::bind_front(&BonusController::RewardedShowResult, this));
+        ads.ShowRewardedOrUseSkipits(*this, placement,
+                                     std::bind_front(&BonusController::OnAdvertisingComplete, this),
+                                     std::bind_front(&BonusController::RewardedShowResult, this));
     });
     if (!isRequested) {
         RewardedShowResult(false);
@@ -324,10 +342,15 @@ void BonusController::OnAdComplete(bool success) {
     if (!success) {
         return;
     }
-    if (const auto* extra = engine::FindIf(_bonusViews, [](const auto& view) { return view->IsAdditionalSlot(); })) {
+    if (const auto* extra =
+            engine::FindIf(_bonusViews, [](const auto& view) { return view->IsAdditionalSlot(); })) {
         (*extra)->SetAsAdditionalSlot(true);
     } else {
-        Logger::LogError(this, engine::Format("Additional Slot bonus button view is not exists. Total bonuses: {0}. Stage: {1}. Wave: {2}", engine::Count(_bonusViews), StageId(), WaveNumber()));
+        Logger::LogError(
+            this,
+            engine::Format(
+                "Additional Slot bonus button view is not exists. Total bonuses: {0}. Stage: {1}. Wave: {2}",
+                engine::Count(_bonusViews), StageId(), WaveNumber()));
         HideBonusesView();
     }
     MatchState().BonusesData.UnlockAdditionalBonusSlot();

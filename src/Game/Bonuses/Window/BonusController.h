@@ -8,8 +8,8 @@
 #include "Game/Bonuses/Kinds/Bonus.h"
 #include "Game/Bonuses/Window/BonusTypePrefabPair.h"
 
-namespace common {
-class AbstractSwitcher;
+namespace flow {
+class RectAnchorsSwitcher;
 }
 
 namespace store {
@@ -96,7 +96,7 @@ private:
     std::string popup;
     float delayInteractionsSeconds = 1;  // real time after each deal, so that a stray tap picks nothing
     engine::Ref<store::AdPlacementsConfig> adPlacementsConfig;
-    engine::Ref<common::AbstractSwitcher> adRollRectSwitcher;  // first with the ad reroll, second without
+    engine::Ref<flow::RectAnchorsSwitcher> adRollRectSwitcher;  // first with the ad reroll, second without
     engine::Template<BonusButtonView> defaultBonusView;
     std::vector<BonusTypePrefabPair> bonusTypePrefabPairs;
 

@@ -1,22 +1,19 @@
 #include "Game/Flow/Initializations/TutorialMatchStartupPrecondition.h"
 
 #include "Engine/Assets/Register.h"
-#include "Engine/Core/Checked.h"
 #include "Engine/Core/Format.h"
-#include "Engine/Core/Time.h"
 #include "Game/Battlefield/MatchData/MatchDataProvider.h"
 #include "Game/Boot/GameData/GameDataService.h"
 #include "Game/Boot/GameData/GlobalConfigsAsset.h"
 #include "Game/Boot/Initializations/CoreGameContext.h"
 #include "Game/Boot/Levels/StageCollectionConfig.h"
 #include "Game/Boot/Levels/StageConfig.h"
-#include "Game/Casting/AutoTower/Configs/RarityConfig.h"
 #include "Game/Casting/AutoTower/Configs/SpellCollectionConfig.h"
 #include "Game/Casting/AutoTower/Configs/SpellConfig.h"
-#include "Game/Common/LoggerSystem/Events/HeroEvents.h"
 #include "Game/Common/LoggerSystem/Logger.h"
 #include "Game/Flow/Launcher/GameLauncher.h"
 #include "Game/Hero/Attack/DeckSpellProvider.h"
+#include "Game/Hero/SpellCards/SpellGrant.h"
 #include "Game/Rewards/Progressions/LevelProgress.h"
 
 namespace flow {
@@ -60,13 +57,15 @@ engine::Routine TutorialMatchStartupPrecondition::SetupMatch() {
     if (defaultSpell != boot::SpellId::Undefined) {
         co_await SelectSpell(defaultSpell);
         if (addDefaultSpellToDeck) {
-            match.Spells.push_back(boot::CoreGameContext::Instance()->DeckSpellProvider()->CreateDeckSpell(defaultSpell, 1, casting::SpellVariant::Default));
+            match.Spells.push_back(boot::CoreGameContext::Instance()->DeckSpellProvider()->CreateDeckSpell(
+                defaultSpell, 1, casting::SpellVariant::Default));
         }
     }
     match.StageConfig = FindTutorialStage();
     match.Health = GameDataService::Instance().PlayerProgress().GetMaxHealthPoints();
     match.LevelLoot = {{boot::CurrencyType::Soft, goldLoot}, {boot::CurrencyType::Hard, gemLoot}};
-    MatchDataProvider& provider = MatchDataProvider::IsExist() ? MatchDataProvider::Instance() : GameLauncher::CreateMatchService();
+    MatchDataProvider& provider =
+        MatchDataProvider::IsExist() ? MatchDataProvider::Instance() : GameLauncher::CreateMatchService();
     provider.SetUpMatchData(std::move(match));
 }
 
@@ -81,21 +80,12 @@ engine::Routine TutorialMatchStartupPrecondition::UnlockSpell(boot::SpellId spel
         Logger::LogError(this, engine::Format("Failed to get spell config with id: {0}", spellId));
         co_return;
     }
-    Logger::Send(common::CardUpgradeEvent(engine::Time::UtcNowMs(), engine::EnumName(spellId), engine::EnumName(spell->Rarity().rareType), 1, 0, "Done"));
+    hero::SpellGrant::ReportUnlock(*spell);
     co_await cards.ApplyChanges();
 }
 
 engine::Routine TutorialMatchStartupPrecondition::SelectSpell(boot::SpellId spellId) {
-    boot::PlayerModel& player = GameDataService::Instance().Player();
-    boot::PlayerProgressModel& progress = GameDataService::Instance().PlayerProgress();
-    const std::optional<int> slot = progress.TryGetEmptySlotIndex();
-    if (!slot || engine::Contains(player.SelectedSpells().Values(), spellId)) {
-        co_return;
-    }
-    player.SelectCard(spellId, *slot);
-    progress.MarkSlotAsSelected(*slot);
-    co_await player.ApplyChanges();
-    co_await progress.ApplyChanges();
+    return hero::SpellGrant::PutIntoEmptySlot(spellId);
 }
 
 engine::Ref<boot::StageConfig> TutorialMatchStartupPrecondition::FindTutorialStage() const {
@@ -104,7 +94,8 @@ engine::Ref<boot::StageConfig> TutorialMatchStartupPrecondition::FindTutorialSta
             return stage;
         }
     }
-    Logger::LogError(this, "Failed to get tutorial stage config. Launch default tutorial stage: " + debugTutorialStageConfig->stageId);
+    Logger::LogError(this, "Failed to get tutorial stage config. Launch default tutorial stage: " +
+                               debugTutorialStageConfig->stageId);
     return debugTutorialStageConfig;
 }
 

@@ -28,9 +28,12 @@ boot::PlayerModel& Player() {
 }
 
 battlefield::DeckSpell CreateDeckSpell(boot::SpellId spellId) {
-    const auto* card = engine::FindIf(GameDataService::Instance().CardProgress().Cards(), [&](const boot::CardProgressData& one) { return one.SpellId == spellId; });
+    const auto* card =
+        engine::FindIf(GameDataService::Instance().CardProgress().Cards(),
+                       [&](const boot::CardProgressData& one) { return one.SpellId == spellId; });
     const int level = engine::Require(card, "cardProgress").Level;
-    return boot::MetaGameContext::Instance()->DeckSpellProvider()->CreateDeckSpell(spellId, level, casting::SpellVariant::Default);
+    return boot::MetaGameContext::Instance()->DeckSpellProvider()->CreateDeckSpell(
+        spellId, level, casting::SpellVariant::Default);
 }
 
 boot::SpellId SpellInLowestSlot() {
@@ -39,7 +42,9 @@ boot::SpellId SpellInLowestSlot() {
     return Player().SelectedSpells().At(engine::First(slots));
 }
 
-void AddPermanentBonuses(const hero::SpellEvolutionData& row, const bonuses::BonusCollectionVariantConfig& collection, GameLauncher::BonusList& result) {
+void AddPermanentBonuses(const hero::SpellEvolutionData& row,
+                         const bonuses::BonusCollectionVariantConfig& collection,
+                         GameLauncher::BonusList& result) {
     for (const std::string& id : row.bonusIds) {
         if (const Ref<bonuses::BonusConfig> bonus = collection.FindBonus(id); bonus && bonus->isPermanent) {
             result.push_back(bonus->GetBonusData());
@@ -122,7 +127,8 @@ engine::Routine GameLauncher::StartTowerDefence() {
     co_await StartMatch(std::move(match), boot::SceneType::Core);
 }
 
-engine::Routine GameLauncher::StartMatch(battlefield::MatchStartupData matchStartupData, boot::SceneType sceneType) {
+engine::Routine GameLauncher::StartMatch(battlefield::MatchStartupData matchStartupData,
+                                         boot::SceneType sceneType) {
     if (IsLoading()) {
         co_return;
     }
@@ -153,7 +159,8 @@ GameLauncher::BonusList GameLauncher::GetStartBonusesFromEvolution() const {
         const auto collection = bonusesConfig->GetBonusCollectionVariant();
         BonusList result;
         for (const auto& [spellId, rows] : GameDataService::Instance().SpellEvolutions()) {
-            const boot::CardProgressData& card = GameDataService::Instance().CardProgress().GetCardProgress(spellId);
+            const boot::CardProgressData& card =
+                GameDataService::Instance().CardProgress().GetCardProgress(spellId);
             for (const hero::SpellEvolutionData& row : rows) {
                 if (card.State != boot::CardState::Locked && row.unlockLevel <= card.Level) {
                     AddPermanentBonuses(row, *collection, result);
@@ -168,12 +175,14 @@ GameLauncher::BonusList GameLauncher::GetStartBonusesFrom() const {
     return engine::GuardedOr({}, hero::GemProvider::GetStartBonuses);
 }
 
-engine::OrderedMap<boot::CurrencyType, int> GameLauncher::GetLevelLoot(int stageNumber, int wavesCount) const {
+engine::OrderedMap<boot::CurrencyType, int> GameLauncher::GetLevelLoot(int stageNumber,
+                                                                       int wavesCount) const {
     const rewards::StageDropsData* drops = dropRewardCalculator->GetStageDropsData(stageNumber);
     if (!drops) {
         return {};
     }
-    return {{boot::CurrencyType::Soft, wavesCount * drops->goldIncome}, {boot::CurrencyType::Hard, engine::FloorToInt(drops->gemsIncome * static_cast<float>(wavesCount))}};
+    return {{boot::CurrencyType::Soft, drops->GoldLoot(wavesCount)},
+            {boot::CurrencyType::Hard, drops->GemsLoot(wavesCount)}};
 }
 
 std::vector<battlefield::DeckSpell> GameLauncher::CreateSingleSpellPlayerDeck(boot::SpellId spellId) const {

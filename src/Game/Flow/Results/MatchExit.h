@@ -7,8 +7,10 @@ namespace flow {
 /// The way out of a match scene, which a second tap cannot take again while the first is under way.
 class MatchExit {
 public:
+    bool IsLeaving() const { return _loadingOperation && !_loadingOperation->IsDone(); }
+
     void Leave() {
-        if (!_loadingOperation || _loadingOperation->IsDone()) {
+        if (!IsLeaving()) {
             _loadingOperation = boot::SceneRouter::GoToSceneAsync(boot::SceneType::Loader);
         }
     }

@@ -4,7 +4,6 @@
 #include "Engine/Ui/Container.h"
 #include "Engine/Ui/Text.h"
 #include "Game/Battlefield/MatchData/MatchDataProvider.h"
-#include "Game/Boot/Loader/SceneRouter.h"
 #include "Game/Flow/Windows/RectAnchorsSwitcher.h"
 #include "Game/Store/SupportChest/SupportChestController.h"
 
@@ -46,13 +45,13 @@ void GameOverWindow::Hide() {
 }
 
 void GameOverWindow::ExitToLobby() {
-    if (_loadingOperation && !_loadingOperation->IsDone()) {
+    if (_exit.IsLeaving()) {
         return;
     }
     if (battlefield::MatchDataProvider::IsExist()) {
         battlefield::MatchDataProvider::Instance().SetMatchOvered();
     }
-    _loadingOperation = boot::SceneRouter::GoToSceneAsync(boot::SceneType::Loader);
+    _exit.Leave();
 }
 
 void GameOverWindow::SetWinState(const GameOverViewData& data) {

@@ -2,11 +2,8 @@
 
 #include "Engine/Core/Color.h"
 #include "Game/Boot/GameData/Enums/MatchEnums.h"
+#include "Game/Flow/Results/MatchExit.h"
 #include "Game/Legacy/MatchScreens/GameOverPlayerRibbon.h"
-
-namespace engine {
-class SceneLoad;
-}
 
 namespace flow {
 class RectAnchorsSwitcher;
@@ -63,7 +60,7 @@ private:
     engine::Color winResultColor;
     engine::Color loseResultColor;
     engine::Color drawResultColor;
-    std::shared_ptr<engine::SceneLoad> _loadingOperation;
+    flow::MatchExit _exit;
 
     ENGINE_FIELDS(GameOverWindow, uiContainer, playerRibbon, opponentRibbon, gameOverTextWinLose,
                   gameOverTextDraw, drawnTextsParent, loseParticles, winParticles, drawParticles,

@@ -29,11 +29,7 @@ void PauseWindow::ExitGame() {
 }
 
 void PauseWindow::ExitToLobby() {
-    FinishMatch([this] {
-        if (!_loadingOperation || _loadingOperation->IsDone()) {
-            _loadingOperation = boot::SceneRouter::GoToSceneAsync(boot::SceneType::Loader);
-        }
-    });
+    FinishMatch([this] { _exit.Leave(); });
 }
 
 void PauseWindow::FinishMatch(const std::function<void()>& /*callback*/) {

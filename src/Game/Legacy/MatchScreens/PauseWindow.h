@@ -3,10 +3,7 @@
 #include <functional>
 
 #include "Engine/Scene/Component.h"
-
-namespace engine {
-class SceneLoad;
-}
+#include "Game/Flow/Results/MatchExit.h"
 
 namespace ui {
 class Container;
@@ -33,7 +30,7 @@ private:
     engine::Ref<ui::Container> uiContainer;
     engine::Ref<MatchStatisticsHandler> matchStatisticsHandler;
     engine::Ref<MatchProgression> matchProgression;
-    std::shared_ptr<engine::SceneLoad> _loadingOperation;
+    flow::MatchExit _exit;
 
     ENGINE_FIELDS(PauseWindow, uiContainer, matchStatisticsHandler, matchProgression)
 };

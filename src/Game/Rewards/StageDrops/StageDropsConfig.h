@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Engine/Assets/Asset.h"
+#include "Engine/Core/Math.h"
 #include "Game/Boot/GameData/Tables/RewardRows.h"
 
 namespace rewards {
@@ -28,6 +29,12 @@ struct ShardDrop {
 
 /// What a match on one stage pays.
 struct StageDropsData {
+    /// What the enemies of that many waves carry.
+    int GoldLoot(int wavesCount) const { return goldIncome * wavesCount; }
+    int GemsLoot(int wavesCount) const {
+        return engine::FloorToInt(gemsIncome * static_cast<float>(wavesCount));
+    }
+
     int stageNumber = 0;
     DropPair experience;
     DropPair bluePrint;
@@ -39,7 +46,8 @@ struct StageDropsData {
     std::vector<ShardDrop> shardDrops;
     boot::SplitWeightData blueprintSplitWeightData;
 
-    ENGINE_FIELDS(StageDropsData, stageNumber, experience, bluePrint, gembox, gold, gems, goldIncome, gemsIncome, shardDrops, blueprintSplitWeightData)
+    ENGINE_FIELDS(StageDropsData, stageNumber, experience, bluePrint, gembox, gold, gems, goldIncome,
+                  gemsIncome, shardDrops, blueprintSplitWeightData)
 };
 
 /// The drops of all stages.

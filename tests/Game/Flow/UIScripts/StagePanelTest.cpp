@@ -46,7 +46,7 @@ TEST_F(StagePanel, OneLockedStageCanBeSeenButIsNeitherSavedNorPlayed) {
 
     Panel().PlayTap();
     Wait(2);
-    ASSERT_TRUE(Sees("Win the stage before"));
+    ASSERT_TRUE(Sees("Win the previous stage first"));
 
     Win(1, boot::StageProgress::Complete);
     EXPECT_TRUE(PointOnObject("NextStage"));
@@ -119,7 +119,8 @@ TEST_F(StagePanel, TheEnemyListSkipsBossesAndNeverLeadsWithSkeletons) {
     list.SetUp({EnemyVariant::Skeleton, EnemyVariant::OrcElite, EnemyVariant::Orc});
     Wait(0.5);
     std::vector<std::string> names = drive::VisibleTexts();
-    std::erase_if(names, [](const std::string& text) { return !text.starts_with("Orc") && text != "Skeleton"; });
+    std::erase_if(names,
+                  [](const std::string& text) { return !text.starts_with("Orc") && text != "Skeleton"; });
     EXPECT_THAT(names, testing::ElementsAre("Orc", "Skeleton"));
 
     list.SetUp(std::vector{EnemyVariant::OrcElite});

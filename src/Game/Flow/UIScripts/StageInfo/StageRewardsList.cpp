@@ -1,7 +1,5 @@
 #include "Game/Flow/UIScripts/StageInfo/StageRewardsList.h"
 
-#include <cmath>
-
 #include "Engine/Assets/Register.h"
 #include "Engine/Core/Checked.h"
 #include "Game/Boot/Levels/StageConfig.h"
@@ -15,11 +13,12 @@ ENGINE_REGISTER(StageRewardsList)
 
 void StageRewardsList::SetUp(const boot::StageConfig& stageConfig) {
     rewards::RewardList preview;
-    if (const rewards::StageDropsData* drops = dropRewardCalculator->GetStageDropsData(stageConfig.stageNumber)) {
+    if (const rewards::StageDropsData* drops =
+            dropRewardCalculator->GetStageDropsData(stageConfig.stageNumber)) {
         // Only the loot of the waves: the drop rules add the stage's own bonus.
         const int waves = engine::Count(stageConfig.waves);
-        const auto gems = static_cast<int>(std::floor(drops->gemsIncome * static_cast<float>(waves)));
-        preview = dropRewardCalculator->CalculateDrops(stageConfig.stageNumber, waves, drops->goldIncome * waves, gems);
+        preview = dropRewardCalculator->CalculateDrops(stageConfig.stageNumber, waves, drops->GoldLoot(waves),
+                                                       drops->GemsLoot(waves));
     }
     rewardsListView->SetUp(std::move(preview), spellCardService);
 }
