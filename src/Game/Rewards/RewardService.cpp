@@ -166,8 +166,10 @@ engine::Routine RewardService::CollectLevelRewardsRoutine(int level, std::functi
     if (state == RewardCollectionState::Collected) {
         co_return;
     }
-    Resources().MarkLevelRewardsAsCollected(level);
+    // Before the mark, so that the scroll of a spell bought since the ladder was built still turns into
+    // shards.
     const RewardList rewards = RewardProvider().GetLevelRewards(level);
+    Resources().MarkLevelRewardsAsCollected(level);
     if (rewards.empty()) {
         co_return;
     }

@@ -4,18 +4,18 @@
 #include "Engine/Scene/World.h"
 #include "Engine/Ui/ScrollView.h"
 #include "Engine/Ui/Text.h"
-#include "Game/Boot/GameData/GameDataService.h"
-#include "Game/Casting/AutoTower/AutoCaster.h"
-#include "Game/Casting/AutoTower/Towers/SpellTowerBase.h"
-#include "Game/Casting/AutoTower/Spells/SpellBase.h"
-#include "Game/Casting/AutoTower/Spells/SpellParams.h"
-#include "Game/Casting/AutoTower/Configs/SpellCollectionConfig.h"
 #include "Game/Battlefield/GameUnits/Health.h"
 #include "Game/Battlefield/LevelViews/LevelViewLinks.h"
-#include "Game/Flow/Launcher/GameLauncher.h"
-#include "Game/Flow/Initializations/LevelStartup.h"
+#include "Game/Boot/GameData/GameDataService.h"
 #include "Game/Boot/Initializations/CoreGameContext.h"
 #include "Game/Boot/Initializations/MetaGameContext.h"
+#include "Game/Casting/AutoTower/AutoCaster.h"
+#include "Game/Casting/AutoTower/Configs/SpellCollectionConfig.h"
+#include "Game/Casting/AutoTower/Spells/SpellBase.h"
+#include "Game/Casting/AutoTower/Spells/SpellParams.h"
+#include "Game/Casting/AutoTower/Towers/SpellTowerBase.h"
+#include "Game/Flow/Initializations/LevelStartup.h"
+#include "Game/Flow/Launcher/GameLauncher.h"
 #include "Game/Hero/GearManager/GearManagerView.h"
 #include "Game/Hero/GearStats/GearStatsView.h"
 #include "Game/Hero/GearSystem/PlayerGear.h"
@@ -23,6 +23,7 @@
 #include "Game/Hero/GemsSystem/Inventory.h"
 #include "Game/Hero/Page/GemsTabView.h"
 #include "Game/Hero/Page/HeroTabNotification.h"
+#include "Game/Hero/SpellBook/Details/CardEvolutionDetailsView.h"
 #include "Support/GameTest.h"
 
 namespace hero {
@@ -133,10 +134,16 @@ TEST_F(HeroPageTest, TheNextMatchHasTheStatedDamageAndStartBonuses) {
 
     const float attack = 100 + PlayerGear::GetGearProgression(GearType::Weapon, 2)->attack + might.value;
     EXPECT_THAT(drive::VisibleTexts(), Contains(std::to_string(engine::RoundToInt(attack))));
-    const auto row = MetaGameContext::Instance()->SpellCollectionConfig()->GetSpell(SpellId::MagicBolt)->GetProgression(1);
+    const auto row =
+        MetaGameContext::Instance()->SpellCollectionConfig()->GetSpell(SpellId::MagicBolt)->GetProgression(1);
     const float damage = row->baseDamage * (1 + bolt.value / 100) * attack / 100;
     const float cooldown = row->cooldownTime * (1 + haste.value / 100);
     const int health = Data().PlayerProgress().GetMaxHealthPoints() + engine::RoundToInt(ward.value);
+
+    Press("NavBar/SpellBookTab");
+    The<CardEvolutionDetailsView>().ShowDetailsWindow(SpellId::MagicBolt);
+    Wait(0.5);
+    const std::vector<std::string> details = drive::VisibleTexts();
 
     The<flow::GameLauncher>().StartSinglePlayer();
     UntilScene("Core");
@@ -145,6 +152,7 @@ TEST_F(HeroPageTest, TheNextMatchHasTheStatedDamageAndStartBonuses) {
     const auto tower = context->AutoCaster()->GetSpellTower(SpellId::MagicBolt);
     ASSERT_TRUE(tower);
     EXPECT_NEAR(tower->Spell().GetParams().damage, damage, 0.5f);
+    EXPECT_THAT(details, Contains(engine::Format("{0}", tower->Spell().GetParams().damage)));
     EXPECT_FLOAT_EQ(tower->State().TowerParams.cooldown, cooldown);
     EXPECT_EQ(context->LevelViewLinks()->CastleHealth()->MaxHealth(), health);
 }

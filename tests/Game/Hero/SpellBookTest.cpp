@@ -5,7 +5,9 @@
 #include "Engine/Ui/Container.h"
 #include "Engine/Ui/Text.h"
 #include "Game/Boot/GameData/GameDataService.h"
+#include "Game/Hero/SpellBook/CompactDetails/CardUpgradeView.h"
 #include "Game/Hero/SpellBook/Details/CardEvolutionDetailsView.h"
+#include "Game/Hero/SpellBook/Details/UpgradablePropertyView.h"
 #include "Game/Hero/SpellBook/SpellBookView.h"
 #include "Game/Hero/SpellCards/SpellCardService.h"
 #include "Game/Tutorial/Scenario/Anchors/UIAnchor.h"
@@ -37,7 +39,9 @@ protected:
     static engine::SceneObject& Window() { return FindInScene<CardEvolutionDetailsView>()->Owner(); }
     static SpellCard& Card(SpellId spell) { return *FindInScene<SpellCardService>()->GetSpellCard(spell); }
     static std::string Title() { return Window().Find("Frame/Ribbon/Label")->Get<ui::Text>()->GetText(); }
-    static engine::Ref<tutorial::IUIAnchor> Anchor(UIAnchorType type) { return tutorial::UIAnchorService::Instance().Find(type); }
+    static engine::Ref<tutorial::IUIAnchor> Anchor(UIAnchorType type) {
+        return tutorial::UIAnchorService::Instance().Find(type);
+    }
 
     static void RaiseTo(SpellId spell, int level) {
         while (Card(spell).CardProgress.Level < level) {
@@ -65,14 +69,17 @@ TEST_F(SpellBook, SortsByStateThenRarityThenUnlockLevelWithPlaceholdersLast) {
     for (const auto& card : Book().Owner().Find("CardList/Cards")->Children()) {
         order.push_back(card->Name());
     }
-    EXPECT_THAT(order, ElementsAre("Katana", "Fireball", "Thunderbolt", "MagicBolt", "Beam", "SpikyLog", "Wind", "IceBlock", "IceBolt", "FutureCard", "FutureCard", "FutureCard"));
+    EXPECT_THAT(order, ElementsAre("Katana", "Fireball", "Thunderbolt", "MagicBolt", "Beam", "SpikyLog",
+                                   "Wind", "IceBlock", "IceBolt", "FutureCard", "FutureCard", "FutureCard"));
     Step();
     EXPECT_TRUE(Sees("4/12"));
     EXPECT_TRUE(Sees("MAX"));
 }
 
 TEST_F(SpellBook, OneCardIsSelectedAtATimeUntilTheListIsDragged) {
-    const auto isSelected = [](const std::string& spell) { return Book().Owner().Find("CardList/Cards/" + spell + "/View/Selection")->IsActive(); };
+    const auto isSelected = [](const std::string& spell) {
+        return Book().Owner().Find("CardList/Cards/" + spell + "/View/Selection")->IsActive();
+    };
     Press("Cards/Fireball/View/Face");
     Press("Cards/Thunderbolt/View/Face");
     EXPECT_FALSE(isSelected("Fireball"));
@@ -83,7 +90,9 @@ TEST_F(SpellBook, OneCardIsSelectedAtATimeUntilTheListIsDragged) {
 
 TEST_F(SpellBook, ARefusedUpgradeNamesGoldBeforeShardsAndSpendsNothing) {
     const auto price = Card(SpellId::Fireball).Progression();
-    ASSERT_FALSE(FindInScene<SpellCardService>()->CalculateCardUpgradeCost(Card(SpellId::Fireball)).TotalShardsBalance >= price->shardsRequired);
+    ASSERT_FALSE(FindInScene<SpellCardService>()
+                     ->CalculateCardUpgradeCost(Card(SpellId::Fireball))
+                     .TotalShardsBalance >= price->shardsRequired);
     OpenDetails(SpellId::Fireball);
     Press("Buttons/Upgrade");
     EXPECT_TRUE(Sees("Not enough gold"));
@@ -100,7 +109,8 @@ TEST_F(SpellBook, ARefusedUpgradeNamesGoldBeforeShardsAndSpendsNothing) {
 TEST_F(SpellBook, UniversalShardsMakeUpThePriceAndTheTopLevelEndsTheOffer) {
     const SpellCard& card = Card(SpellId::Fireball);
     RaiseTo(card.SpellId, card.MaxLevel() - 1);
-    const int missing = card.Progression()->shardsRequired - Resources().GetIndividualShardBalance(card.SpellId);
+    const int missing =
+        card.Progression()->shardsRequired - Resources().GetIndividualShardBalance(card.SpellId);
     Resources().AddCurrency(CurrencyType::Soft, card.Progression()->goldCost);
     Resources().AddUniversalShard(card.Rarity(), missing);
     OpenDetails(card.SpellId);
@@ -134,6 +144,29 @@ TEST_F(SpellBook, TheArrowsStepRoundTheOwnedCardsAndEverySpellHasDetails) {
     }
 }
 
+TEST_F(SpellBook, ARowSignsItsChangeAndColoursItByWhetherThatIsGood) {
+    OpenDetails(SpellId::MagicBolt);
+    UpgradablePropertyView& row = *Window().GetInChildren<UpgradablePropertyView>();
+    const auto change = [&](std::optional<int> next,
+                            bool growIsGood) -> std::pair<std::string, engine::Color> {
+        CardUpgradeView::SetSpellProperty(row, {}, "Count", 5, next, growIsGood);
+        const auto texts = row.Owner().GetAllInChildren<ui::Text>();
+        const auto* text =
+            engine::FindIf(texts, [](const auto& each) { return each->GetText().find(' ') == 1; });
+        return text ? std::pair((*text)->GetText(), (*text)->GetColor())
+                    : std::pair(std::string(), engine::Color());
+    };
+    const auto [gain, good] = change(8, true);
+    const auto [loss, bad] = change(3, true);
+    EXPECT_EQ(gain, "+ 3");
+    EXPECT_EQ(loss, "- 2");
+    EXPECT_NE(good, bad);
+    EXPECT_EQ(change(3, false), std::pair(loss, good));
+    EXPECT_EQ(change(8, false), std::pair(gain, bad));
+    EXPECT_EQ(change(5, true).first, "");
+    EXPECT_EQ(change(std::nullopt, true).first, "");
+}
+
 TEST_F(SpellBook, OwnedCardsGetTutorialAnchorsThatReportTheirTaps) {
     EXPECT_FALSE(Anchor(UIAnchorType::SpellBookPage_MagicBoltCard));
     Data().Player().MarkScenarioAsComplete(ScenarioId::SpellBookMetaScenario, false);
@@ -142,14 +175,18 @@ TEST_F(SpellBook, OwnedCardsGetTutorialAnchorsThatReportTheirTaps) {
     EXPECT_FALSE(Anchor(UIAnchorType::SpellBookPage_IceBlockCard));
 
     std::vector<UIAnchorType> taps;
-    for (const UIAnchorType type : {UIAnchorType::SpellBookPage_MagicBoltCard, UIAnchorType::SpellBookPage_MagicBoltUpgradeButton, UIAnchorType::CardDetails_UpgradeButton}) {
+    for (const UIAnchorType type :
+         {UIAnchorType::SpellBookPage_MagicBoltCard, UIAnchorType::SpellBookPage_MagicBoltUpgradeButton,
+          UIAnchorType::CardDetails_UpgradeButton}) {
         Anchor(type)->OnTap.Subscribe(&Book(), [&taps, type] { taps.push_back(type); });
     }
     Step();
     Press("Cards/MagicBolt/View/Face");
     Press("Cards/MagicBolt/View/Selection/Upgrade");
     Press("Buttons/Upgrade");
-    EXPECT_THAT(taps, ElementsAre(UIAnchorType::SpellBookPage_MagicBoltCard, UIAnchorType::SpellBookPage_MagicBoltUpgradeButton, UIAnchorType::CardDetails_UpgradeButton));
+    EXPECT_THAT(taps, ElementsAre(UIAnchorType::SpellBookPage_MagicBoltCard,
+                                  UIAnchorType::SpellBookPage_MagicBoltUpgradeButton,
+                                  UIAnchorType::CardDetails_UpgradeButton));
 }
 
 }  // namespace

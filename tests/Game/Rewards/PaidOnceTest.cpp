@@ -187,6 +187,18 @@ TEST_F(PaidOnce, ALevelsChestAcrossRestartsInItsBurstAndBeforeItsOpening) {
     ExpectPaid(LevelChestGold);
 }
 
+TEST_F(PaidOnce, ALevelWhoseSpellWasBoughtWhileItWaitedPaysShardsInstead) {
+    OpenMainScreen(R"("Experience": 650)");
+    const int shards = Resources().GetUniversalShardBalance(boot::RareType::Epic);
+    Grant({factory.CreateScrollReward(boot::SpellId::Wind)});
+    TapThroughRewards();
+
+    Service().Start(Service().CollectLevelRewardsRoutine(7, {}));
+    Wait(0.5);
+    EXPECT_THAT(Resources().Chests(), IsEmpty());
+    EXPECT_EQ(Resources().GetUniversalShardBalance(boot::RareType::Epic), shards + 100);
+}
+
 TEST_F(PaidOnce, AChestThatIsOpeningWhenOtherRewardsArrive) {
     OpenMainScreen();
     NoteBalances();

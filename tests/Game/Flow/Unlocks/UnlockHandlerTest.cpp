@@ -1,10 +1,9 @@
-#include "Game/Flow/Unlocks/UnlockHandler.h"
-
 #include <gmock/gmock.h>
 
 #include "Drive/Sight.h"
 #include "Engine/Core/Checked.h"
 #include "Engine/Ui/View.h"
+#include "Game/Flow/Unlocks/UnlockHandler.h"
 #include "Game/Rewards/Progressions/ProgressService.h"
 #include "Support/GameMainScreenTest.h"
 
@@ -26,15 +25,19 @@ protected:
             {"level": 3, "item": "Slot3"},
             {"level": 17, "item": "Slot4"}]})");
         MainScreenTest::SetUp();
-        Handler().OnUnlocked.Subscribe(&_listener, [this](UnlockItemType item) { announced.push_back(item); });
+        Handler().OnUnlocked.Subscribe(&_listener,
+                                       [this](UnlockItemType item) { announced.push_back(item); });
     }
 
     static UnlockHandler& Handler() { return The<UnlockHandler>(); }
-    static bool IsRecorded(UnlockItemType item) { return engine::Contains(Data().PlayerProgress().UnlockedItems(), item); }
+    static bool IsRecorded(UnlockItemType item) {
+        return engine::Contains(Data().PlayerProgress().UnlockedItems(), item);
+    }
 
     void ReachLevel(int level) {
         auto& progress = The<rewards::ProgressService>();
-        progress.Start(progress.SetProgress(boot::ProgressType::Experience, progress.GetLevelExperienceGoal(level - 1)));
+        progress.Start(
+            progress.SetProgress(boot::ProgressType::Experience, progress.GetLevelExperienceGoal(level - 1)));
         Wait(0.5);
     }
 
@@ -67,12 +70,25 @@ TEST_F(Unlocks, LevelUpsQueueTheirPopupsHoweverLongThePlayerTakes) {
 
     Confirm("First");
     Confirm("Second");
-    EXPECT_THAT(announced, ElementsAre(UnlockItemType::SpellBook, UnlockItemType::Shop, UnlockItemType::Slot3));
+    EXPECT_THAT(announced,
+                ElementsAre(UnlockItemType::SpellBook, UnlockItemType::Shop, UnlockItemType::Slot3));
     EXPECT_EQ(Data().PlayerProgress().DeckSlotIndexState().At(2), DeckSlotState::Empty);
     EXPECT_EQ(Data().PlayerProgress().DeckSlotIndexState().At(3), DeckSlotState::Locked);
     EXPECT_FALSE(Sees("Level 3"));
     EXPECT_TRUE(Opens("SpellBook"));
     EXPECT_FALSE(Opens("Hero"));
+}
+
+TEST_F(Unlocks, ADoubleTapOpensOneItemAndLeavesTheNextPopupWaiting) {
+    ReachLevel(2);
+    UntilText("First", 3);
+    Wait(0.5);
+    const engine::Vec2 ok = drive::PointOnText("OK").value();
+    Tap(ok);
+    Tap(ok);
+    Wait(3);
+    EXPECT_THAT(announced, ElementsAre(UnlockItemType::SpellBook));
+    EXPECT_TRUE(Sees("Second"));
 }
 
 TEST_F(Unlocks, AnItemIsSavedBeforeItsPopupAndOpensSilentlyAfterARestart) {

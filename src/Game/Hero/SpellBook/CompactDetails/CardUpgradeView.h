@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "Game/Hero/SpellBook/Details/CardParamsView.h"
 
 namespace hero {
@@ -12,6 +14,11 @@ public:
     void Setup(const SpellCard& spellCard);
     /// Also switches the button that leads to the other side.
     void SetShown(bool isShown);
+
+    /// Fills a row for a plain whole number, by the same rule as for a spell's parameter.
+    static void SetSpellProperty(UpgradablePropertyView& view, const engine::Sprite& sprite,
+                                 const std::string& title, int currentValue, std::optional<int> nextValue,
+                                 bool growIsGood);
 
 private:
     void ReportMissingParam(const std::string& message) const override;
