@@ -1,11 +1,9 @@
-#include <algorithm>
-#include <ctime>
-
 #include <benchmark/benchmark.h>
 
 #include "Drive/Driver.h"
 #include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Scene/World.h"
+#include "FrameTimes.h"
 #include "Game/Battlefield/GameUnits/Enemy.h"
 #include "Game/Battlefield/GameUnits/EnemyHolder.h"
 #include "Game/Battlefield/GameUnits/Health.h"
@@ -21,12 +19,6 @@ namespace {
 
 constexpr int WarmUpFrames = 600;
 constexpr int Frames = 3600;
-
-double CpuMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 void Refill(battlefield::EnemyHolder& holder, int count) {
     using enum battlefield::EnemyVariant;
@@ -82,23 +74,20 @@ void Battle(benchmark::State& state) {
 
     const auto holder = boot::CoreGameContext::Instance()->EnemyHolder();
     const auto playFrame = [&] {
-        const double start = CpuMilliseconds();
         Refill(*holder, static_cast<int>(state.range(0)));
         game.Step();
-        return CpuMilliseconds() - start;
     };
     for (int frame = 0; frame < WarmUpFrames; ++frame) {
         playFrame();
     }
-    std::vector<double> times;
+    FrameTimes times;
     int kills = 0;
     for (auto _ : state) {
-        times.push_back(playFrame());
+        times.Measure(playFrame);
         kills += static_cast<int>(state.range(0)) - holder->EnemiesOnScene();
     }
-    std::ranges::sort(times);
-    state.counters["p99_ms"] = times[times.size() * 99 / 100];
-    state.counters["max_ms"] = times.back();
+    state.counters["p99_ms"] = times.Percentile(99);
+    state.counters["max_ms"] = times.Percentile(100);
     state.counters["kills"] = kills;
 }
 BENCHMARK(Battle)
