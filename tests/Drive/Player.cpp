@@ -73,13 +73,19 @@ void Player::PlayToStage(int stageNumber, double seconds) {
     _chronicle.PrintEncounters();
 }
 
+void Player::FinishMatch(double seconds) {
+    PlayUntil([this, before = _matchesFinished] { return _matchesFinished > before; }, "finishing a match",
+              seconds);
+}
+
 bool Player::TryPlayUntil(std::function<bool()> isDone, double seconds) {
     _goal = std::move(isDone);
     _isDone = false;
     const double end = engine::Time::UnscaledNow() + seconds;
     while (!IsDone() && engine::Time::UnscaledNow() < end) {
         _chronicle.WatchMatch();
-        if (!ClearTheWay() && !SpeedUp() && !RunErrands() && !StartMatch() && !CloseWindow()) {
+        if (!ClearTheWay() && !SpeedUp() && !RunErrands() && !LeaveLockedStage() && !StartMatch() &&
+            !CloseWindow()) {
             ReturnToBattlePage();
         }
         if (!_isDone) {
@@ -95,7 +101,8 @@ bool Player::IsDone() {
 }
 
 bool Player::ClearTheWay() {
-    return AnswerConsent() || SitThroughAd() || LeaveResult() || ListenToMascot() || FollowPointer() || PickBonus() || AcceptRewards() || DeclineOffer();
+    return AnswerConsent() || SitThroughAd() || LeaveResult() || ListenToMascot() || FollowPointer() ||
+           PickBonus() || AcceptRewards() || DeclineOffer();
 }
 
 bool Player::AnswerConsent() {
@@ -118,8 +125,10 @@ bool Player::LeaveResult() {
     _driver.Step();
     if (engine::Scenes::ActiveName() == "Loader") {
         _chronicle.PrintMatch();
+        ++_matchesFinished;
         _hasErrands = true;
         _speedTaps = 0;
+        _isDone = IsDone();  // the loading screen is gone by the next look
     }
     return true;
 }
@@ -127,12 +136,14 @@ bool Player::LeaveResult() {
 bool Player::ListenToMascot() {
     // He reads before he taps.
     const auto mascot = engine::FindInScene<tutorial::MascotView>();
-    return mascot && mascot->Owner().Get<ui::Container>()->GetVisibility() == ui::Visibility::Visible && TryTapObject("MascotView/Next");
+    return mascot && mascot->Owner().Get<ui::Container>()->GetVisibility() == ui::Visibility::Visible &&
+           TryTapObject("MascotView/Next");
 }
 
 bool Player::FollowPointer() {
     const auto pointer = engine::FindInScene<tutorial::UIHardPointer>();
-    return pointer && pointer->Target() && (TryTapObject("UIHardPointer/AnyPlace") || TryTapObject(pointer->Target()->Owner().Path()));
+    return pointer && pointer->Target() &&
+           (TryTapObject("UIHardPointer/AnyPlace") || TryTapObject(pointer->Target()->Owner().Path()));
 }
 
 bool Player::PickBonus() {
@@ -145,7 +156,8 @@ bool Player::PickBonus() {
 }
 
 bool Player::AcceptRewards() {
-    return TryTapText("Tap to open") || TryTapText("Tap to continue") || TryTapObject("ChestPopup") || TryTapObject("UnlockPopup/Words/Ok");
+    return TryTapText("Tap to open") || TryTapText("Tap to continue") || TryTapObject("ChestPopup") ||
+           TryTapObject("UnlockPopup/Words/Ok");
 }
 
 bool Player::DeclineOffer() {
@@ -154,7 +166,8 @@ bool Player::DeclineOffer() {
 
 bool Player::SpeedUp() {
     const auto toggles = ObjectsAt("AdSpeed");
-    if (_speedTaps == MostSpeedTaps || toggles.empty() || toggles.front()->Get<ui::Toggle>()->IsOn() || !TryTapObject("AdSpeed")) {
+    if (_speedTaps == MostSpeedTaps || toggles.empty() || toggles.front()->Get<ui::Toggle>()->IsOn() ||
+        !TryTapObject("AdSpeed")) {
         return false;
     }
     ++_speedTaps;
@@ -183,6 +196,10 @@ bool Player::StartMatch() {
 
 bool Player::CloseWindow() {
     return TryTapObject("Frame/Close") || TryTapObject("Buttons/Resume") || TryTapObject("Buttons/Ok");
+}
+
+bool Player::LeaveLockedStage() {
+    return !ObjectsAt("Play/Lock").empty() && TryTapObject("PreviousStage");
 }
 
 bool Player::ReturnToBattlePage() {

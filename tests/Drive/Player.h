@@ -20,6 +20,9 @@ public:
     /// Stops on the main screen, with that stage won and the errands run.
     void PlayToStage(int stageNumber, double seconds);
 
+    /// Stops on the loading screen that follows the result of a match.
+    void FinishMatch(double seconds);
+
     bool buysUpgrades = true;
 
 private:
@@ -40,6 +43,7 @@ private:
     bool RunErrands();
     bool StartMatch();
     bool CloseWindow();
+    bool LeaveLockedStage();
     bool ReturnToBattlePage();
 
     /// What `Errands` act through.
@@ -56,6 +60,7 @@ private:
     std::function<bool()> _goal;
     bool _isDone = false;
     bool _hasErrands = false;
+    int _matchesFinished = 0;
     int _speedTaps = 0;  // in this match
 };
 

@@ -15,6 +15,8 @@ public:
 
     /// Every entry so far, of any level.
     const std::vector<engine::LogEntry>& Entries() const { return _entries; }
+    /// Frees their memory. The unclaimed errors stay.
+    void ForgetEntries() { _entries = std::vector<engine::LogEntry>(); }
 
     /// Claims the errors and exceptions that contain `text`, and tells how many there were.
     int TakeErrors(std::string_view text);
