@@ -56,7 +56,14 @@ std::string TextOf(const boot::RecordModel<Record>& model) {
     return RecordOf(model).ToJsonText();
 }
 
-/// Locked chests are left out: they are entered whenever their stage is shown, and need no saving.
+/// Empty piles of blueprints are left out: they are entered whenever they are counted, and need no saving.
+std::string TextOf(const boot::PlayerResourcesModel& model) {
+    boot::PlayerResourcesData record = RecordOf(model);
+    std::erase_if(record.BluePrints, [](const auto& pile) { return pile.Count == 0; });
+    return record.ToJsonText();
+}
+
+/// So are locked chests, which are entered whenever their stage is shown.
 std::string TextOf(const boot::StageProgressModel& model) {
     std::string text;
     for (const auto& [stage, grade] : RecordOf(model).StageProgresses) {
