@@ -117,6 +117,20 @@ TEST_F(Offers, APeriodRunsOutAndBeginsAgainWithTheNextScreen) {
     EXPECT_EQ(pack->PeriodStart(), common::UtcNow());
 }
 
+TEST_F(Offers, NoCountdownIsLeftAtZeroForAPlayerWhoReturnsDaysLater) {
+    The<OfferPopup>().InitializeAndShow(Find("offer_frosty_boost"), "test");
+    Wait(0.5);
+    MoveClock(48);
+    Restart();
+    Arrive();
+    EXPECT_FALSE(drive::Sees("00:00:00"));
+
+    OpenPage("Shop");
+    ScrollTo("DailyOffers");
+    EXPECT_TRUE(drive::Sees("Frosty Boost"));
+    EXPECT_FALSE(drive::Sees("00:00:00"));
+}
+
 TEST_F(Offers, AOneTimeOfferArrivesOnceHoweverOftenItIsTapped) {
     int expected = Gems();
     for (const auto* item : static_cast<const ProductPackOffer&>(*Find("offer_first_purchase"))
@@ -154,11 +168,11 @@ TEST_F(Offers, TheCarouselWrapsAndLosesABoughtOffer) {
     ScrollTo("OffersSection");
     TapObject("PreviousOffer");
     Wait(0.2);
-    EXPECT_TRUE(drive::PointOnText("Arcane Secret"));
-    EXPECT_EQ(Data().PlayerStatistics().GetOfferShowCount("offer_beam"), 1);
+    EXPECT_TRUE(drive::PointOnText("Learn Ice Block"));
+    EXPECT_EQ(Data().PlayerStatistics().GetOfferShowCount("offer_frosty_boost"), 1);
     EXPECT_THAT(support::AnalyticsSoFar(), HasSubstr("coroucel"));
 
-    for (const char* id : {"offer_beam", "offer_starter"}) {
+    for (const char* id : {"offer_frosty_boost", "offer_beam", "offer_starter"}) {
         TapBuy(id);
         Wait(0.5);
     }

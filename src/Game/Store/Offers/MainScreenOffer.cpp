@@ -31,6 +31,12 @@ void MainScreenOffer::WhenCreated() {
     noAdsOfferIcon->OnTap.Subscribe(this, &MainScreenOffer::TryShowNoAdsOffer);
 }
 
+engine::Routine MainScreenOffer::ShowFirstOffers() {
+    // The shop starts in this frame too, and its screens begin a new period where the last has run out.
+    co_await engine::EndOfFrame{};
+    ShowNextOffer();
+}
+
 void MainScreenOffer::ShowNextOffer() {
     const OfferList available = offerProvider->GetAvailableOffers();
     ShowNoAdsIcon(available);

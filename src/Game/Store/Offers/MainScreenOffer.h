@@ -27,9 +27,10 @@ public:
 
 private:
     void WhenCreated() override;
-    void FirstUpdate() override { ShowNextOffer(); }
+    void FirstUpdate() override { Start(ShowFirstOffers()); }
     void Update() override { _timer.Update(); }
 
+    engine::Routine ShowFirstOffers();
     void ShowNoAdsIcon(const OfferList& available);
     void ShowOtherIcon(const OfferList& available);
     void TryShowOffer() { ShowOfferPopUp(_otherOffer); }

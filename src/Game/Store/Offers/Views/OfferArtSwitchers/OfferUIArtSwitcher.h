@@ -16,6 +16,7 @@ public:
     void SetOrange() { SetState(OfferUIArtType::Orange); }
     void SetGreen() { SetState(OfferUIArtType::Green); }
     void SetPurple() { SetState(OfferUIArtType::Purple); }
+    void Debug_SetState(OfferUIArtType value) { SetState(value); }
 
 private:
     void WhenCreated() override { SetState(artType); }
