@@ -2,6 +2,7 @@
 #include "Engine/Scene/World.h"
 #include "Game/Boot/Analytics/AnalyticsObject.h"
 #include "Game/Boot/Analytics/CrashReportObject.h"
+#include "Game/Boot/ContextScreen/AndroidContextScreenController.h"
 #include "Game/Boot/ContextScreen/IOSContextScreenController.h"
 #include "Game/Boot/Loader/SceneRouter.h"
 #include "Game/Boot/Pages/PageEventHandler.h"
@@ -9,6 +10,7 @@
 #include "Game/Boot/RemoteConfigs/AppSettingsConfig.h"
 #include "Game/Common/LoggerSystem/Logger.h"
 #include "Game/Store/Advertising/AdvertisingLauncher.h"
+#include "Game/Version.h"
 #include "Support/BootedGameTest.h"
 
 using namespace boot;
@@ -52,6 +54,7 @@ TEST_F(Loader, WaitsForConsentAndKeepsThePlayerAndTheAnswer) {
     Wait(5);
     EXPECT_EQ(Scenes::ActiveName(), "Loader");
     EXPECT_FALSE(AnalyticsObject::Initialized());
+    UntilText(std::string(game::Version()), 1);
     Answer("Accept");
     UntilScene("TutorialCore", 1);
     EXPECT_TRUE(AnalyticsObject::Initialized());
@@ -74,6 +77,16 @@ TEST_F(Loader, ARefusalStartsTheServicesWithoutTracking) {
     EXPECT_TRUE(AnalyticsObject::Initialized());
     EXPECT_TRUE(store::AdvertisingLauncher::Instance()->IsInitialized());
     EXPECT_EQ(AnalyticsSoFar(), "");
+}
+
+TEST_F(Loader, OfTwoAnswersInOneFrameTheFirstHolds) {
+    Launch();
+    UntilText("Your privacy");
+    const auto view = FindInScene<AndroidContextScreenView>();
+    view->AllowTap();
+    view->DeniedTap();
+    UntilScene("TutorialCore", 1);
+    EXPECT_EQ(Consent(), PermissionStatus::Allowed);
 }
 
 TEST_F(Loader, AStartElsewhereReturnsThereAndLaterRunsKeepTheSingles) {

@@ -1,10 +1,14 @@
 #include "Engine/Assets/Register.h"
 #include "Game/Casting/AutoTower/Modules/ModuleData.h"
 #include "Game/Common/Helpers/CoroutineHelpers.h"
+#include "Game/Common/Helpers/MathHelpers.h"
 #include "Game/Common/Helpers/ParserHelper.h"
 #include "Game/Common/Helpers/StringHelper.h"
 #include "Game/Common/Helpers/UIExtensions.h"
+#include "Game/Common/LoggerSystem/ConsoleLogOutput.h"
+#include "Game/Common/LoggerSystem/EventKey.h"
 #include "Game/Common/LoggerSystem/Logger.h"
+#include "Game/Common/LoggerSystem/Match/MissionLogger.h"
 #include "Game/Common/Tools/ProtectedCoroutineLauncher.h"
 #include "Game/Common/Tools/Timer.h"
 #include "Support/EngineTest.h"
@@ -106,6 +110,11 @@ TEST_F(Tools, SheetCells) {
     EXPECT_THROW(ParserHelper::ParseIntensityKeys({}, "Flat"), ArgumentNullError);
 }
 
+TEST_F(Tools, APointExactlyAtTheRangeIsOutside) {
+    EXPECT_FALSE(MathHelpers::InRange({}, {3, 0, 4}, 5));
+    EXPECT_TRUE(MathHelpers::InRange({}, {3, 0, 4}, 5.01f));
+}
+
 TEST_F(Tools, AnElementOverTheEdgeIsGivenAPlaceInside) {
     RectTransform& rect = SceneObject::CreateRect("Hand")->GetRect();
     rect.SetPosition({520, 400, 0});
@@ -142,6 +151,15 @@ TEST_F(Tools, LogLinesNameTheirSender) {
     EXPECT_EQ(log.Entries()[0].text, "[Timer] forced");
     EXPECT_EQ(log.Entries()[1].text, "[Shop] text");
     EXPECT_EQ(log.Entries()[2].text, "[Unknown] ");
+}
+
+TEST_F(Tools, TheConsoleOutputPrintsLinesButKeepsQuietAboutEvents) {
+    const Ref<Logger> logger = Spawn<Logger>(R"({"common::Logger": {"loggerConfig": {}}})");
+    logger->AddOutput(std::make_unique<ConsoleLogOutput>());
+    logger->Log(EventKey::MatchStart().ToString() + " " + MissionHelper::GetMissionId(3, 1));
+    Logger::Send(IGameEvent());
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_EQ(log.Entries()[0].text, "match_start mission_3_c1");
 }
 
 TEST_F(Tools, AFailingOutputCostsTheLaterOnesOneEvent) {

@@ -24,6 +24,8 @@ void AndroidContextScreenController::ShowContextScreenIfNeed() {
 void AndroidContextScreenController::Ask() {
     const engine::Ref<AndroidContextScreenView> view = androidContextScreenViewTemplate.Instantiate();
     view->UserResponse.Subscribe(this, [this, view](bool allowed) {
+        // The view lasts to the end of the frame, and the services start on the first answer.
+        view->UserResponse.Unsubscribe(this);
         view->Owner().Destroy();
         ApplyAnswer(allowed);
     });
