@@ -117,6 +117,17 @@ TEST_F(Sheets, EachSpellReadsItsOwnColumns) {
 TEST_F(Sheets, ABadLineFailsTheWholeParseWithItsReason) {
     const std::pair<std::function<void()>, const char*> cases[] = {
         {[] { StageParser::ParseCsvToData(Tabs("0|3|Dunes")); }, "Index 3 is outside"},
+        {[] { WaveParser::ParseCsvToData(Tabs("0|1|2|3|Bat|2|0")); }, "Index 8 is outside"},
+        {[] { WaveParser::ParseCsvToData(Tabs("0|1|x|3|Bat|2|0|0|1|0|Flat|Boss|")); }, "cellValue 2: x"},
+        {[] { WaveParser::ParseCsvToData(Tabs("0|1|2|3|Bat|2|0|0|1|0|Flat|Huge|")); },
+         "Unknown enum string: Huge"},
+        {[] { StageTargetProgressParser::ParseCsvToData(Tabs("7|1|2|3|4|5|6|7|8")); }, "Index 9 is outside"},
+        {[] { StageTargetProgressParser::ParseCsvToData(Tabs("7|1.5|2|3|4|5|6|7|8|9")); },
+         "cellValue 1: 1.5"},
+        {[] { EnemyParser::ParseCsvToData(Tabs("|1|Bat|1|5|2|||||||")); }, "Index 13 is outside"},
+        {[] { EnemyParser::ParseCsvToData(Tabs("|1|Bat|1|many|2||||||||")); }, "cellValue 4: many"},
+        {[this] { SpellParser::ParseCsvToData(Tabs("0|4|2|Name||Short|Long|rare|8|9|||1|13|14"), rarities); },
+         "Index 15 is outside"},
         {[] { StageParser::ParseCsvToData("version"); }, "cellValue 0: version"},
         {[] { StageParser::ParseCsvToData(Tabs("0|3|T|s|1|4|1|1|2||Moon|8||0")); },
          "Unknown enum string: Moon"},
@@ -223,6 +234,24 @@ TEST_F(BonusSheet, NeedsABonusAndEveryColumnItReads) {
                 ThrowsMessage<Error>(HasSubstr("Unknown columnKey wind_blow_module")));
 }
 
+TEST_F(BonusSheet, ABadLineFailsTheWholeParseWithItsReason) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"bonus_type=Mana", "Unknown enum string: Mana"},
+        {"version=1|bonus_type=Health|castle_hp=lots", ": lots"},
+        {"version=1|bonus_type=Health|castle_hp=5|one_time=yes", "cellValue: yes"},
+        {"version=1|bonus_type=SpellModule|spell_id=9", "spellId"},
+        {"version=1|bonus_type=SpellModule|spell_id=0|stun_module=true|stun_inner=Fire,Mud",
+         "Unknown enum string: Mud"}};
+    for (const auto& [line, reason] : cases) {
+        EXPECT_THAT([&] { Parse({line}); }, ThrowsMessage<Error>(HasSubstr(reason))) << line;
+    }
+
+    HeaderIndexProvider header;
+    header.Initialize(Tabs("version|bonus_type"));
+    EXPECT_THAT([&] { BonusParser::ParseCsvToData("1", header); },
+                ThrowsMessage<Error>(HasSubstr("Index 1 is outside")));
+}
+
 struct RecordingHttp : IHttp {
     HttpResponse Get(const HttpRequest& request) override { return {200, request.url}; }
 };
@@ -256,7 +285,7 @@ TEST_F(Sheets, OneIsDownloadedAndADeadServerIsAnError) {
     };
     EXPECT_EQ(TowerMetaProgressionParser::ParseCsvToData(load()).at(0).Damage, 4);
     server.reset();
-    EXPECT_THROW(load(), IoError);
+    EXPECT_THAT(load, ThrowsMessage<IoError>(HasSubstr("onnect")));
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "Engine/Assets/AssetLibrary.h"
+#include "Game/Casting/AutoTower/Configs/SpellCollectionConfig.h"
+#include "Game/Casting/AutoTower/Configs/SpellConfig.h"
 #include "Game/Legacy/BoardMatch/Bots.h"
 #include "Game/Legacy/BoardMatch/MatchBookkeeping.h"
 #include "Game/Legacy/BoardMatch/QuestsEditorConstants.h"
@@ -7,6 +9,7 @@
 #include "Game/Legacy/Commands/FigureCommandsExecutor.h"
 #include "Game/Legacy/Figures/FigureAnimationConfigs.h"
 #include "Game/Legacy/Figures/FigureTeamExtensions.h"
+#include "Game/Legacy/Spells/Mana/TeamSpellsConfig.h"
 #include "Support/EngineTest.h"
 
 using namespace engine;
@@ -88,6 +91,18 @@ TEST_F(BoardTemplate, TeamsSpeedsAndQuestIds) {
         EXPECT_EQ(QuestsEditorConstants::TryParseQuestId(text), parsed) << text;
     }
     EXPECT_THROW(QuestsEditorConstants::TryParsePrefix("odd"), ArgumentError);
+}
+
+TEST_F(BoardTemplate, EachSideHasSpellsThatCanBeCastByHand) {
+    const auto catalogue = LoadAsset<casting::SpellCollectionConfig>("dev/prototype/Spells.json");
+    for (const FigureTeam team : EnumValues<FigureTeam>()) {
+        const auto side = LoadAsset<TeamSpellsConfig>("dev/two-player/" + EnumName(team) + "Spells.json");
+        EXPECT_EQ(side->team, team);
+        EXPECT_FALSE(side->spells.empty());
+        for (const Ref<casting::SpellConfig>& spell : side->spells) {
+            EXPECT_TRUE(catalogue->GetSpell(spell->id) == spell) << spell->displayName;
+        }
+    }
 }
 
 TEST_F(BoardTemplate, WhatWasNeverWrittenSaysSo) {

@@ -1,8 +1,13 @@
+#include "Engine/Scene/Template.h"
+#include "Engine/Scene/World.h"
 #include "Engine/Ui/Container.h"
+#include "Engine/Ui/Widget.h"
+#include "Game/Battlefield/GameUnits/EnemyHolder.h"
 #include "Game/Tutorial/HardPointer/SceneHardPointer.h"
 #include "Game/Tutorial/HardPointer/UIHardPointer.h"
 #include "Game/Tutorial/Scenario/Actions/DeckActions.h"
 #include "Support/GamePrototypeTest.h"
+#include "Support/GameTest.h"
 
 namespace {
 
@@ -76,6 +81,35 @@ TEST_F(DeckActions, TheCastPointerWaitsForACompleteCastAndSkipsAMissingEnemy) {
     EXPECT_TRUE(pointer->Owner().Get<ui::Container>()->IsShown());
     EXPECT_TRUE(StepUntil([&] { return completions == 2; }));
     EXPECT_FALSE(pointer->Owner().Get<ui::Container>()->IsShown());
+}
+
+using ScenePointer = support::GameTest;
+
+TEST_F(ScenePointer, LetsATouchThroughOnItsEnemyAndNowhereElse) {
+    Open("Prototype");
+    Wait(3);
+    TapText("Thunderbolt");
+    const auto pointer =
+        engine::Template<SceneHardPointer>("templates/tutorial/ScenePointer.json").Instantiate();
+    const auto mana = engine::FindInScene<bonuses::ManaService>()->PlayerMana();
+    const auto holder = engine::FindInScene<battlefield::EnemyHolder>();
+
+    pointer->Focus(holder->Spawn(battlefield::EnemyVariant::Orc, engine::Vec3(3.8f, 0, 8), "")->Owner(), 0, 0,
+                   true);
+    Wait(1);
+    Shot("scene-pointer-edge.png");
+    pointer->Focus(holder->Spawn(battlefield::EnemyVariant::Skeleton, engine::Vec3(-1, 0, 8), "")->Owner(), 0,
+                   320, true);
+    Wait(1);
+    Shot("scene-pointer.png");
+
+    const engine::Vec2 hole =
+        drive::FlipY(ui::ScreenRect(pointer->Owner().Find("Area/Spot")->GetRect()).Center());
+    const int before = mana->CurrentMana();
+    Tap(hole + engine::Vec2(0, 200));
+    EXPECT_GE(mana->CurrentMana(), before);
+    Tap(hole);
+    EXPECT_LT(mana->CurrentMana(), before);
 }
 
 }  // namespace

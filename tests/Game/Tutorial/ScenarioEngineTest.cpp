@@ -199,6 +199,11 @@ TEST_F(ScenarioEngine, TheScenePointerFollowsItsTargetAndChangesHandsAtTheEdge) 
     Step();
     EXPECT_TRUE(spot->Find("LeftHand")->IsActive());
 
+    // The hole is as wide as the sprite is drawn, whatever the size of its art.
+    pointer->Focus(Spawn(R"({"engine::SpriteRenderer": {"sprite": "art/icons/lock.svg", "size": [4, 1]}})"),
+                   20, 0, false);
+    EXPECT_NEAR(spot->GetRect().WorldRect().Width(), 420, 1);
+
     pointer->Focus(SceneObject::Create("Unseen"), 0, 300, false);
     EXPECT_EQ(TakeErrors("SpriteRenderer"), 1);
     EXPECT_EQ(pointer->Owner().Get<ui::Container>()->GetVisibility(), ui::Visibility::Hidden);

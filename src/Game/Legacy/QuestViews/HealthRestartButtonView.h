@@ -32,7 +32,7 @@ public:
     engine::Event<> OnRestart;
 
 private:
-    void WhenCreated() override { SetInteractable(false); }
+    void FirstUpdate() override { SetInteractable(false); }
     void ShowInteractable();
 
     engine::Ref<ui::Container> highlightContainer;

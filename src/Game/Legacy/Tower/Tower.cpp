@@ -35,7 +35,7 @@ const boot::TowerMetaProgressModel& Tower::TowerMetaProgress() const {
     throw engine::NotImplementedError("The tower's meta progress is not implemented.");
 }
 
-void Tower::WhenCreated() {
+void Tower::FirstUpdate() {
     legacy::TowerWeapon& weapon = TowerWeapon();
     if (towerConfig->projectileVariant != ProjectileVariantOld::Undefined) {
         weapon.ProjectileVariant = towerConfig->projectileVariant;

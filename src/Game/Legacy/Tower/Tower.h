@@ -60,7 +60,7 @@ protected:
     virtual const boot::TowerMetaProgressModel& TowerMetaProgress() const;
 
 private:
-    void WhenCreated() override;
+    void FirstUpdate() override;
     void WhenDestroyed() override { _searchRoutine.Stop(); }
 
     legacy::TowerWeapon& TowerWeapon() const { return TowerBonus().TowerWeapon; }

@@ -60,8 +60,7 @@ void SceneHardPointer::Frame(const engine::Camera& camera, const engine::SceneOb
 
     const engine::SpriteRenderer& renderer = *sceneObject.GetInChildren<engine::SpriteRenderer>();
     const Vec3 center = renderer.GetTransform().Position();
-    const Vec2 half =
-        renderer.GetSprite().Size() / engine::ArtPixelsPerUnit * Vec2(renderer.GetTransform().Scale()) / 2.f;
+    const Vec2 half = renderer.Size() * Vec2(renderer.GetTransform().Scale()) / 2.f;
     const Vec3 extents(half.x, 0, half.y);
     const Vec2 size = onCanvas(center + extents) - onCanvas(center - extents) + offset;
     sceneObjectUiPointerRect->SetSize(glm::max(size, minSize));
