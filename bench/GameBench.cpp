@@ -136,11 +136,13 @@ void LastStageWave(benchmark::State& state) {
         state.SkipWithError("The last stage was not won at top speed.");
         return;
     }
+    // By the median, or the first wave would win for the one frame that draws the whole level's art.
     const auto& [wave, times] =
-        *std::ranges::max_element(waves, {}, [](const auto& entry) { return entry.second.Mean(); });
+        *std::ranges::max_element(waves, {}, [](const auto& entry) { return entry.second.Percentile(50); });
     state.counters["wave"] = wave;
     state.counters["mean_ms"] = times.Mean();
     state.counters["p99_ms"] = times.Percentile(99);
+    state.counters["max_ms"] = times.Percentile(100);
     state.counters["drawCalls"] = drawCalls;
 }
 BENCHMARK(LastStageWave)->Iterations(1)->Unit(benchmark::kSecond);
