@@ -11,7 +11,7 @@ namespace {
 
 constexpr double Patience = 1200;  // seconds, for the errands and any one match
 /// The save grows a little, and a spell or an enemy that is new loads its assets for good.
-constexpr size_t BytesAMatchMayKeep = 32 * 1024;
+constexpr size_t BytesAMatchMayKeep = 16 * 1024;
 
 const Command FinishMatch("finish-match",
                           [](Driver& driver, Arguments&) { Player(driver).FinishMatch(Patience); });
