@@ -26,8 +26,9 @@ void AddAssets(support::TestEngine& game) {
 std::string Figure(int index, int pieces) {
     std::string children;
     for (int i = 0; i < pieces; ++i) {
-        children += fmt::format(R"({}{{"name": "Piece{}", "engine::SpriteRenderer": {{"sprite": "{}.svg"}}}})",
-                                i > 0 ? "," : "", i, (index + i) % 10);
+        children +=
+            fmt::format(R"({}{{"name": "Piece{}", "engine::SpriteRenderer": {{"sprite": "{}.svg"}}}})",
+                        i > 0 ? "," : "", i, (index + i) % 10);
     }
     return fmt::format(R"({{"position": [{}, 0, {}], "engine::Animator": {{"machine": "walker.json"}}, {}
                            "children": [{}]}})",
@@ -36,10 +37,11 @@ std::string Figure(int index, int pieces) {
 }
 
 std::string Emitter(int index) {
-    return fmt::format(R"({{"position": [{}, 1, {}], "engine::ParticleSystem": {{"sprite": "{}.svg", "additive": {},
+    return fmt::format(
+        R"({{"position": [{}, 1, {}], "engine::ParticleSystem": {{"sprite": "{}.svg", "additive": {},
         "loop": true, "rate": 50, "speed": [0.5, 1], "size": [0.2, 0.4], "spin": [-90, 90], "force": [0, -1, 0],
         "sizeOverLife": [0.5, 1, 0.2], "alphaOverLife": [1, 1, 0], "colorOverLife": ["#FFF", "#FC3", "#F51"]}}}})",
-                       index % 7 - 3, 2 + index * 0.35, index % 10, index % 2 == 0);
+        index % 7 - 3, 2 + index * 0.35, index % 10, index % 2 == 0);
 }
 
 /// A whole frame, drawing included, with 1,000 animated sprites in figures of so many pieces, and 2,000

@@ -46,8 +46,8 @@ void Chronicle::PrintMatch() {
     const auto result = boot::GameDataService::Instance().PlayerProgress().LeastMatchResult().value();
     const int stage = result.StageNumber.value();
     fmt::print("stage {}: {}, {} of {} waves, {:.1f} minutes, castle {}%, {} gold, {} gems\n", stage,
-               engine::EnumName(result.MatchResult), result.WaveNumber.value(), result.TotalWaves.value(), _minutes,
-               _castlePercents, result.GoldCollected.value(), result.GemsCollected.value());
+               engine::EnumName(result.MatchResult), result.WaveNumber.value(), result.TotalWaves.value(),
+               _minutes, _castlePercents, result.GoldCollected.value(), result.GemsCollected.value());
     std::fflush(stdout);
     ++_tries[stage];
     _wonStage = result.MatchResult == boot::MatchResult::Win ? std::optional(stage) : std::nullopt;
@@ -66,8 +66,8 @@ void Chronicle::PrintStageIfWon() {
             cardLevels.push_back(card.Level);
         }
     }
-    fmt::print("won {} tries {} minutes {:.1f} castle {} level {} gold {} gems {} attack {} cards {}\n", *stage,
-               _tries[*stage], _minutes, _castlePercents, data.PlayerProgress().Level(),
+    fmt::print("won {} tries {} minutes {:.1f} castle {} level {} gold {} gems {} attack {} cards {}\n",
+               *stage, _tries[*stage], _minutes, _castlePercents, data.PlayerProgress().Level(),
                data.PlayerResources().GetCurrencyBalance(boot::CurrencyType::Soft),
                data.PlayerResources().GetCurrencyBalance(boot::CurrencyType::Hard),
                hero::AtkCalculator::CalculateTotalAtkPercents(), fmt::join(cardLevels, " "));

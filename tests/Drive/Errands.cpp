@@ -47,7 +47,8 @@ std::optional<boot::SpellId> BestAffordableCard() {
                !service->CalculateCardUpgradeCost(*card).CanUpgrade;
     });
     const auto rank = [&](const auto& card) {
-        return std::pair(card->SpellId != boot::SpellId::MagicBolt, service->CalculateCardUpgradeCost(*card).GoldCost);
+        return std::pair(card->SpellId != boot::SpellId::MagicBolt,
+                         service->CalculateCardUpgradeCost(*card).GoldCost);
     };
     return cards.empty() ? std::nullopt : std::optional(std::ranges::min(cards, {}, rank)->SpellId);
 }
@@ -88,7 +89,8 @@ void Errands::Upgrade() {
 void Errands::ChooseStage() {
     const auto isWon = [] {
         const auto stage = engine::FindInScene<flow::CampaignStageNumUI>()->GetCurrentStage();
-        return engine::Contains(boot::GameDataService::Instance().Player().CompletedStages(), stage->stageNumber);
+        return engine::Contains(boot::GameDataService::Instance().Player().CompletedStages(),
+                                stage->stageNumber);
     };
     bool canGoOn = _press("NavBar/BattleTab");
     for (int i = 0; i < MostRepeats && canGoOn; ++i) {
@@ -166,7 +168,8 @@ void Errands::SocketGems() {
 }
 
 void Errands::MergeGems() {
-    const bool canMerge = PointOnObject("GemsTab/Merge") && !MetaGameContext::Instance()->GemMerger()->GetGemPacksToMerge().empty();
+    const bool canMerge = PointOnObject("GemsTab/Merge") &&
+                          !MetaGameContext::Instance()->GemMerger()->GetGemPacksToMerge().empty();
     if (canMerge && _press("GemsTab/Merge") && _press("MergeAll")) {
         SocketGems();
     }

@@ -65,7 +65,9 @@ bool Sees(const std::string& part) {
 
 bool SeesIn(const std::string& path, const std::string& part) {
     return std::ranges::any_of(ObjectsAt(path), [&](const auto& object) {
-        return std::ranges::any_of(object->template GetAllInChildren<ui::Text>(), [&](const auto& text) { return text->VisibleText().find(part) != std::string::npos; });
+        return std::ranges::any_of(object->template GetAllInChildren<ui::Text>(), [&](const auto& text) {
+            return text->VisibleText().find(part) != std::string::npos;
+        });
     });
 }
 

@@ -28,16 +28,23 @@ protected:
     static std::string Stage(int number, int waves = 10, std::string_view fields = R"("title": "Test")") {
         std::vector<std::string> list;
         for (int wave = 1; wave <= waves; ++wave) {
-            list.push_back(fmt::format(R"({{"waveNumber": {}, "delayEnd": 1, "subWaves": [{{"enemyVariant": "Skeleton",
-                                           "targetCount": 1, "startTimeSeconds": 600, "endTimeSeconds": 600}}]}})", wave));
+            list.push_back(
+                fmt::format(R"({{"waveNumber": {}, "delayEnd": 1, "subWaves": [{{"enemyVariant": "Skeleton",
+                                           "targetCount": 1, "startTimeSeconds": 600, "endTimeSeconds": 600}}]}})",
+                            wave));
         }
-        return fmt::format(R"({{"stageNumber": {0}, "stageId": "stage_{0}", "bestThanPlayers": {{"x": 10, "y": 60}},
-                               "waves": [{1}], {2}}})", number, fmt::join(list, ","), fields);
+        return fmt::format(
+            R"({{"stageNumber": {0}, "stageId": "stage_{0}", "bestThanPlayers": {{"x": 10, "y": 60}},
+                               "waves": [{1}], {2}}})",
+            number, fmt::join(list, ","), fields);
     }
 
     void SetStages(const std::vector<std::string>& stages) {
-        AddFile("configs/stages/Stages.json",
-                fmt::format(R"({{"type": "boot::StageCollectionConfig", "stageCollectionVariants": [{{"stages": [{}]}}]}})", fmt::join(stages, ",")));
+        AddFile(
+            "configs/stages/Stages.json",
+            fmt::format(
+                R"({{"type": "boot::StageCollectionConfig", "stageCollectionVariants": [{{"stages": [{}]}}]}})",
+                fmt::join(stages, ",")));
     }
 
     /// Opens the main screens unless the game runs, and returns once the first wave has started.
@@ -50,7 +57,9 @@ protected:
         UntilWaves();
     }
 
-    void UntilWaves() { Until([] { return Context().WaveLauncher()->IsWavesStarted(); }, "the waves", 5); }
+    void UntilWaves() {
+        Until([] { return Context().WaveLauncher()->IsWavesStarted(); }, "the waves", 5);
+    }
     void Force(boot::MatchResult result) { Startup().Start(Startup().ForceResult(result)); }
 
     /// Picks the bonuses that come up meanwhile.

@@ -21,7 +21,8 @@ protected:
         AddFile("configs/rewards/StageDrops.json", R"({"type": "rewards::StageDropsConfig", "dropData": [
             {"stageNumber": 1, "shardDrops": [{"rarity": "Common", "fixedDrop": 6, "chance": 300}]},
             {"stageNumber": 2, "experience": {"value": 100}}]})");
-        AddFile("configs/rewards/GameProgression.json", R"({"type": "rewards::GameProgressionConfig", "maxLevel": 30,
+        AddFile("configs/rewards/GameProgression.json",
+                R"({"type": "rewards::GameProgressionConfig", "maxLevel": 30,
             "baseCalcualtion": {"baseExperience": 100, "multiplier": 1, "growStep": -1}})");
         AddFile("tables/level_rewards.json", R"([
             {"progressionsValue": 2, "type": "Gold", "count": 300},
@@ -38,13 +39,16 @@ protected:
     void OpenMainScreen(const std::string& progress = R"("Experience": 0)") {
         const std::string unlocked = engine::ToJson(AllFeatures()).Dump();
         PlantSave(fmt::format(R"({{"player_progress_data_1.1": {{"UnlockedItems": {}, {},
-                                   "DeckSlotIndexState": {{"0": 1, "1": 0, "2": 0, "3": 0}}}}}})", unlocked, progress));
+                                   "DeckSlotIndexState": {{"0": 1, "1": 0, "2": 0, "3": 0}}}}}})",
+                              unlocked, progress));
         Open("Meta");
         Wait(2);
     }
 
     void ComeBackFromStage(int stage) {
-        OpenMainScreen(fmt::format(R"("LeastMatchResult": {{"StageNumber": {}, "CoreLevel": 1, "GoldCollected": {}}})", stage, MatchGold));
+        OpenMainScreen(
+            fmt::format(R"("LeastMatchResult": {{"StageNumber": {}, "CoreLevel": 1, "GoldCollected": {}}})",
+                        stage, MatchGold));
     }
 
     void RestartMainScreen() {
@@ -70,10 +74,14 @@ protected:
     }
 
     template <class T>
-    static T& The() { return *engine::FindInScene<T>(engine::Search::All); }
+    static T& The() {
+        return *engine::FindInScene<T>(engine::Search::All);
+    }
     static rewards::RewardService& Service() { return The<rewards::RewardService>(); }
     static rewards::RewardView& Screen() { return The<rewards::RewardView>(); }
-    static boot::PlayerResourcesModel& Resources() { return boot::GameDataService::Instance().PlayerResources(); }
+    static boot::PlayerResourcesModel& Resources() {
+        return boot::GameDataService::Instance().PlayerResources();
+    }
     static int Gold() { return Resources().GetCurrencyBalance(boot::CurrencyType::Soft); }
 
     const rewards::RewardFactory factory;

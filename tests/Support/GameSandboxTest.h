@@ -9,7 +9,8 @@
 
 namespace support {
 
-/// The whole game in the developer scene `Battlefield`: the shipped match without spells, on a test's own waves.
+/// The whole game in the developer scene `Battlefield`: the shipped match without spells, on a test's own
+/// waves.
 class SandboxTest : public GameTest {
 protected:
     /// A wave of skeletons that all appear at once.
@@ -22,14 +23,17 @@ protected:
     /// Returns in the frame in which the first wave starts.
     void Play(const std::vector<std::string>& waves = {Wave(1, 2, 0, 60)}) {
         AddFile("dev/battlefield/Stage.json",
-                fmt::format(R"({{"type": "boot::StageConfig", "stageNumber": 99, "waves": [{}]}})", fmt::join(waves, ",")));
+                fmt::format(R"({{"type": "boot::StageConfig", "stageNumber": 99, "waves": [{}]}})",
+                            fmt::join(waves, ",")));
         Open("Battlefield");
         Until([] { return Waves().IsWavesStarted(); }, "the waves");
     }
 
     static boot::CoreGameContext& Context() { return *boot::CoreGameContext::Instance(); }
     static battlefield::WaveLauncher& Waves() { return *Context().WaveLauncher(); }
-    static std::vector<engine::Ref<battlefield::Enemy>> Enemies() { return Context().EnemyHolder()->Enemies(); }
+    static std::vector<engine::Ref<battlefield::Enemy>> Enemies() {
+        return Context().EnemyHolder()->Enemies();
+    }
 
     static void Kill(engine::Ref<battlefield::Enemy> enemy) {
         enemy->Health()->ApplyCumulativeDamage(enemy->Health()->CurrentHealth());

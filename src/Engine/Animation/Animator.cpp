@@ -34,7 +34,8 @@ float Animator::GetFloat(std::string_view name) const {
 }
 
 const std::string& Animator::CurrentState(int layer) const {
-    return _layers.empty() ? At(machine->Layers(), layer).states.front().name : At(_layers, layer).State().name;
+    return _layers.empty() ? At(machine->Layers(), layer).states.front().name
+                           : At(_layers, layer).State().name;
 }
 
 void Animator::WhenEnabled() {

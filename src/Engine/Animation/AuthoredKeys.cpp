@@ -40,7 +40,7 @@ AuthoredKeys AuthoredKeys::ReadNumbers(const Reader& reader) {
 }
 
 std::array<AuthoredKeys, 4> AuthoredKeys::ReadColors(const Reader& reader) {
-    const auto read = [&](float Color::*channel) {
+    const auto read = [&](float Color::* channel) {
         return Read(reader, [channel](const Reader& value) { return engine::Read<Color>(value).*channel; });
     };
     return {read(&Color::r), read(&Color::g), read(&Color::b), read(&Color::a)};

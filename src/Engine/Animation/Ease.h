@@ -27,9 +27,9 @@ enum class Ease {
     OutBounce,
     InOutBounce,
 };
-ENGINE_ENUM(Ease, Linear, Step, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InSine,
-                    OutSine, InOutSine, InBack, OutBack, InOutBack, InElastic, OutElastic, InOutElastic,
-                    InBounce, OutBounce, InOutBounce)
+ENGINE_ENUM(Ease, Linear, Step, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InSine, OutSine,
+            InOutSine, InBack, OutBack, InOutBack, InElastic, OutElastic, InOutElastic, InBounce, OutBounce,
+            InOutBounce)
 
 /// The eased share at `progress`, which is clamped to 0..1. Exactly 0 and 1 at the ends; the back and
 /// elastic eases leave that range on the way.

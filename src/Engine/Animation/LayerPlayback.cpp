@@ -65,7 +65,8 @@ LayerPlayback::DueExit LayerPlayback::NextExit(float clipSeconds, bool onlyTimed
 
 float LayerPlayback::Rate(const AnimatorParameters& parameters) const {
     const AnimationState& state = State();
-    const float rate = state.speed * (state.speedParameterIndex ? parameters[*state.speedParameterIndex].value : 1);
+    const float rate =
+        state.speed * (state.speedParameterIndex ? parameters[*state.speedParameterIndex].value : 1);
     return std::isfinite(rate) ? std::max(rate, 0.f) : 0;
 }
 

@@ -76,11 +76,13 @@ BoundClip Rig::Bind(SceneObject& root, const AnimationClip& clip, float moveScal
         for (const TrackTarget& target : track.targets) {
             auto properties = FindProperties(root, track, target);
             if (properties.empty() && !target.isOptional) {
-                Log::Error(fmt::format("{}: the track \"{}\" of the clip \"{}\" finds nothing to drive in \"{}\".",
-                                       root.Path(), track.name, clip.AssetName(), target.path));
+                Log::Error(
+                    fmt::format("{}: the track \"{}\" of the clip \"{}\" finds nothing to drive in \"{}\".",
+                                root.Path(), track.name, clip.AssetName(), target.path));
             }
             for (std::unique_ptr<AnimatedProperty>& property : properties) {
-                bound.tracks.push_back({&track, ChannelOf(std::move(property), track), isMove ? moveScale : 1});
+                bound.tracks.push_back(
+                    {&track, ChannelOf(std::move(property), track), isMove ? moveScale : 1});
             }
         }
     }

@@ -17,8 +17,8 @@ size_t IndexOfState(const StateLayer& layer, std::string_view name) {
 }
 
 void AddExits(StateLayer& layer, const StateTransition& transition, const AnimatorParameters& parameters) {
-    StateExit exit{IndexOfState(layer, transition.to), Condition(transition.when, parameters), transition.after,
-                   transition.blend};
+    StateExit exit{IndexOfState(layer, transition.to), Condition(transition.when, parameters),
+                   transition.after, transition.blend};
     if (transition.when.empty() && !exit.after) {
         exit.after = 1;
     }

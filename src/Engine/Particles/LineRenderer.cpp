@@ -32,7 +32,8 @@ void LineRenderer::Draw(const RenderContext& context) {
         const Vec2 from = path.back();
         const Vec2 to = ToScreen(context, points[i]);
         const Vec2 aside = Affine2::Turn(to - from).y * (jitter * pixelsPerUnit);
-        const int pieces = Clamp(CeilToInt(glm::distance(from, to) / pixelsPerUnit / PieceLength), 1, MostPieces);
+        const int pieces =
+            Clamp(CeilToInt(glm::distance(from, to) / pixelsPerUnit / PieceLength), 1, MostPieces);
         for (int piece = 1; piece < pieces; ++piece) {
             const float share = static_cast<float>(piece) / static_cast<float>(pieces);
             path.push_back(Lerp(from, to, share) + aside * crackle.Range(-1.f, 1.f));

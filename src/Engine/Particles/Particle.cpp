@@ -32,7 +32,8 @@ Vec3 AnyWayNear(Vec3 axis, float degrees, bool isFlat) {
 
 /// A distance from the centre that fills a disc or a ball evenly.
 float Reach(const ParticleSettings& settings, int dimensions) {
-    const float share = settings.edge ? 1 : std::pow(VisualRandom().Value(), 1.f / static_cast<float>(dimensions));
+    const float share =
+        settings.edge ? 1 : std::pow(VisualRandom().Value(), 1.f / static_cast<float>(dimensions));
     return settings.radius * share;
 }
 
@@ -51,7 +52,8 @@ Launch FromShape(const ParticleSettings& settings, const EmitterPose& emitter) {
         case EmitterShape::Disc:
             return Outwards(AnyWayIn(Right, Forward), Reach(settings, 2));
         case EmitterShape::Circle:
-            return Outwards(glm::inverse(emitter.rotation) * AnyWayIn(Right, emitter.screenUp), Reach(settings, 2));
+            return Outwards(glm::inverse(emitter.rotation) * AnyWayIn(Right, emitter.screenUp),
+                            Reach(settings, 2));
         case EmitterShape::Cone:
             return {LookRotation(axis) * AnyWayIn(Right, Up) * Reach(settings, 2),
                     AnyWayNear(axis, settings.angle, emitter.isFlat)};
@@ -83,7 +85,8 @@ void Particle::Move(float seconds, const ParticleSettings& settings, const Emitt
     age += seconds;
     if (settings.orbit != 0) {
         const bool facesScreen = emitter.isFlat || settings.shape == EmitterShape::Circle;
-        const Quat turn = AngleAxis(settings.orbit * seconds, facesScreen ? glm::cross(Right, emitter.screenUp) : Up);
+        const Quat turn =
+            AngleAxis(settings.orbit * seconds, facesScreen ? glm::cross(Right, emitter.screenUp) : Up);
         position = emitter.position + turn * (position - emitter.position);
         velocity = turn * velocity;
     }

@@ -65,8 +65,8 @@ void PaintParticles(DrawList& list, std::span<const Particle> particles, const P
 
         const Stamp& stamp = stamps[static_cast<size_t>(particle.sprite) % stamps.size()];
         Rect rect = stamp.rect;
-        Affine2 place = isAimed ? Aim(particle, settings, view, size, rect)
-                                : view.sprite * Affine2::Scale(Vec2(size));
+        Affine2 place =
+            isAimed ? Aim(particle, settings, view, size, rect) : view.sprite * Affine2::Scale(Vec2(size));
         if (particle.rotation != 0) {
             place = place * Affine2::Rotation(particle.rotation);
         }

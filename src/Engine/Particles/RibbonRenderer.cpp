@@ -17,7 +17,8 @@ void RibbonRenderer::DrawRibbon(const RenderContext& context, std::span<const Ve
     }
     if (!vertices.empty()) {
         Atlas& atlas = context.list.GetAtlas();
-        context.list.DrawStrip(sprite ? atlas.Picture(sprite, pixels / sprite.Size().y) : atlas.White(), vertices);
+        context.list.DrawStrip(sprite ? atlas.Picture(sprite, pixels / sprite.Size().y) : atlas.White(),
+                               vertices);
     }
 }
 

@@ -20,7 +20,9 @@ protected:
     void DrawRibbon(const RenderContext& context, std::span<const Vec2> path) const;
 
 private:
-    RenderLayer DefaultLayer() const override { return additive ? RenderLayer::Additive : RenderLayer::Upright; }
+    RenderLayer DefaultLayer() const override {
+        return additive ? RenderLayer::Additive : RenderLayer::Upright;
+    }
 
     Sprite sprite;  // none for a plain band
     bool additive = false;

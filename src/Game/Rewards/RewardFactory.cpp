@@ -23,7 +23,8 @@ bool AppendToItsKind(const boot::IRewardData& data, std::vector<Records>&... arr
 
 }  // namespace
 
-std::shared_ptr<CurrencyReward> RewardFactory::CreateCurrencyReward(boot::CurrencyType currencyType, int count) const {
+std::shared_ptr<CurrencyReward> RewardFactory::CreateCurrencyReward(boot::CurrencyType currencyType,
+                                                                    int count) const {
     return std::make_shared<CurrencyReward>(currencyType, count);
 }
 
@@ -31,19 +32,23 @@ std::shared_ptr<ScrollReward> RewardFactory::CreateScrollReward(boot::SpellId sp
     return std::make_shared<ScrollReward>(spellId);
 }
 
-std::shared_ptr<UniversalShardsReward> RewardFactory::CreateUniversalShardReward(boot::RareType rareType, int count) const {
+std::shared_ptr<UniversalShardsReward> RewardFactory::CreateUniversalShardReward(boot::RareType rareType,
+                                                                                 int count) const {
     return std::make_shared<UniversalShardsReward>(count, rareType);
 }
 
-std::shared_ptr<IndividualShardReward> RewardFactory::CreateIndividualShardReward(boot::SpellId spellId, int count) const {
+std::shared_ptr<IndividualShardReward> RewardFactory::CreateIndividualShardReward(boot::SpellId spellId,
+                                                                                  int count) const {
     return std::make_shared<IndividualShardReward>(spellId, count);
 }
 
-std::shared_ptr<RandomIndividualShardReward> RewardFactory::CreateRandomIndividualShardReward(boot::RareType rareType, int count, boot::SpellId spellId) const {
+std::shared_ptr<RandomIndividualShardReward> RewardFactory::CreateRandomIndividualShardReward(
+    boot::RareType rareType, int count, boot::SpellId spellId) const {
     return std::make_shared<RandomIndividualShardReward>(rareType, count, spellId);
 }
 
-std::shared_ptr<ProgressReward> RewardFactory::CreateProgressReward(boot::ProgressType progressType, int count) const {
+std::shared_ptr<ProgressReward> RewardFactory::CreateProgressReward(boot::ProgressType progressType,
+                                                                    int count) const {
     return std::make_shared<ProgressReward>(progressType, count);
 }
 
@@ -51,7 +56,9 @@ std::shared_ptr<SkipitsReward> RewardFactory::CreateSkipitsReward(int count) con
     return std::make_shared<SkipitsReward>(count);
 }
 
-std::shared_ptr<BlueprintReward> RewardFactory::CreateBlueprintReward(boot::GearType gearType, boot::GearKitType gearKitType, int count) const {
+std::shared_ptr<BlueprintReward> RewardFactory::CreateBlueprintReward(boot::GearType gearType,
+                                                                      boot::GearKitType gearKitType,
+                                                                      int count) const {
     return std::make_shared<BlueprintReward>(gearType, gearKitType, count);
 }
 
@@ -64,12 +71,14 @@ std::shared_ptr<GemReward> RewardFactory::CreateGemReward(const std::string& gem
     return std::make_shared<GemReward>(*row, count);
 }
 
-std::shared_ptr<ChestReward> RewardFactory::CreateChestReward(RewardList rewards, boot::ChestType chestType) const {
+std::shared_ptr<ChestReward> RewardFactory::CreateChestReward(RewardList rewards,
+                                                              boot::ChestType chestType) const {
     return std::make_shared<ChestReward>(std::move(rewards), chestType, "");
 }
 
 std::shared_ptr<ChestReward> RewardFactory::CreateChestReward(const boot::ChestRewardData& rewardData) const {
-    return std::make_shared<ChestReward>(CreateChestRewardsFromData(rewardData), rewardData.chestType, rewardData.id);
+    return std::make_shared<ChestReward>(CreateChestRewardsFromData(rewardData), rewardData.chestType,
+                                         rewardData.id);
 }
 
 RewardPtr RewardFactory::CreateRewardFromData(const boot::IRewardData& rewardData) const {
@@ -120,17 +129,24 @@ RewardList RewardFactory::TryGetRewardsFromData(const std::vector<Records>&... a
 }
 
 RewardList RewardFactory::CreateChestRewardsFromData(const boot::ChestRewardData& data) const {
-    return TryGetRewardsFromData(data.currencies, data.individualShards, data.randomIndividualShards, data.scrolls, data.universalShards, data.gems, data.blueprints, data.skipits);
+    return TryGetRewardsFromData(data.currencies, data.individualShards, data.randomIndividualShards,
+                                 data.scrolls, data.universalShards, data.gems, data.blueprints,
+                                 data.skipits);
 }
 
 RewardList RewardFactory::CreateRewards(const boot::RewardsData& data) const {
-    return TryGetRewardsFromData(data.chests, data.currencies, data.individualShards, data.randomIndividualShards, data.scrolls, data.progress, data.universalShards, data.gems, data.blueprints, data.skipits);
+    return TryGetRewardsFromData(data.chests, data.currencies, data.individualShards,
+                                 data.randomIndividualShards, data.scrolls, data.progress,
+                                 data.universalShards, data.gems, data.blueprints, data.skipits);
 }
 
 boot::RewardsData RewardFactory::SerializeRewards(const RewardList& rewards) {
     boot::RewardsData data;
     for (const RewardPtr& reward : rewards) {
-        if (!reward || !AppendToItsKind(*reward->Serialize(), data.chests, data.currencies, data.individualShards, data.progress, data.randomIndividualShards, data.scrolls, data.universalShards, data.gems, data.blueprints, data.skipits)) {
+        if (!reward ||
+            !AppendToItsKind(*reward->Serialize(), data.chests, data.currencies, data.individualShards,
+                             data.progress, data.randomIndividualShards, data.scrolls, data.universalShards,
+                             data.gems, data.blueprints, data.skipits)) {
             throw engine::ArgumentOutOfRangeError("reward");
         }
     }

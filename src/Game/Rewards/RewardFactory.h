@@ -10,12 +10,16 @@ class RewardFactory {
 public:
     std::shared_ptr<CurrencyReward> CreateCurrencyReward(boot::CurrencyType currencyType, int count) const;
     std::shared_ptr<ScrollReward> CreateScrollReward(boot::SpellId spellId) const;
-    std::shared_ptr<UniversalShardsReward> CreateUniversalShardReward(boot::RareType rareType, int count) const;
-    std::shared_ptr<IndividualShardReward> CreateIndividualShardReward(boot::SpellId spellId, int count) const;
-    std::shared_ptr<RandomIndividualShardReward> CreateRandomIndividualShardReward(boot::RareType rareType, int count, boot::SpellId spellId) const;
+    std::shared_ptr<UniversalShardsReward> CreateUniversalShardReward(boot::RareType rareType,
+                                                                      int count) const;
+    std::shared_ptr<IndividualShardReward> CreateIndividualShardReward(boot::SpellId spellId,
+                                                                       int count) const;
+    std::shared_ptr<RandomIndividualShardReward> CreateRandomIndividualShardReward(
+        boot::RareType rareType, int count, boot::SpellId spellId) const;
     std::shared_ptr<ProgressReward> CreateProgressReward(boot::ProgressType progressType, int count) const;
     std::shared_ptr<SkipitsReward> CreateSkipitsReward(int count) const;
-    std::shared_ptr<BlueprintReward> CreateBlueprintReward(boot::GearType gearType, boot::GearKitType gearKitType, int count) const;
+    std::shared_ptr<BlueprintReward> CreateBlueprintReward(boot::GearType gearType,
+                                                           boot::GearKitType gearKitType, int count) const;
     /// Logs an error and gives null for an id that the gem table lacks.
     std::shared_ptr<GemReward> CreateGemReward(const std::string& gemId, int count) const;
     /// A chest with a fresh id.

@@ -55,7 +55,8 @@ engine::Routine RewardProcessor::Process(RewardPtr reward, std::string source) {
     } else if (const auto* currency = reward->As<CurrencyReward>()) {
         LogAccrual(engine::EnumName(currency->CurrencyType), currency->Count, source);
         Resources().AddCurrency(currency->CurrencyType, currency->Count);
-        co_await quests::StatisticsTracker::OnCurrencyChanged(currency->CurrencyType, currency->Count, boot::CurrencyActionType::Earn);
+        co_await quests::StatisticsTracker::OnCurrencyChanged(currency->CurrencyType, currency->Count,
+                                                              boot::CurrencyActionType::Earn);
     } else if (const auto* scroll = reward->As<ScrollReward>()) {
         co_await spellCardService->UnlockCard(scroll->SpellId);
     } else if (const auto* progress = reward->As<ProgressReward>()) {
@@ -70,7 +71,9 @@ void RewardProcessor::GrantItem(const Reward& reward, const std::string& source)
     if (const auto* chest = reward.As<ChestReward>()) {
         HoldChest(chest->ToRecord(), source);
     } else if (randomShards && randomShards->SpellId == boot::SpellId::Undefined) {
-        Logger::LogError(this, engine::Format("SpellId is not specified for RandomIndividualShardReward with rarity: {0}.", randomShards->RareType));
+        Logger::LogError(
+            this, engine::Format("SpellId is not specified for RandomIndividualShardReward with rarity: {0}.",
+                                 randomShards->RareType));
     } else if (const std::optional<boot::SpellId> spell = ShardSpellOf(reward)) {
         Resources().AddIndividualShard(*spell, reward.Count);
         LogAccrual(ResourceHelper::GetShardResourceKey(*spell), reward.Count, source);
@@ -89,7 +92,8 @@ void RewardProcessor::GrantItem(const Reward& reward, const std::string& source)
         Resources().AddSkipits(reward.Count);
         LogAccrual(ResourceHelper::ResourceKeys::Skipits, reward.Count, source);
     } else {
-        throw engine::ArgumentOutOfRangeError("reward", "Unknown Reward type: " + common::LogSource(&reward).Name());
+        throw engine::ArgumentOutOfRangeError("reward",
+                                              "Unknown Reward type: " + common::LogSource(&reward).Name());
     }
 }
 
@@ -116,16 +120,22 @@ engine::Routine RewardProcessor::Save() {
 
 void RewardProcessor::LogRewards(const std::string& source) const {
     const int level = GameDataService::Instance().PlayerProgress().Level();
-    Logger::Send(common::RewardCollectedEvent(source, level, progressService->GetResources(), LastCompletedStageNumber()));
+    Logger::Send(common::RewardCollectedEvent(source, level, progressService->GetResources(),
+                                              LastCompletedStageNumber()));
 }
 
 void RewardProcessor::LogAccrual(const std::string& currencyName, int count, const std::string& source) {
-    const auto type = source == RewardSource::Store ? common::AccrualType::Bought : common::AccrualType::Earned;
+    const auto type =
+        source == RewardSource::Store ? common::AccrualType::Bought : common::AccrualType::Earned;
     Logger::Send(common::CurrencyAccrualEvent(currencyName, count, source, type));
 }
 
-void RewardProcessor::LogGemRewards(const std::string& runeId, int count, boot::GearType gearType, boot::RareType rareType, const std::string& source) {
-    engine::Guarded([&] { Logger::Send(common::RuneIncomeEvent(runeId, gearType, rareType, count, LastCompletedStageNumber(), source)); });
+void RewardProcessor::LogGemRewards(const std::string& runeId, int count, boot::GearType gearType,
+                                    boot::RareType rareType, const std::string& source) {
+    engine::Guarded([&] {
+        Logger::Send(
+            common::RuneIncomeEvent(runeId, gearType, rareType, count, LastCompletedStageNumber(), source));
+    });
 }
 
 }  // namespace rewards

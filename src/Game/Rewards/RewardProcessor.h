@@ -39,7 +39,8 @@ public:
     /// These three report to analytics.
     void LogRewards(const std::string& source) const;
     static void LogAccrual(const std::string& currencyName, int count, const std::string& source);
-    static void LogGemRewards(const std::string& runeId, int count, boot::GearType gearType, boot::RareType rareType, const std::string& source);
+    static void LogGemRewards(const std::string& runeId, int count, boot::GearType gearType,
+                              boot::RareType rareType, const std::string& source);
 
 private:
     void GrantItem(const Reward& reward, const std::string& source);

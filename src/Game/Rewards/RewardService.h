@@ -33,19 +33,24 @@ public:
     bool IsReady() const { return _isReady; }
     /// The last match's result as stored, and with its drops; both until `CollectMatchRewards`.
     std::optional<battlefield::MatchProgressResultData> MatchResult() const;
-    const std::optional<MatchResultsEventArgs>& CalculatedMatchResult() const { return _calculatedMatchResult; }
+    const std::optional<MatchResultsEventArgs>& CalculatedMatchResult() const {
+        return _calculatedMatchResult;
+    }
 
     /// Grants the rewards and forgets the match; an empty list does neither. It raises no event.
     engine::Routine CollectMatchRewards(RewardList rewards);
     /// These two do nothing, and do not call back, for a step that is collected or has no rewards.
     engine::Routine CollectLevelRewardsRoutine(int level, std::function<void()> callback);
     engine::Routine CollectRatingRewards(int rating, std::function<void()> callback);
-    engine::Routine CollectProductRewards(RewardList rewards, std::shared_ptr<const store::ProductDataBase> singleProductData);
+    engine::Routine CollectProductRewards(RewardList rewards,
+                                          std::shared_ptr<const store::ProductDataBase> singleProductData);
     engine::Routine CollectRewards(RewardList rewards, std::string source, bool needRewardsScreen);
     /// Grants and saves without telling anyone.
     engine::Routine CollectRewardsRoutine(RewardList rewards, std::string source);
 
-    RewardList CreateRewards(const boot::RewardsData& rewardsData) const { return _rewardFactory.CreateRewards(rewardsData); }
+    RewardList CreateRewards(const boot::RewardsData& rewardsData) const {
+        return _rewardFactory.CreateRewards(rewardsData);
+    }
     /// The held chests as new objects, in the order in which they are opened.
     std::vector<std::shared_ptr<ChestReward>> GetPlayerChests() const;
     /// Takes a held chest away unopened.
@@ -81,7 +86,8 @@ private:
     std::optional<MatchResultsEventArgs> _calculatedMatchResult;
     bool _isReady = false;
 
-    ENGINE_FIELDS(RewardService, rewardProcessor, progressService, mainScreenLoader, dropRewardCalculator, adPlacementsConfig)
+    ENGINE_FIELDS(RewardService, rewardProcessor, progressService, mainScreenLoader, dropRewardCalculator,
+                  adPlacementsConfig)
 };
 
 }  // namespace rewards

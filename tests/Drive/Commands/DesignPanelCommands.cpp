@@ -17,7 +17,8 @@ std::string ScrollToRow(Driver& driver, const std::string& title) {
 }
 
 const Command OpenDesignPanel("open-design-panel", [](Driver& driver, Arguments&) {
-    const engine::Ref<engine::SceneObject> entry = engine::FindInScene<devtools::GameDesignButton>()->Owner().Find("Entry");
+    const engine::Ref<engine::SceneObject> entry =
+        engine::FindInScene<devtools::GameDesignButton>()->Owner().Find("Entry");
     if (entry->IsActive()) {
         throw Failure("The panel's entry button is there for any player to tap.");
     }

@@ -9,7 +9,7 @@
 namespace drive {
 namespace {
 
-constexpr double Patience = 600;  // seconds, enough for any one match
+constexpr double Patience = 600;    // seconds, enough for any one match
 constexpr int TriesOfPatience = 2;  // for each stage, on average
 
 const Command Play("play", [](Driver& driver, Arguments& words) { Player(driver).Play(words.Number()); });
@@ -17,12 +17,14 @@ const Command Play("play", [](Driver& driver, Arguments& words) { Player(driver)
 const Command PlayUntil("play-until", [](Driver& driver, Arguments& words) {
     const bool isText = words.NextIsQuoted();
     const std::string goal = words.Text();
-    Player(driver).PlayUntil([&] { return isText ? Sees(goal) : PointOnObject(goal).has_value(); }, "coming to " + goal, words.NumberOr(Patience));
+    Player(driver).PlayUntil([&] { return isText ? Sees(goal) : PointOnObject(goal).has_value(); },
+                             "coming to " + goal, words.NumberOr(Patience));
 });
 
 const Command PlayUntilScene("play-until-scene", [](Driver& driver, Arguments& words) {
     const std::string name = words.Text();
-    Player(driver).PlayUntil([&] { return engine::Scenes::ActiveName() == name; }, "reaching " + name, words.NumberOr(Patience));
+    Player(driver).PlayUntil([&] { return engine::Scenes::ActiveName() == name; }, "reaching " + name,
+                             words.NumberOr(Patience));
 });
 
 const Command Monkey("monkey", [](Driver& driver, Arguments& words) { PlayMonkey(driver, words.Count()); });

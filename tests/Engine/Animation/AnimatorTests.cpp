@@ -46,7 +46,8 @@ protected:
         animator = Spawn<Animator>(R"({"engine::Animator": {"machine": "unit.json")" + moreFields + R"(},
             "children": [{"name": "Body", "position": [0, 2, 0], "scale": 2}]})");
         body = animator->Owner().Find("Body")->GetTransform();
-        animator->signalled.Subscribe(animator.Get(), [this](const std::string& name) { heard.push_back(name); });
+        animator->signalled.Subscribe(animator.Get(),
+                                      [this](const std::string& name) { heard.push_back(name); });
     }
 
     void Fire(const std::string& trigger, int tenths = 1) {

@@ -49,7 +49,8 @@ TEST(Curve, ReadsEveryForm) {
 }
 
 TEST(Curve, RefusesMalformedKeys) {
-    for (const char* json : {"[]", R"("Wobble")", R"({"soon": 1})", R"({"1 Wobble": 1})", R"({"nan": 1})", "[true]"}) {
+    for (const char* json :
+         {"[]", R"("Wobble")", R"({"soon": 1})", R"({"1 Wobble": 1})", R"({"nan": 1})", "[true]"}) {
         EXPECT_THROW(Parse(json), LoadError) << json;
     }
 }

@@ -13,8 +13,9 @@ class TimelineTest : public support::EngineTest {
 protected:
     /// Plays `clip` on an object with these children.
     void Play(const std::string& clip, const std::string& children, const std::string& moreFields = "") {
-        player = Spawn<TimelinePlayer>(fmt::format(
-            R"({{"engine::TimelinePlayer": {{"timeline": {} {}}}, "children": [{}]}})", clip, moreFields, children));
+        player = Spawn<TimelinePlayer>(
+            fmt::format(R"({{"engine::TimelinePlayer": {{"timeline": {} {}}}, "children": [{}]}})", clip,
+                        moreFields, children));
         player->signalled.Subscribe(player.Get(), [this](const std::string& name) { heard.push_back(name); });
         player->Play();
     }
@@ -26,8 +27,9 @@ protected:
 };
 
 TEST_F(TimelineTest, TracksAreRelativeToTheAuthoredPoseUnlessAbsolute) {
-    Play(R"({"tracks": {"Arm,Tail?.y": 1, "Arm.x=": 7, "Arm.angle": 30, "Arm.scale": 2, "Body/Arm.scaleY": 3}})",
-         R"({"name": "Body", "children": [{"name": "Arm", "position": [1, 2, 3], "rotation": 10, "scale": 0.5}]})");
+    Play(
+        R"({"tracks": {"Arm,Tail?.y": 1, "Arm.x=": 7, "Arm.angle": 30, "Arm.scale": 2, "Body/Arm.scaleY": 3}})",
+        R"({"name": "Body", "children": [{"name": "Arm", "position": [1, 2, 3], "rotation": 10, "scale": 0.5}]})");
     const Transform& arm = Piece("Body/Arm").GetTransform();
     EXPECT_EQ(arm.LocalPosition(), Vec3(7, 3, 3));
     EXPECT_NEAR(arm.LocalEuler().z, 40, 1e-3f);

@@ -41,8 +41,8 @@ TEST_F(ParticlesTest, APrewarmedLoopStartsFull) {
 }
 
 TEST_F(ParticlesTest, ParticlesFlyUnderTheForceAndDie) {
-    const Ref<ParticleSystem> system =
-        Make(R"("shape": "Cone", "angle": 0, "direction": [0, 0, 1], "speed": 2, "force": [0, -4, 0], "life": 1.05)");
+    const Ref<ParticleSystem> system = Make(
+        R"("shape": "Cone", "angle": 0, "direction": [0, 0, 1], "speed": 2, "force": [0, -4, 0], "life": 1.05)");
     system->GetTransform().SetPosition({1, 0, 0});
     system->GetTransform().SetRotation(FromYaw(90));
     system->Emit(1);
@@ -59,9 +59,12 @@ TEST_F(ParticlesTest, ParticlesStartWithinTheirShape) {
         {R"("shape": "Sphere")", [](const Particle& p) { return glm::length(p.position) <= 2.001f; }},
         {R"("shape": "Dome")", [](const Particle& p) { return p.velocity.y >= -1e-4f; }},
         {R"("shape": "Disc", "edge": true)",
-         [](const Particle& p) { return p.position.y == 0 && std::abs(glm::length(p.position) - 2) < 1e-3f; }},
+         [](const Particle& p) {
+             return p.position.y == 0 && std::abs(glm::length(p.position) - 2) < 1e-3f;
+         }},
         {R"("shape": "Cone", "angle": 20)", [](const Particle& p) { return Angle(p.velocity, Up) <= 20.1f; }},
-        {R"("shape": "Box", "box": [4, 0, 0])", [](const Particle& p) { return std::abs(p.position.x) <= 2; }},
+        {R"("shape": "Box", "box": [4, 0, 0])",
+         [](const Particle& p) { return std::abs(p.position.x) <= 2; }},
     };
     for (const auto& [fields, check] : cases) {
         const Ref<ParticleSystem> system = Make(fields + R"(, "speed": 1)");
@@ -112,7 +115,8 @@ TEST_F(ParticlesTest, ControlsReachTheSystemsBelow) {
 TEST_F(ParticlesTest, InterfaceParticlesRunWhileTheGameIsPaused) {
     Time::SetScale(0);
     const Ref<ParticleSystem> world = Make(R"("rate": 20)");
-    const auto onScreen = Spawn<UiParticleSystem>(R"({"rect": {}, "engine::UiParticleSystem": {"rate": 20, "speed": 100}})");
+    const auto onScreen =
+        Spawn<UiParticleSystem>(R"({"rect": {}, "engine::UiParticleSystem": {"rate": 20, "speed": 100}})");
     Wait(0.52);
     EXPECT_EQ(Live(world), 0);
     ASSERT_EQ(Live(onScreen), 10);

@@ -7,7 +7,8 @@ using namespace engine;
 namespace {
 
 TEST(Ribbon, KeepsItsWidthRoundACornerAndSkipsRepeatedPoints) {
-    const std::vector<RibbonSection> sections = LayRibbon(std::vector<Vec2>{{0, 0}, {30, 0}, {30, 0}, {30, 10}});
+    const std::vector<RibbonSection> sections =
+        LayRibbon(std::vector<Vec2>{{0, 0}, {30, 0}, {30, 0}, {30, 10}});
     ASSERT_EQ(sections.size(), 3u);
     EXPECT_EQ(sections[0].left, Vec2(0, 0.5f));
     EXPECT_LT(glm::distance(sections[1].left, Vec2(-0.5f, 0.5f)), 1e-5f);
@@ -22,7 +23,8 @@ TEST(Ribbon, SurvivesPathsWithoutADirection) {
 using TrailTest = support::EngineTest;
 
 TEST_F(TrailTest, KeepsItsSecondsOfTheWayAndForgetsThemOnReuse) {
-    const auto trail = Spawn<TrailRenderer>(R"({"engine::TrailRenderer": {"time": 0.25, "minDistance": 0.3}})");
+    const auto trail =
+        Spawn<TrailRenderer>(R"({"engine::TrailRenderer": {"time": 0.25, "minDistance": 0.3}})");
     const auto fly = [&] {
         for (int frame = 0; frame < 60; ++frame) {
             trail->GetTransform().Translate({0.1f, 0, 0});

@@ -1,16 +1,16 @@
+#include "Engine/Render/Renderer.h"
 #include "Game/Battlefield/Effects/ContinuesDamageEffect.h"
 #include "Game/Battlefield/Effects/DelayedDamageEffect.h"
 #include "Game/Battlefield/Effects/DisplacementEffect.h"
 #include "Game/Battlefield/Effects/EffectProvider.h"
+#include "Game/Battlefield/Effects/EffectVFXViewInstance.h"
 #include "Game/Battlefield/Effects/EffectsContainer.h"
 #include "Game/Battlefield/Effects/EffectsViewContainer.h"
-#include "Game/Battlefield/Effects/EffectVFXViewInstance.h"
 #include "Game/Battlefield/Effects/PeriodDamageEffect.h"
 #include "Game/Battlefield/Effects/SlownessEffect.h"
 #include "Game/Battlefield/Effects/StunEnemyEffect.h"
 #include "Game/Battlefield/GameUnits/Modifiers/FloatParameterController.h"
 #include "Game/Battlefield/GameUnits/Movement/PushingObject.h"
-#include "Engine/Render/Renderer.h"
 #include "Support/GameBattleTest.h"
 
 using namespace battlefield;

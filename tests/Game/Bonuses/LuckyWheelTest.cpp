@@ -1,6 +1,5 @@
-#include "Game/Bonuses/LuckyWheel/LuckyWheel.h"
-
 #include "Game/Bonuses/LuckyWheel/IconLabelLuckyWheelSectorView.h"
+#include "Game/Bonuses/LuckyWheel/LuckyWheel.h"
 #include "Game/Bonuses/LuckyWheel/LuckyWheelBonusProcessors.h"
 #include "Game/Bonuses/LuckyWheel/LuckyWheelConfig.h"
 #include "Game/Bonuses/LuckyWheel/LuckyWheelForAd.h"
@@ -21,15 +20,20 @@ protected:
     static constexpr const char* ConfigPath = "configs/wheel/LuckyWheel.json";
 
     void OpenWheel(int healWeight = 1, int manaWeight = 0) {
-        AddFile("configs/mana/Mana.json", R"({"type": "bonuses::ManaServiceConfig", "maxPlayerMana": 15, "timeManaProcessorConfig": {}})");
-        AddFile(ConfigPath, fmt::format(R"({{"type": "bonuses::LuckyWheelConfig", "iconLabelLuckyWheelSectorView": "templates/wheel/Sector.json",
+        AddFile(
+            "configs/mana/Mana.json",
+            R"({"type": "bonuses::ManaServiceConfig", "maxPlayerMana": 15, "timeManaProcessorConfig": {}})");
+        AddFile(
+            ConfigPath,
+            fmt::format(
+                R"({{"type": "bonuses::LuckyWheelConfig", "iconLabelLuckyWheelSectorView": "templates/wheel/Sector.json",
             "gemsBaseCount": 5, "gemsMultiplier": 0.5, "percentageHeal0100": 25, "percentageMana0100": 10,
             "healProbability": {{"FirstRollProbability": 0, "AdRollProbability": {}}},
             "manaProbability": {{"FirstRollProbability": 0, "AdRollProbability": {}}},
             "currencyBonuses": [
               {{"CurrencyType": "Hard", "Count": 4, "Probability": {{"AdRollProbability": 100}}}},
               {{"CurrencyType": "Soft", "Count": 5, "Probability": {{"FirstRollProbability": 0, "AdRollProbability": 0}}}}]}})",
-                                        healWeight, manaWeight));
+                healWeight, manaWeight));
         OpenExtras();
         Castle().SetHealth(1);
         Press("TwoSpins");
@@ -48,7 +52,8 @@ protected:
     static LuckyWheel& Popup() { return *engine::FindInScene<LuckyWheel>(); }
     static engine::Ref<ManaService> Mana() { return engine::FindInScene<ManaService>(); }
     static std::vector<LuckyWheelBonusData> Generate(int level, int maxHp, int maxMana) {
-        return engine::LoadAsset<LuckyWheelConfig>(ConfigPath)->GenerateLuckyWheel(level, maxHp, maxMana, Mana());
+        return engine::LoadAsset<LuckyWheelConfig>(ConfigPath)
+            ->GenerateLuckyWheel(level, maxHp, maxMana, Mana());
     }
 };
 
@@ -58,7 +63,8 @@ TEST_F(Wheel, PrizesFollowTheLevelTheCastleAndThePool) {
     for (const LuckyWheelBonusData& sector : Generate(3, 1000, 15)) {
         const engine::Ref<AbstractLuckyWheelBonusProcessor> prize = sector.BonusProcessor;
         if (const auto currency = prize.As<CurrencyLuckyWheelBonusProcessor>()) {
-            prizes.push_back(fmt::format("{} {}", currency->CurrencyReward->Count, engine::EnumName(currency->CurrencyReward->CurrencyType)));
+            prizes.push_back(fmt::format("{} {}", currency->CurrencyReward->Count,
+                                         engine::EnumName(currency->CurrencyReward->CurrencyType)));
         } else if (const auto heal = prize.As<HealLuckyWheelBonusProcessor>()) {
             prizes.push_back(fmt::format("{} health", heal->HealPoints));
         } else {
@@ -80,7 +86,8 @@ TEST_F(Wheel, AWatchedAdSpinsAgainAmongTheRest) {
 
     EXPECT_EQ(Gems(), gems + 7);
     EXPECT_THAT(Record("player_statistics_data_1.1"), HasSubstr(R"("Hard":{"Earned":7)"));
-    EXPECT_EQ(Castle().CurrentHealth(), 1 + engine::RoundToInt(0.25f * static_cast<float>(Castle().MaxHealth())));
+    EXPECT_EQ(Castle().CurrentHealth(),
+              1 + engine::RoundToInt(0.25f * static_cast<float>(Castle().MaxHealth())));
     EXPECT_TRUE(IsAdWatchRecorded());
     EXPECT_EQ(Gold(), 1);
 }
@@ -124,7 +131,8 @@ TEST_F(Wheel, OpensOnlyWhenAskedAndOneAtATime) {
     UntilState(State::FinishedPopUp, 1);
 
     LuckyWheelLauncher& launcher = *engine::FindInScene<LuckyWheelLauncher>();
-    EXPECT_FALSE(launcher.Start(launcher.TryToShowLuckWheel(true, {.luckyWheelOnComplete = true})).IsRunning());
+    EXPECT_FALSE(
+        launcher.Start(launcher.TryToShowLuckWheel(true, {.luckyWheelOnComplete = true})).IsRunning());
     EXPECT_FALSE(launcher.Start(launcher.TryToShowLuckWheel(false, {.luckyWheelOnStart = true})).IsRunning());
     EXPECT_TRUE(launcher.Start(launcher.TryToShowLuckWheel(true, {.luckyWheelOnStart = true})).IsRunning());
 }

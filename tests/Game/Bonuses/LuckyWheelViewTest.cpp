@@ -1,7 +1,6 @@
 #include <set>
 
 #include "Engine/Assets/Register.h"
-
 #include "Game/Bonuses/LuckyWheel/LuckyWheelSectorViews.h"
 #include "Game/Bonuses/LuckyWheel/LuckyWheelView.h"
 #include "Support/EngineTest.h"
@@ -33,7 +32,10 @@ protected:
 
     void AddSectors(const std::vector<LuckyWheelProbability>& weights) {
         for (const LuckyWheelProbability& weight : weights) {
-            slots.push_back({Spawn<AbstractLuckyWheelSectorView>(R"({"rect": {}, "wheeltest::BlankSector": {"rotateTransform": "."}})", wheel->SectorsParent()), weight});
+            slots.push_back({Spawn<AbstractLuckyWheelSectorView>(
+                                 R"({"rect": {}, "wheeltest::BlankSector": {"rotateTransform": "."}})",
+                                 wheel->SectorsParent()),
+                             weight});
         }
     }
 

@@ -17,9 +17,12 @@ protected:
 
     /// A pool of 10 that grows by 3, with a counter.
     void MakePool(bool isFull, float delay) {
-        pool = Spawn<ManaService>(fmt::format(R"({{"bonuses::ManaService": {{"manaServiceConfig": {{"maxPlayerMana": 10,
-            "fullManaOnStart": {}, "timeManaProcessorConfig": {{"manaGrowStep": 3, "manaTimeDelay": {}}}}}}}}})", isFull, delay));
-        counter = Spawn(R"({"rect": {}, "ui::Image": {}, "ui::Text": {}, "bonuses::ManaCounterUI": {"fillImage": ".", "countText": "."}})");
+        pool = Spawn<ManaService>(
+            fmt::format(R"({{"bonuses::ManaService": {{"manaServiceConfig": {{"maxPlayerMana": 10,
+            "fullManaOnStart": {}, "timeManaProcessorConfig": {{"manaGrowStep": 3, "manaTimeDelay": {}}}}}}}}})",
+                        isFull, delay));
+        counter = Spawn(
+            R"({"rect": {}, "ui::Image": {}, "ui::Text": {}, "bonuses::ManaCounterUI": {"fillImage": ".", "countText": "."}})");
     }
 
     std::vector<int> AmountsOfFrames(int frames) {
@@ -88,9 +91,11 @@ TEST_F(Mana, StepsGrowWithEveryWholeTurn) {
 }
 
 TEST_F(Mana, TempoPaysForTheTimeOfATurnAndShowsIt) {
-    AddFile("templates/Mark.json", R"({"name": "Mark", "rect": {"anchor": "left", "position": [0, 9]}, "ui::Text": {}})");
+    AddFile("templates/Mark.json",
+            R"({"name": "Mark", "rect": {"anchor": "left", "position": [0, 9]}, "ui::Text": {}})");
     AddFile("templates/End.json", R"({"name": "End", "template": "templates/Mark.json"})");
-    const auto view = Spawn<ManaTempoBonusView>(R"({"active": false, "rect": {"size": [400, 50]}, "ui::Slider": {}, "ui::Text": {},
+    const auto view = Spawn<ManaTempoBonusView>(
+        R"({"active": false, "rect": {"size": [400, 50]}, "ui::Slider": {}, "ui::Text": {},
         "bonuses::ManaTempoBonusView": {"timerText": ".", "slider": ".", "stageImage": "templates/Mark.json", "endStageImage": "templates/End.json"}})");
     TempoManaProcessorConfig config;
     config.manaGrowStep = 100;
@@ -115,7 +120,8 @@ TEST_F(Mana, TempoPaysForTheTimeOfATurnAndShowsIt) {
     std::vector<std::string> marks;
     for (const auto& mark : view->Owner().Children()) {
         const engine::Vec2 at = mark->GetRect().AnchoredPosition();
-        marks.push_back(fmt::format("{} {} at {} {}", mark->Name(), mark->Get<ui::Text>()->VisibleText(), at.x, at.y));
+        marks.push_back(
+            fmt::format("{} {} at {} {}", mark->Name(), mark->Get<ui::Text>()->VisibleText(), at.x, at.y));
     }
     EXPECT_THAT(marks, ElementsAre("Mark 10 at 0 9", "Mark 3 at 100 9", "Mark 5 at 200 9", "End 8 at 400 9"));
 }

@@ -12,10 +12,13 @@ class SecondChance : public support::MatchExtrasTest {
 protected:
     void SetUp() override {
         const auto grow = [](int points) {
-            return Entry(fmt::format("Grow{}", points), fmt::format(R"("healthPoints": {}, "applyToMaxValue": true)", points), "Health");
+            return Entry(fmt::format("Grow{}", points),
+                         fmt::format(R"("healthPoints": {}, "applyToMaxValue": true)", points), "Health");
         };
-        AddFile("configs/bonuses/Bonuses.json", fmt::format(R"({{"type": "bonuses::BonusesConfig", "bonusCollectionVariant": [{{}}],
-            "secondChanceOptionOne": [{}, {}], "secondChanceOptionTwo": [{}]}})", grow(1), grow(2), grow(10)));
+        AddFile("configs/bonuses/Bonuses.json",
+                fmt::format(R"({{"type": "bonuses::BonusesConfig", "bonusCollectionVariant": [{{}}],
+            "secondChanceOptionOne": [{}, {}], "secondChanceOptionTwo": [{}]}})",
+                            grow(1), grow(2), grow(10)));
         OpenExtras();
         _startMaxHealth = Castle().MaxHealth();
     }

@@ -19,7 +19,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 const std::string Burn = R"(Fire "burningDuration": 1, "burningCooldown": 1, "damagePercents": 10, )";
-const std::string Slow = R"(Slowness "slownessDuration": 1, "slownessDamageCooldown": 1, "damagePercents": 10, )";
+const std::string Slow =
+    R"(Slowness "slownessDuration": 1, "slownessDamageCooldown": 1, "damagePercents": 10, )";
 const std::string Blast = R"(Explosion "explosionRadius": 1, "explosionDamagePercents": 10)";
 const std::string Shards = R"(SubMissile "flySpeed": 10, "hitsLimit": 1, )";
 
@@ -36,10 +37,16 @@ protected:
     }
 
     void Hit(EnemyRef enemy, int hitsCount = 1, std::vector<ModuleType> denied = {}) {
-        tower->Spell().FireHit({{enemy}, enemy->GetTransform(), SpellDamage, battlefield::DamageType::Arcana, hitsCount, denied});
+        tower->Spell().FireHit({{enemy},
+                                enemy->GetTransform(),
+                                SpellDamage,
+                                battlefield::DamageType::Arcana,
+                                hitsCount,
+                                denied});
     }
 
-    std::vector<int> LossesOfAHit(const std::vector<std::string>& modules, int health = DummyHealth, std::vector<ModuleType> denied = {}) {
+    std::vector<int> LossesOfAHit(const std::vector<std::string>& modules, int health = DummyHealth,
+                                  std::vector<ModuleType> denied = {}) {
         Ordeal& ordeal = Prepare(modules, health);
         Hit(ordeal.enemy, 1, denied);
         WaitUntilCalm();
@@ -51,7 +58,8 @@ protected:
 
     /// Takes 10 points from an enemy of 1000 whenever a parent of that kind runs it.
     static std::string Witness(const std::string& parents) {
-        return R"(RelativeDamage "chancePercents": 100, "damagePercents": 1, "relativeFromMaxHealth": "True", "ParentModules": [)" + parents + "]";
+        return R"(RelativeDamage "chancePercents": 100, "damagePercents": 1, "relativeFromMaxHealth": "True", "ParentModules": [)" +
+               parents + "]";
     }
 };
 
@@ -84,11 +92,14 @@ TEST_F(Modules, RelativeDamageRoundsToEvenAndCanKillSpares) {
     const std::string wound = R"(RelativeDamage "chancePercents": 100, "damagePercents": )";
     EXPECT_THAT(LossesOfAHit({wound + "50"}, 5), ElementsAre(2));
     EXPECT_THAT(LossesOfAHit({wound + "100"}, 4), ElementsAre(4));
-    EXPECT_THAT(LossesOfAHit({wound + R"(50, "canKill": "True")", wound + R"(50, "canKill": "NoChanges")"}, 4), ElementsAre(3));
+    EXPECT_THAT(
+        LossesOfAHit({wound + R"(50, "canKill": "True")", wound + R"(50, "canKill": "NoChanges")"}, 4),
+        ElementsAre(3));
 }
 
 TEST_F(Modules, ABossCannotBeKilledOutrightAndLosesItsOwnShare) {
-    Prepare({R"(InstantKill "chancePercents": 100)", R"(RelativeDamage "chancePercents": 100, "damagePercents": 90, "bossDamagePercents": 10)"});
+    Prepare({R"(InstantKill "chancePercents": 100)",
+             R"(RelativeDamage "chancePercents": 100, "damagePercents": 90, "bossDamagePercents": 10)"});
     const EnemyRef boss = Fighter({0, 0, 15}, battlefield::EnemyVariant::OrcElite);
     Hit(boss);
     EXPECT_NEAR(DamageTaken(boss), boss->Health()->MaxHealth() / 10.0, 1);
@@ -116,7 +127,8 @@ TEST_F(Modules, ABurnThatKillsAtOnceLeavesNoViewBehind) {
 }
 
 TEST_F(Modules, AMissingViewCostsTheEffectButNotTheDamage) {
-    engine::LoadAsset<battlefield::SpellEffectCollectionConfig>("configs/modules/SpellEffects.json")->spellEffects.clear();
+    engine::LoadAsset<battlefield::SpellEffectCollectionConfig>("configs/modules/SpellEffects.json")
+        ->spellEffects.clear();
     EXPECT_THAT(LossesOfAHit({Burn + R"("burnChance": 100)"}), IsEmpty());
     EXPECT_THAT(LossesOfAHit({Slow + R"("slownessChance": 100)"}), ElementsAre(10));
     EXPECT_THAT(LossesOfAHit({Blast, Witness(R"("Explosion")")}), ElementsAre(10));
@@ -143,9 +155,14 @@ TEST_F(Modules, PickingOneRecordAgainAddsItOnceEachTime) {
     CriticalDamageModuleData record;
     record.chancePercents = 10;
     for (int pick = 0; pick < 3; ++pick) {
-        processor.AddModule(engine::FindInScene<ModuleFactory>()->Create(record, SpellId::Fireball, processor));
+        processor.AddModule(
+            engine::FindInScene<ModuleFactory>()->Create(record, SpellId::Fireball, processor));
     }
-    EXPECT_EQ(processor.TryGetModule(ModuleType::CriticalDamage).Cast<CriticalDamageModule>()->Data().chancePercents, 30);
+    EXPECT_EQ(processor.TryGetModule(ModuleType::CriticalDamage)
+                  .Cast<CriticalDamageModule>()
+                  ->Data()
+                  .chancePercents,
+              30);
     EXPECT_EQ(record.chancePercents, 10);
 }
 
@@ -165,15 +182,19 @@ TEST_F(Modules, AModuleIsNeverPutInsideItself) {
 }
 
 TEST_F(Modules, EveryKindHasItsViewOrMissileForEverySpell) {
-    const auto views = engine::LoadAsset<battlefield::SpellEffectCollectionConfig>("configs/modules/SpellEffects.json");
+    const auto views =
+        engine::LoadAsset<battlefield::SpellEffectCollectionConfig>("configs/modules/SpellEffects.json");
     for (const SpellId spell : engine::EnumValues<SpellId>()) {
         if (spell == SpellId::Undefined) {
             continue;
         }
-        EXPECT_TRUE(Context().ProjectileProvider()->CreateOrGet(ModuleFactory::GetSubMissileVariant(spell), {}));
+        EXPECT_TRUE(
+            Context().ProjectileProvider()->CreateOrGet(ModuleFactory::GetSubMissileVariant(spell), {}));
         for (const ModuleType kind : engine::EnumValues<ModuleType>()) {
-            if (kind != ModuleType::Undefined && kind != ModuleType::SubMissile && kind != ModuleType::RelativeDamage) {
-                EXPECT_TRUE(Context().EffectProvider()->CreateOrGet<battlefield::EffectVFXViewInstance>(views->GetViewTemplate(kind, spell)))
+            if (kind != ModuleType::Undefined && kind != ModuleType::SubMissile &&
+                kind != ModuleType::RelativeDamage) {
+                EXPECT_TRUE(Context().EffectProvider()->CreateOrGet<battlefield::EffectVFXViewInstance>(
+                    views->GetViewTemplate(kind, spell)))
                     << engine::EnumName(kind) << " of " << engine::EnumName(spell);
             }
         }

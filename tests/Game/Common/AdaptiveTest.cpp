@@ -68,7 +68,8 @@ TEST_F(Adaptive, APageIsAdjustedAlikeHoweverOftenItShows) {
 }
 
 TEST_F(Adaptive, AListCentresAnItemAsFarAsItCanScroll) {
-    Build(R"({"name": "List", "rect": {"size": [400, 400]}, "ui::ScrollView": {"content": "Items"}, "children": [
+    Build(
+        R"({"name": "List", "rect": {"size": [400, 400]}, "ui::ScrollView": {"content": "Items"}, "children": [
         {"name": "Items", "rect": {"anchor": "fill-top", "size": [0, 2000]}, "children": [
           {"name": "First", "rect": {"anchor": "top", "size": [100, 100]}},
           {"name": "Later", "rect": {"anchor": "top", "position": [0, -1200], "size": [100, 100]}}]}]})");

@@ -16,7 +16,8 @@ namespace {
 using Animations = support::EngineTest;
 
 TEST_F(Animations, AHighlightGrowsToItsOwnScaleAndShrinksAway) {
-    const auto highlight = Spawn<FigureHighlighting>(R"({"scale": 2, "common::ShowHideScaleAnimator": {"scaleFactor": 1.5},
+    const auto highlight =
+        Spawn<FigureHighlighting>(R"({"scale": 2, "common::ShowHideScaleAnimator": {"scaleFactor": 1.5},
         "common::FigureHighlighting": {"scaleAnimator": "."}})");
     Finish(highlight->Show());
     EXPECT_EQ(highlight->GetTransform().LocalScale(), Vec3(3));
@@ -52,7 +53,8 @@ TEST_F(Animations, ASlideAndATurnEndOnTheirTargets) {
 }
 
 TEST_F(Animations, DetachedParticlesOutliveTheirParent) {
-    const auto parent = Spawn<DetachParticles>(R"({"position": [1, 2, 3], "common::DestroyDelay": {"destroyDelay": 0.5},
+    const auto parent =
+        Spawn<DetachParticles>(R"({"position": [1, 2, 3], "common::DestroyDelay": {"destroyDelay": 0.5},
         "common::DetachParticles": {"particleSystemToDetach": "Sparks", "needDestroyDelay": true, "destroyDelay": "Sparks"},
         "children": [{"name": "Sparks", "common::DestroyDelay": {"delayStart": "ByHandCall"}}]})");
     const auto sparks = parent->Owner().Find("Sparks");

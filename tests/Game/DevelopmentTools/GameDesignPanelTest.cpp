@@ -1,10 +1,9 @@
-#include "Game/DevelopmentTools/Panel/GameDesignPanel.h"
-
 #include <cmath>
 
 #include "Engine/Services/IKeyValueStore.h"
 #include "Game/Boot/GameData/Storage/CoroutineHandler.h"
 #include "Game/Boot/GameData/Storage/KeyValueDataPersister.h"
+#include "Game/DevelopmentTools/Panel/GameDesignPanel.h"
 #include "Game/Hero/GemsSystem/GemProvider.h"
 #include "Game/Hero/GemsSystem/Inventory.h"
 #include "Support/GameMainScreenTest.h"

@@ -67,7 +67,8 @@ protected:
 
     bool Upgrade(GearType type) {
         std::optional<bool> result;
-        Finish(GearUpgradeService::TryUpgradeGear(*Worn().TryGetGear(type), [&](bool done) { result = done; }));
+        Finish(
+            GearUpgradeService::TryUpgradeGear(*Worn().TryGetGear(type), [&](bool done) { result = done; }));
         return result.value();
     }
 };
@@ -121,7 +122,8 @@ TEST_F(GearTest, ARefusedGemChangesNothing) {
     EXPECT_EQ(Stored("gears_progressions_data"), saved);
 
     Finish(Worn().SwapGem(GemOf("might+"), 0));
-    EXPECT_THAT(Data().GearModel().GetGearGems(), ElementsAre("might+")) << "the same kind may replace itself";
+    EXPECT_THAT(Data().GearModel().GetGearGems(), ElementsAre("might+"))
+        << "the same kind may replace itself";
 }
 
 TEST_F(GearTest, AnUnusableGemKeepsItsSlotAndSpoilsNoOther) {
@@ -160,7 +162,9 @@ TEST_F(GearTest, DamageGemsAddAShareOfTheUnraisedDamage) {
 
     Socket(GearType::Hat, 0, "fireball");
     Socket(GearType::Ring, 0, "fire");
-    const auto damage = [&](SpellId spell) { return AtkCalculator::CalculateSpellDamage(spell, row, 200, 100, 1); };
+    const auto damage = [&](SpellId spell) {
+        return AtkCalculator::CalculateSpellDamage(spell, row, 200, 100, 1);
+    };
     EXPECT_EQ(damage(SpellId::Fireball), 540);
     EXPECT_EQ(damage(SpellId::Beam), 500);
     EXPECT_EQ(damage(SpellId::Wind), 400);
@@ -180,12 +184,15 @@ TEST_F(GearTest, TheBagGreysWhatIsNoUseAndMarksImprovements) {
     const auto cells = [](GearType type) {
         Ids shown;
         for (const GemSlotData& cell : GemBagView::GetGemSlotsData(*Worn().TryGetGear(type))) {
-            shown.push_back(cell.Gem.ID() + " x" + std::to_string(cell.Count) + (cell.IsShadowed ? " grey" : "") + (cell.NeedNotification ? " dot" : ""));
+            shown.push_back(cell.Gem.ID() + " x" + std::to_string(cell.Count) +
+                            (cell.IsShadowed ? " grey" : "") + (cell.NeedNotification ? " dot" : ""));
         }
         return shown;
     };
-    EXPECT_THAT(cells(GearType::Hat), ElementsAre("might++ x1 dot", "might+ x2 grey", "haste x1", "might x1 grey", "fire x1 grey"));
-    EXPECT_THAT(cells(GearType::Ring), ElementsAre("might++ x1 grey dot", "might+ x2 grey", "haste x1 grey", "might x1 grey", "fire x1"));
+    EXPECT_THAT(cells(GearType::Hat),
+                ElementsAre("might++ x1 dot", "might+ x2 grey", "haste x1", "might x1 grey", "fire x1 grey"));
+    EXPECT_THAT(cells(GearType::Ring), ElementsAre("might++ x1 grey dot", "might+ x2 grey", "haste x1 grey",
+                                                   "might x1 grey", "fire x1"));
 }
 
 TEST_F(GearTest, MergingHoldsBackACopyForEverySocketOfEveryPreset) {
@@ -204,7 +211,8 @@ TEST_F(GearTest, AMergeRunLeavesTheRemainderAndItsOwnResults) {
     Own("haste", 3);
     Finish(The<GemMerger>().MergeRoutine());
     const auto uncommon = AnyOf("might+", "ward");
-    EXPECT_THAT(Inventory::GetAllGemIds(), ElementsAre("fireball", "fireball", "haste", "haste", "haste", uncommon, uncommon));
+    EXPECT_THAT(Inventory::GetAllGemIds(),
+                ElementsAre("fireball", "fireball", "haste", "haste", "haste", uncommon, uncommon));
     EXPECT_THAT(Stored("inventory_data"), Not(HasSubstr(R"("might")")));
 
     Finish(The<GemMerger>().MergeRoutine());
@@ -222,7 +230,8 @@ TEST_F(GearTest, AMergeFallsBackOnOtherGearAndNeverPicksTheSecondRow) {
 
 template <class Data>
 Data BonusOf(GemType kind, float value, float value2 = 0) {
-    const GemBonuses made = GemBonusFactory::CreateGemBonuses({.gemType = kind, .value = value, .value2 = value2});
+    const GemBonuses made =
+        GemBonusFactory::CreateGemBonuses({.gemType = kind, .value = value, .value2 = value2});
     return dynamic_cast<Data&>(*made.at(0));
 }
 
@@ -231,17 +240,25 @@ TEST(GemBonuses, EachKindCarriesItsValues) {
     EXPECT_EQ(vampire.RestoreHealthPoints, 2);
     EXPECT_EQ(vampire.ChancePercents, 8);
     const auto less = BonusOf<bonuses::EnemyDamageBonusData>(GemType::HealthDependentDamageLess, 12.5f, 70);
-    EXPECT_THAT(std::tie(less.DamagePercents, less.HealthPercents, less.IsLess), FieldsAre(12.5f, 70.f, true));
+    EXPECT_THAT(std::tie(less.DamagePercents, less.HealthPercents, less.IsLess),
+                FieldsAre(12.5f, 70.f, true));
     EXPECT_FALSE(BonusOf<bonuses::EnemyDamageBonusData>(GemType::HealthDependentDamageMore, 1).IsLess);
     EXPECT_EQ(BonusOf<bonuses::ElementBonusData>(GemType::ElementDamage, 1.5f).Percents, 1.5f);
-    EXPECT_EQ(BonusOf<bonuses::AdditionalDamageToBossData>(GemType::AdditionalDamageToBoss, 1.5f).AdditionalDamagePercents, 2);
-    EXPECT_EQ(BonusOf<bonuses::SpellBonusData>(GemType::CoolDown, -10).SpellTowerChanges.cooldownPercents, -10);
-    EXPECT_EQ(BonusOf<bonuses::SpellBonusData>(GemType::SpellDamage, 9).SpellParamsChanges->damagePercents, 9);
-    EXPECT_THROW(GemBonusFactory::CreateGemBonuses({.gemType = GemType::BaseDamage}), engine::ArgumentOutOfRangeError);
+    EXPECT_EQ(BonusOf<bonuses::AdditionalDamageToBossData>(GemType::AdditionalDamageToBoss, 1.5f)
+                  .AdditionalDamagePercents,
+              2);
+    EXPECT_EQ(BonusOf<bonuses::SpellBonusData>(GemType::CoolDown, -10).SpellTowerChanges.cooldownPercents,
+              -10);
+    EXPECT_EQ(BonusOf<bonuses::SpellBonusData>(GemType::SpellDamage, 9).SpellParamsChanges->damagePercents,
+              9);
+    EXPECT_THROW(GemBonusFactory::CreateGemBonuses({.gemType = GemType::BaseDamage}),
+                 engine::ArgumentOutOfRangeError);
 }
 
 TEST(GemBonuses, SpellGemsGiveOneForEachSpellThatTheyCanChange) {
-    const auto count = [](GemType kind, SpellId spell) { return GemBonusFactory::CreateGemBonuses({.gemType = kind, .spellId = spell}).size(); };
+    const auto count = [](GemType kind, SpellId spell) {
+        return GemBonusFactory::CreateGemBonuses({.gemType = kind, .spellId = spell}).size();
+    };
     EXPECT_EQ(count(GemType::CoolDown, SpellId::Undefined), 9);
     EXPECT_EQ(count(GemType::CoolDown, SpellId::SpikyLog), 1);
     EXPECT_EQ(count(GemType::SpellDamage, SpellId::Undefined), 8);

@@ -1,5 +1,4 @@
 #include "Game/Hero/SpellCards/SpellCardService.h"
-
 #include "Support/MetaServicesTest.h"
 
 using namespace hero;
@@ -10,7 +9,9 @@ namespace {
 class SpellCards : public support::MetaServicesTest {
 protected:
     SpellCards() {
-        Plant("player_resources_data", R"({"Currency": {"Soft": 0, "Hard": 0}, "UniversalShards": {"Common": 0, "Rare": 0, "Epic": 0}})");
+        Plant(
+            "player_resources_data",
+            R"({"Currency": {"Soft": 0, "Hard": 0}, "UniversalShards": {"Common": 0, "Rare": 0, "Epic": 0}})");
         OpenServices();
         card = Service().GetSpellCard(SpellId::Fireball);
     }
@@ -50,7 +51,8 @@ TEST_F(SpellCards, CardsThatAreLockedOrAtTheTopNeitherUpgradeNorGetShards) {
         Finish(Service().UpgradeCard(card, {}));
     }
     EXPECT_FALSE(Service().IsAnyForUpgrade());
-    EXPECT_THAT(Service().GetAvailableSpellsToUpgrade(card->Rarity()), testing::Not(testing::Contains(card->SpellId)));
+    EXPECT_THAT(Service().GetAvailableSpellsToUpgrade(card->Rarity()),
+                testing::Not(testing::Contains(card->SpellId)));
     EXPECT_FALSE(Service().TryGetSpellToUpgrade(Service().GetSpellCard(SpellId::Beam)->Rarity()));
 }
 
@@ -58,7 +60,8 @@ TEST_F(SpellCards, UnlockedCardsFillTheEmptySlotsAndNoMore) {
     for (const SpellId spell : {SpellId::Fireball, SpellId::Beam, SpellId::Wind, SpellId::Katana}) {
         Finish(Service().UnlockCard(spell));
     }
-    EXPECT_THAT(Data().Player().SelectedSpells().Values(), testing::ElementsAre(SpellId::Beam, SpellId::Wind));
+    EXPECT_THAT(Data().Player().SelectedSpells().Values(),
+                testing::ElementsAre(SpellId::Beam, SpellId::Wind));
     EXPECT_EQ(Service().GetSpellCard(SpellId::Katana)->CardProgress.State, CardState::CanLevelUp);
 }
 

@@ -18,11 +18,14 @@ class TowerUpgrades : public support::GameTest {
 protected:
     static PlayerResourcesModel& Resources() { return GameDataService::Instance().PlayerResources(); }
     static int Gold() { return Resources().GetCurrencyBalance(CurrencyType::Soft); }
-    static int DamageLevel() { return FindInScene<TowerProgressionService>()->GetCurrentLevel(TowerProgressionParameterType::Damage); }
+    static int DamageLevel() {
+        return FindInScene<TowerProgressionService>()->GetCurrentLevel(TowerProgressionParameterType::Damage);
+    }
 
     /// Empty while the badge is hidden.
     static std::string Badge() {
-        const auto label = FindInScene<TowerProgressionView>()->Owner().Parent()->Find("Tabs/TowerTab/Badge/Label");
+        const auto label =
+            FindInScene<TowerProgressionView>()->Owner().Parent()->Find("Tabs/TowerTab/Badge/Label");
         return label->IsActive() ? label->Get<ui::Text>()->GetText() : "";
     }
 

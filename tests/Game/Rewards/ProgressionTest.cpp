@@ -21,12 +21,15 @@ protected:
             "winPvpPoints": 30, "winRatingFactor": 10, "losePvpPoints": -20, "loseRatingFactor": 10})");
     }
 
-    static engine::Ref<GameProgressionConfig> Curve() { return engine::LoadAsset<GameProgressionConfig>(CurvePath); }
+    static engine::Ref<GameProgressionConfig> Curve() {
+        return engine::LoadAsset<GameProgressionConfig>(CurvePath);
+    }
 };
 
 TEST_F(Progression, TheLevelFollowsTheCurveUpToItsEnd) {
     const LevelProgress curve(Curve());
-    for (const auto [experience, level] : {std::pair{0, 1}, {99, 1}, {100, 2}, {220, 2}, {221, 3}, {716, 5}, {5000, 5}}) {
+    for (const auto [experience, level] :
+         {std::pair{0, 1}, {99, 1}, {100, 2}, {220, 2}, {221, 3}, {716, 5}, {5000, 5}}) {
         EXPECT_EQ(curve.CalculateLevel(experience), level) << experience;
     }
     EXPECT_EQ(curve.CalculateProgress(5, 4, 5000, 0), (PlayerProgressState{5, 4, 0, 5000, 5000 - 528, 188}));
@@ -69,7 +72,8 @@ TEST_F(Progression, RatedMatches) {
 
 TEST_F(Progression, RanksAndTheirLooks) {
     LoadData();
-    for (const auto [rating, step] : {std::pair{0, 100}, {124, 100}, {125, 125}, {199, 175}, {200, 200}, {9999, 2175}}) {
+    for (const auto [rating, step] :
+         {std::pair{0, 100}, {124, 100}, {125, 125}, {199, 175}, {200, 200}, {9999, 2175}}) {
         EXPECT_EQ(RatingProgress::CalculateRankForRating(rating).TargetRating, step) << rating;
     }
     const RankData first = RatingProgress::Ranks().front();

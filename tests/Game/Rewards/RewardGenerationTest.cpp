@@ -51,7 +51,8 @@ protected:
 };
 
 TEST_F(RewardGeneration, MultiplyingRoundsHalvesToEvenAndReachesIntoChests) {
-    const auto chest = factory.CreateChestReward({factory.CreateSkipitsReward(3), factory.CreateSkipitsReward(5)}, ChestType::Wealth);
+    const auto chest = factory.CreateChestReward(
+        {factory.CreateSkipitsReward(3), factory.CreateSkipitsReward(5)}, ChestType::Wealth);
     chest->MultiplyCount(1.5f);
     EXPECT_THAT(Counts(chest->Rewards), ElementsAre(4, 8));
     EXPECT_EQ(chest->Count, 1);
@@ -113,12 +114,14 @@ TEST_F(RewardGeneration, GemsAreCappedToTheLeastRareAndNeverNone) {
     LoadData();
     const auto roll = [](std::vector<GemChance> chances, int maxCount) {
         std::vector<std::string> ids;
-        for (const auto& gem : GemRewardProvider().CalculateGemRewards(chances, RareType::Uncommon, maxCount)) {
+        for (const auto& gem :
+             GemRewardProvider().CalculateGemRewards(chances, RareType::Uncommon, maxCount)) {
             ids.push_back(gem->GemRow.id);
         }
         return ids;
     };
-    const std::vector<GemChance> hits = {{RareType::Rare, 100}, {RareType::Uncommon, 100}, {RareType::Common, 100}};
+    const std::vector<GemChance> hits = {
+        {RareType::Rare, 100}, {RareType::Uncommon, 100}, {RareType::Common, 100}};
     EXPECT_THAT(roll(hits, 3), ElementsAre("blue", "green", "plain"));
     EXPECT_THAT(roll(hits, 2), ElementsAre("plain", "green"));
     EXPECT_THAT(roll({{RareType::Rare, 10}}, 5), ElementsAre("green"));
@@ -142,7 +145,9 @@ TEST_F(RewardGeneration, AChestsCountsAreDrawnOnceWithinTheirRange) {
 }
 
 TEST_F(RewardGeneration, TheScrollOfAnOwnedSpellTurnsIntoShardsUnlessItWasCollected) {
-    SetTable("chests_rewards", R"([{"chestType": "Scroll", "chestId": "beam", "rewardType": "Scroll", "assetId": "7", "count": 1}])");
+    SetTable(
+        "chests_rewards",
+        R"([{"chestType": "Scroll", "chestId": "beam", "rewardType": "Scroll", "assetId": "7", "count": 1}])");
     SetTable("level_rewards", R"([{"progressionsValue": 2, "type": "ChestScroll", "count": 1, "id": "beam"},
                                   {"progressionsValue": 3, "type": "ChestScroll", "count": 1, "id": "beam"}])");
     LoadData();
@@ -156,7 +161,8 @@ TEST_F(RewardGeneration, TheScrollOfAnOwnedSpellTurnsIntoShardsUnlessItWasCollec
 }
 
 TEST_F(RewardGeneration, AnAbandonedMatchPaysOnlyItsSupportChest) {
-    SetTable("chests_rewards", R"([{"chestType": "Support", "chestId": "help", "rewardType": "Gold", "count": 5}])");
+    SetTable("chests_rewards",
+             R"([{"chestType": "Support", "chestId": "help", "rewardType": "Gold", "count": 5}])");
     SetTable("pve_rewards", R"([{"progressionsValue": 1, "type": "Gold", "count": 30}])");
     LoadData();
     const RewardProvider provider;
@@ -170,7 +176,8 @@ TEST_F(RewardGeneration, AnAbandonedMatchPaysOnlyItsSupportChest) {
 }
 
 TEST(RewardTypes, OrdersAndKeys) {
-    EXPECT_EQ(RarityExtension::TryGetRareTypeFromOrder(RarityExtension::GetSoringOrder(RareType::Common) + 1), RareType::Uncommon);
+    EXPECT_EQ(RarityExtension::TryGetRareTypeFromOrder(RarityExtension::GetSoringOrder(RareType::Common) + 1),
+              RareType::Uncommon);
     EXPECT_FALSE(RarityExtension::TryGetRareTypeFromOrder(7));
     EXPECT_EQ(RarityExtension::GetGemWeight(RareType::Rare), 25);
     EXPECT_THROW(GearExtension::GetSoringOrder(GearType::Undefined), engine::ArgumentOutOfRangeError);

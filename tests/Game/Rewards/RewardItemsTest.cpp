@@ -39,7 +39,8 @@ TEST_F(RewardItems, AGemOutOfAChestDoesNotKeepThePreviousIcon) {
 }
 
 TEST_F(RewardItems, TheShardItemRefusesOtherRewards) {
-    EXPECT_THROW(Make<RewardItemBase>("ShardsItem")->Initialize(gold, false), engine::ArgumentOutOfRangeError);
+    EXPECT_THROW(Make<RewardItemBase>("ShardsItem")->Initialize(gold, false),
+                 engine::ArgumentOutOfRangeError);
     EXPECT_EQ(TakeErrors("Wrong type of reward CurrencyReward in RewardItemForShards"), 1);
 }
 

@@ -16,7 +16,9 @@ namespace {
 class RewardScreen : public support::RewardsTest {
 protected:
     RewardPtr Coins(int count) const { return factory.CreateCurrencyReward(boot::CurrencyType::Soft, count); }
-    RewardPtr Chest(RewardList contents) const { return factory.CreateChestReward(std::move(contents), ChestType::Wealth); }
+    RewardPtr Chest(RewardList contents) const {
+        return factory.CreateChestReward(std::move(contents), ChestType::Wealth);
+    }
 
     /// How many taps close the screen when every animation may play out.
     int CountPatientTaps() {
@@ -92,8 +94,9 @@ TEST_F(RewardScreen, OnlyRewardsWorthShowingOpenIt) {
 TEST_F(RewardScreen, AChestTakesATapForEachRewardOneForTheListAndOneToClose) {
     OpenMainScreen();
     const int gold = Gold();
-    Grant({Chest({Coins(5), Coins(0), factory.CreateSkipitsReward(2),
-                  factory.CreateRandomIndividualShardReward(boot::RareType::Common, 3, boot::SpellId::Undefined)})});
+    Grant({Chest(
+        {Coins(5), Coins(0), factory.CreateSkipitsReward(2),
+         factory.CreateRandomIndividualShardReward(boot::RareType::Common, 3, boot::SpellId::Undefined)})});
     EXPECT_EQ(CountPatientTaps(), 5);
     EXPECT_EQ(Gold(), gold + 5);
 }
@@ -110,7 +113,8 @@ TEST_F(RewardScreen, ANewSpellCannotBeHurriedAndHasNoList) {
 TEST_F(RewardScreen, ChestsWithNothingToShowDoNotTrapThePlayer) {
     OpenMainScreen();
     Grant({Chest({}), Chest({factory.CreateIndividualShardReward(static_cast<boot::SpellId>(99), 1)}),
-           Chest({Coins(0), factory.CreateRandomIndividualShardReward(boot::RareType::Epic, 3, boot::SpellId::Undefined)})});
+           Chest({Coins(0), factory.CreateRandomIndividualShardReward(boot::RareType::Epic, 3,
+                                                                      boot::SpellId::Undefined)})});
     TapThroughRewards();
     EXPECT_EQ(TakeErrors("Chest is empty"), 1);
     EXPECT_EQ(TakeErrors("SpellCard is empty"), 1);

@@ -1,6 +1,5 @@
-#include "Game/Rewards/RewardService.h"
-
 #include "Game/Rewards/RewardProcessor.h"
+#include "Game/Rewards/RewardService.h"
 #include "Game/Rewards/StageDrops/DropRewardCalculator.h"
 #include "Support/MetaServicesTest.h"
 
@@ -40,7 +39,9 @@ protected:
 
     static RewardService& Service() { return The<RewardService>(); }
     static RewardList Drops() { return Service().CalculatedMatchResult().value().Rewards; }
-    void Grant(RewardList rewards, std::string source = "Offer") { EXPECT_TRUE(Finish(Service().CollectRewards(rewards, source, true))); }
+    void Grant(RewardList rewards, std::string source = "Offer") {
+        EXPECT_TRUE(Finish(Service().CollectRewards(rewards, source, true)));
+    }
 
     const RewardFactory factory;
     int startGold = 0;
@@ -50,7 +51,8 @@ TEST_F(Granting, EveryKindReachesItsBalanceAndBadOnesAreSkipped) {
     OpenServices();
     const RewardPtr withheld = factory.CreateCurrencyReward(CurrencyType::Soft, 1000);
     withheld->SetAvailableToCollect(false);
-    Grant({nullptr, withheld, factory.CreateRandomIndividualShardReward(RareType::Rare, 9, SpellId::Undefined),
+    Grant({nullptr, withheld,
+           factory.CreateRandomIndividualShardReward(RareType::Rare, 9, SpellId::Undefined),
            factory.CreateCurrencyReward(CurrencyType::Soft, 11), factory.CreateScrollReward(SpellId::Beam),
            factory.CreateIndividualShardReward(SpellId::Wind, 2),
            factory.CreateRandomIndividualShardReward(RareType::Rare, 3, SpellId::Wind),
@@ -73,7 +75,8 @@ TEST_F(Granting, EveryKindReachesItsBalanceAndBadOnesAreSkipped) {
 
 TEST_F(Granting, AChestGrantedTwiceIsHeldTwiceAndEachOpensOnce) {
     OpenServices();
-    const RewardPtr chest = factory.CreateChestReward({factory.CreateCurrencyReward(CurrencyType::Soft, 10)}, ChestType::Wealth);
+    const RewardPtr chest =
+        factory.CreateChestReward({factory.CreateCurrencyReward(CurrencyType::Soft, 10)}, ChestType::Wealth);
     Grant({chest, chest, factory.CreateChestReward({}, ChestType::Scroll)});
     EXPECT_EQ(Gold(), startGold);
 
@@ -84,7 +87,8 @@ TEST_F(Granting, AChestGrantedTwiceIsHeldTwiceAndEachOpensOnce) {
     Finish(held[1]->Open(Service().RewardProcessor()));
     EXPECT_EQ(TakeErrors("already been collected"), 1);
     EXPECT_EQ(Gold(), startGold + 10);
-    EXPECT_THAT(Stored("player_resources_data"), testing::AllOf(HasSubstr(held[2]->Id), testing::Not(HasSubstr(held[1]->Id))));
+    EXPECT_THAT(Stored("player_resources_data"),
+                testing::AllOf(HasSubstr(held[2]->Id), testing::Not(HasSubstr(held[1]->Id))));
 }
 
 TEST_F(Granting, ALevelPaysOnceAndARankNothing) {
@@ -104,7 +108,8 @@ TEST_F(Granting, DropsFollowTheLevelReachedInTheMatch) {
     const auto counts = [](int stage, int level) {
         std::vector<int> result;
         for (const RewardPtr& drop : The<DropRewardCalculator>().CalculateDrops(stage, level, 37, 0)) {
-            result.push_back(drop->As<ChestReward>() ? -engine::Count(drop->As<ChestReward>()->Rewards) : drop->Count);
+            result.push_back(drop->As<ChestReward>() ? -engine::Count(drop->As<ChestReward>()->Rewards)
+                                                     : drop->Count);
         }
         return result;
     };

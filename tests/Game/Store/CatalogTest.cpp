@@ -29,7 +29,7 @@ TEST(Product, WaitsAsLongAsTheDaysPurchaseCountSays) {
 
 TEST(Price, IsWrittenForButtonsAndForSentences) {
     const std::tuple<PaymentMethod, const char*, const char*> cases[] = {
-        {PaymentMethod::Free, "Free", "Free"}, {PaymentMethod::Gold, "100000", "100000 Gold"},
+        {PaymentMethod::Free, "Free", "Free"},         {PaymentMethod::Gold, "100000", "100000 Gold"},
         {PaymentMethod::Gem, "100000", "100000 Gems"}, {PaymentMethod::Fiat, "100000", "100000"},
         {PaymentMethod::AdSeries, "100000", "100000"}, {PaymentMethod::AdView, "Free", "100000"}};
     for (const auto& [method, onButton, inSentence] : cases) {
@@ -40,7 +40,9 @@ TEST(Price, IsWrittenForButtonsAndForSentences) {
 }
 
 TEST(Price, KnowsWhatItWasBeforeTheSale) {
-    const auto before = [](float sale) { return ProductProvider::CreatePrice("", 80, sale, PaymentMethod::Fiat).GetPriceWithSale(); };
+    const auto before = [](float sale) {
+        return ProductProvider::CreatePrice("", 80, sale, PaymentMethod::Fiat).GetPriceWithSale();
+    };
     EXPECT_EQ(before(20).Value, 100);
     EXPECT_EQ(before(20).ToString(), " 100.00");
     EXPECT_EQ(before(30).Value, 114.2857);
@@ -95,7 +97,8 @@ TEST_F(Catalogue, FindsRandomBlueprintsTheirOwnPicture) {
     icons.blueprintIcons = {{.type = boot::GearType::Hat, .sprite = hat}};
 
     EXPECT_EQ(BlueprintProductItem(1, boot::GearType::Hat, false, {}).GetProductImage(icons), hat);
-    EXPECT_THROW(BlueprintProductItem(1, boot::GearType::Hat, true, {}).GetProductImage(icons), engine::InvalidOperationError);
+    EXPECT_THROW(BlueprintProductItem(1, boot::GearType::Hat, true, {}).GetProductImage(icons),
+                 engine::InvalidOperationError);
 }
 
 }  // namespace

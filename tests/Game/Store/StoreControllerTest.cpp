@@ -24,14 +24,14 @@ protected:
                 {"id": "priced", "title": "Purse", "section": "Gold", "paymentMethod": "Gem", "price": 30, "dailyLimit": 2},
                 {"id": "free", "section": "Gold", "dailyLimit": 2, "delays": [{"hours": 1}, {"hours": 4}]},
                 {"id": "ad", "section": "Gold", "paymentMethod": "AdView", "dailyLimit": 2}])");
-            config.seriesProductPacks = {{.id = "series", .section = boot::StoreSectionType::Gold, .products = Packs(R"([
+            config.seriesProductPacks = {
+                {.id = "series", .section = boot::StoreSectionType::Gold, .products = Packs(R"([
                 {"id": "first", "title": "First", "dailyLimit": 1, "delays": [{"hours": 24}]},
                 {"id": "second", "title": "Second", "dailyLimit": 2}])")}};
-            config.adSeriesItem = {
-                .id = "ads",
-                .adProducts = Packs(R"([{"id": "step1", "delays": [{"hours": 2}]},
+            config.adSeriesItem = {.id = "ads",
+                                   .adProducts = Packs(R"([{"id": "step1", "delays": [{"hours": 2}]},
                                         {"id": "step2", "paymentMethod": "AdSeries", "price": 1, "delays": [{"minutes": 5}]}])"),
-                .rewardProduct = Packs(R"([{"id": "prize"}])").front()};
+                                   .rewardProduct = Packs(R"([{"id": "prize"}])").front()};
             config.surpriseProducts = Packs(R"([{"id": "gift"}])");
             config.surpriseDelayMinutes = 60;
             adjust(config);
@@ -193,7 +193,8 @@ TEST_F(Shop, SpellsAndTheirShardsArriveInChestsAfterTheRest) {
     };
     OpenShop();
     rewards::RewardList granted;
-    The<rewards::RewardService>().OnReceivedProductRewards.Subscribe(&Store(), [&](const rewards::ProductRewardsEventArgs& args) { granted = args.Rewards; });
+    The<rewards::RewardService>().OnReceivedProductRewards.Subscribe(
+        &Store(), [&](const rewards::ProductRewardsEventArgs& args) { granted = args.Rewards; });
     TapCard("free");
 
     ASSERT_EQ(granted.size(), 4u);
@@ -239,7 +240,8 @@ TEST_P(ShopWithFailingAds, SaysSoGivesNothingAndStaysUsable) {
     EXPECT_EQ(TimesBought("ad"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(, ShopWithFailingAds, testing::Values(ServiceStep::AdStart, ServiceStep::AdLoad, ServiceStep::AdShow),
+INSTANTIATE_TEST_SUITE_P(, ShopWithFailingAds,
+                         testing::Values(ServiceStep::AdStart, ServiceStep::AdLoad, ServiceStep::AdShow),
                          [](const auto& step) { return engine::EnumName(step.param); });
 
 }  // namespace

@@ -35,8 +35,11 @@ protected:
 
     void Play(const std::vector<std::string>& steps) {
         const std::string path = fmt::format("scenario{}.json", ++_launches);
-        this->AddFile(path, fmt::format(R"({{"type": "tutorial::ScenarioConfig", "scenarioId": "{}", "scenarioActions": [{}]}})",
-                                        engine::EnumName(Id), fmt::join(steps, ",")));
+        this->AddFile(
+            path,
+            fmt::format(
+                R"({{"type": "tutorial::ScenarioConfig", "scenarioId": "{}", "scenarioActions": [{}]}})",
+                engine::EnumName(Id), fmt::join(steps, ",")));
         Host().Launch(engine::LoadAsset<ScenarioConfig>(path));
     }
 
@@ -65,7 +68,8 @@ TEST_F(MainScreenSteps, ALockingDelayBlocksTouchesInRealTimeUntilItEndsOrIsCance
 }
 
 TEST_F(MainScreenSteps, APointerWaitsForItsAnchorAndThenForItsInnerStep) {
-    Play({Do("UIHardPointerConfig", R"("uiAnchor": "Core_HintsButton", "innerAction": )" + Do("DelayActionConfig", R"("seconds": 1)"))});
+    Play({Do("UIHardPointerConfig", R"("uiAnchor": "Core_HintsButton", "innerAction": )" +
+                                        Do("DelayActionConfig", R"("seconds": 1)"))});
     const auto anchor = engine::SceneObject::Create("Late")->Add<UIAnchor>();
     const auto rect = UIAnchorService::Instance().Find(UIAnchorType::MainTab)->GetRectTransform();
     anchor->SetUp(UIAnchorType::Core_PlayerMana, rect);
@@ -95,7 +99,8 @@ TEST_F(MainScreenSteps, TopUpsAddOnlyToWhatFallsShort) {
     }
     Data().CardProgress().UnlockCard(boot::SpellId::MagicBolt);
     for (int time = 0; time < 2; ++time) {
-        Play({Do("ForceResourcesActionConfig", R"("requiredCurrency": [{"currencyType": "Hard", "targetRequiredAmount": 100}])"),
+        Play({Do("ForceResourcesActionConfig",
+                 R"("requiredCurrency": [{"currencyType": "Hard", "targetRequiredAmount": 100}])"),
               Do("ForceSpellResourcesActionConfig", R"("spellId": "MagicBolt")")});
         const auto& cards = The<hero::SpellCardService>();
         const auto cost = cards.CalculateCardUpgradeCost(*cards.GetSpellCard(boot::SpellId::MagicBolt));
@@ -108,7 +113,8 @@ TEST_F(MainScreenSteps, TopUpsAddOnlyToWhatFallsShort) {
 }
 
 TEST_F(MainScreenSteps, ForcedProgressReachesALevelAndNeverLowersIt) {
-    Play({Do("ForceProgressActionConfig", R"("targetValue": 3)"), Do("LevelActionConfig", R"("targetLevel": 3)"),
+    Play({Do("ForceProgressActionConfig", R"("targetValue": 3)"),
+          Do("LevelActionConfig", R"("targetLevel": 3)"),
           Do("ForceProgressActionConfig", R"("targetValue": 2)"),
           Do("ForceProgressActionConfig", R"("progressViewType": "Rating", "targetValue": 500)"),
           Do("LevelActionConfig", R"("targetLevel": 4)")});
@@ -121,7 +127,8 @@ TEST_F(MainScreenSteps, ForcedProgressReachesALevelAndNeverLowersIt) {
 }
 
 TEST_F(MainScreenSteps, AnUnlockWaitsOnlyForAPopup) {
-    Play({Do("UnlockActionConfig", R"("item": "Shop", "enableAnimation": false)"), Do("UnlockActionConfig", R"("item": "Slot5")"),
+    Play({Do("UnlockActionConfig", R"("item": "Shop", "enableAnimation": false)"),
+          Do("UnlockActionConfig", R"("item": "Slot5")"),
           Do("UnlockActionConfig", R"("item": "SpellBook")")});
     Wait(2);
     EXPECT_EQ(Host().CurrentAction()->Index(), 2);
@@ -131,9 +138,11 @@ TEST_F(MainScreenSteps, AnUnlockWaitsOnlyForAPopup) {
 }
 
 TEST_F(MainScreenSteps, WaitingStepsHearOnlyWhatTheyExpectAndMatchStepsAreSkipped) {
-    Play({Do("TimeScaleActionConfig", R"("timeScale": 0)"), Do("PageActionConfig", R"("expectedPages": ["Shop", "Progress"])"),
+    Play({Do("TimeScaleActionConfig", R"("timeScale": 0)"),
+          Do("PageActionConfig", R"("expectedPages": ["Shop", "Progress"])"),
           Do("WindowActionConfig", R"("window": "Rewards", "eventType": "OnClose")"),
-          Do("MatchResultActionConfig", R"("expectedResults": ["Win"])"), Do("MatchResultActionConfig", R"("expectedResults": [])")});
+          Do("MatchResultActionConfig", R"("expectedResults": ["Win"])"),
+          Do("MatchResultActionConfig", R"("expectedResults": [])")});
     EXPECT_EQ(TakeErrors("Unsupported action type: TimeScaleActionConfig"), 1);
     ScenarioService& events = ScenarioService::Instance();
     events.OnPageOpen(boot::PageType::Main);
@@ -164,7 +173,8 @@ TEST_F(MainScreenSteps, AMatchResultArrivesWhenItsRewardsScreenCloses) {
 TEST_F(MainScreenSteps, TheOlderFormatLoadsButItsHostPlaysNothing) {
     AddFile("old.json", R"({"type": "tutorial::ScenarioConfigDeprecated", "scenarioId": "ShopMetaScenario",
         "scenarioActions": [{"action": 9, "delayData": [{"seconds": 2}]}]})");
-    EXPECT_EQ(engine::LoadAsset<ScenarioConfigDeprecated>("old.json")->scenarioActions.at(0).action, ActionType::Delay);
+    EXPECT_EQ(engine::LoadAsset<ScenarioConfigDeprecated>("old.json")->scenarioActions.at(0).action,
+              ActionType::Delay);
 
     AddFile("templates/tutorial/MetaTutorial.json", R"({
         "tutorial::MetaScenarioDeprecated": {"scenarioId": "MainMetaScenario", "mascotView": "MascotView", "uiHardPointer": "UIHardPointer",
@@ -191,19 +201,28 @@ protected:
 
 TEST_F(MatchSteps, TaggedEnemiesWalkBetweenAnchorsAndAttackWithoutThem) {
     Context().AutoCaster()->Disable();
-    const auto spawn = [](const std::string& fields) { return Do("SpawnEnemyActionConfig", R"("enemyVariant": "Skeleton", )" + fields); };
-    Play({spawn(R"("enemyTag": "Guard", "spawnPosition": 5, "goToPosition": true, "targetPosition": 1)"),
-          spawn(R"("enemyTag": "Stray", "goToPosition": true)"),
-          Do("MoveEnemiesActionConfig", R"("enemiesTag": "Guard", "sceneAnchor": "Tutorial_WaveOne_Point_3")"),
-          Do("MoveEnemiesActionConfig", R"("enemiesTag": "Stray")"), Do("PageActionConfig", R"("expectedPages": [])")});
+    const auto spawn = [](const std::string& fields) {
+        return Do("SpawnEnemyActionConfig", R"("enemyVariant": "Skeleton", )" + fields);
+    };
+    Play(
+        {spawn(R"("enemyTag": "Guard", "spawnPosition": 5, "goToPosition": true, "targetPosition": 1)"),
+         spawn(R"("enemyTag": "Stray", "goToPosition": true)"),
+         Do("MoveEnemiesActionConfig", R"("enemiesTag": "Guard", "sceneAnchor": "Tutorial_WaveOne_Point_3")"),
+         Do("MoveEnemiesActionConfig", R"("enemiesTag": "Stray")"),
+         Do("PageActionConfig", R"("expectedPages": [])")});
     EXPECT_EQ(TakeErrors("Failed to get scene anchor: Undefined. Auto go to fight."), 2);
     EXPECT_EQ(TakeErrors("'anchor'"), 1);
     EXPECT_EQ(TakeErrors("Unsupported action type: PageActionConfig"), 1);
     EXPECT_TRUE(IsDone());
 
     Until([] { return Castle().CurrentHealth() < Castle().MaxHealth(); }, "the stray's attack");
-    const engine::Vec3 post = SceneAnchorService::Instance().Find(SceneAnchorType::Tutorial_WaveOne_Point_3)->GetTransform().Position();
-    EXPECT_LT(glm::distance(Context().EnemyHolder()->GetEnemiesWithTag("Guard").at(0)->GetTransform().Position(), post), 1.5);  // it stops a step short
+    const engine::Vec3 post = SceneAnchorService::Instance()
+                                  .Find(SceneAnchorType::Tutorial_WaveOne_Point_3)
+                                  ->GetTransform()
+                                  .Position();
+    EXPECT_LT(glm::distance(
+                  Context().EnemyHolder()->GetEnemiesWithTag("Guard").at(0)->GetTransform().Position(), post),
+              1.5);  // it stops a step short
 }
 
 TEST_F(MatchSteps, ARewardedCardJoinsTheDeckOnceAndTheMatchEachTime) {
@@ -223,7 +242,10 @@ TEST_F(MatchSteps, ARewardedCardJoinsTheDeckOnceAndTheMatchEachTime) {
 
 TEST_F(MatchSteps, TheBonusWindowOutlivesItsStepAndResumesTheBattle) {
     for (const bool waits : {false, true}) {
-        Play({Do("BonusRollActionConfig", fmt::format(R"("bonusSettings": "configs/bonuses/Settings.json", "waitForBonusSelection": {})", waits))});
+        Play({Do(
+            "BonusRollActionConfig",
+            fmt::format(R"("bonusSettings": "configs/bonuses/Settings.json", "waitForBonusSelection": {})",
+                        waits))});
         Wait(1);
         EXPECT_EQ(IsDone(), !waits);
         Host().Cancel();

@@ -55,11 +55,14 @@ void CameraSizeRegulator::Debug_UpdateCameraSize() {
 void CameraSizeRegulator::UpdateCameraSize(const MapSquarePoints& points) {
     using Fit = common::SquareInSquareFitCalculations;
     const common::SquareTransforms map = points.GetSquarePositions();
-    const common::SquarePoints shown = Fit::GetNewSquarePoints(map, CameraSquare(*targetCamera, map), {horizontalCenterPercent, verticalCenterPercent}, common::FitMode::Outer);
+    const common::SquarePoints shown =
+        Fit::GetNewSquarePoints(map, CameraSquare(*targetCamera, map),
+                                {horizontalCenterPercent, verticalCenterPercent}, common::FitMode::Outer);
 
     _fittedAspect = targetCamera->Aspect();
     const float halfWidth = glm::distance(shown.Left(), shown.Right()) / 2 + margin;
-    targetCamera->SetOrthographicSize(std::clamp(halfWidth / _fittedAspect, minOrthographicSize, maxOrthographicSize));
+    targetCamera->SetOrthographicSize(
+        std::clamp(halfWidth / _fittedAspect, minOrthographicSize, maxOrthographicSize));
     MoveCameraToMiddlePoint(Fit::GetSquareCenter(shown.Left(), shown.Right(), shown.Top(), shown.Bottom()));
 
     if (drawGizmos) {

@@ -13,7 +13,9 @@ public:
     engine::Ref<engine::Transform> TopPoint() const { return topPoint; }
     engine::Ref<engine::Transform> BottomPoint() const { return bottomPoint; }
 
-    common::SquareTransforms GetSquarePositions() const { return {leftPoint, rightPoint, topPoint, bottomPoint}; }
+    common::SquareTransforms GetSquarePositions() const {
+        return {leftPoint, rightPoint, topPoint, bottomPoint};
+    }
 
     /// Puts the side points this far from the middle.
     void Debug_ChangeWidthValue(float width);

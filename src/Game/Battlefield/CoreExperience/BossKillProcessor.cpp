@@ -18,7 +18,8 @@ void BossKillProcessor::WhenCreated() {
 void BossKillProcessor::OnEnemyDead(engine::Ref<Enemy> enemy) {
     if (enemy->IsSpecial() && !levelStartup->IsGameOver()) {
         _bonusRoutine.Stop();
-        _bonusRoutine = Start(bonusWindowLauncher->TryToShowBonuses(waveLauncher->CurrentWaveNumber(), /*isStart=*/false));
+        _bonusRoutine = Start(
+            bonusWindowLauncher->TryToShowBonuses(waveLauncher->CurrentWaveNumber(), /*isStart=*/false));
     }
 }
 

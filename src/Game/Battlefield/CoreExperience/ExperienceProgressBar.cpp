@@ -15,7 +15,8 @@ namespace {
 constexpr float SmallestAnimatedGap = 0.01f;
 
 bool HaveWavesStarted() {
-    return boot::CoreGameContext::IsExist() && boot::CoreGameContext::Instance()->WaveLauncher()->IsWavesStarted();
+    return boot::CoreGameContext::IsExist() &&
+           boot::CoreGameContext::Instance()->WaveLauncher()->IsWavesStarted();
 }
 
 }  // namespace

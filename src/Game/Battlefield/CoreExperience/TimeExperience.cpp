@@ -12,8 +12,10 @@ namespace battlefield {
 ENGINE_REGISTER(TimeExperience)
 
 void TimeExperience::WhenCreated() {
-    waveLauncher->WaveStartAction.Subscribe(this, [this](int waveNumber, WaveType) { OnWaveStart(waveNumber); });
-    waveLauncher->WaveCompleteAction.Subscribe(this, [this](int waveNumber, WaveType) { OnWaveComplete(waveNumber); });
+    waveLauncher->WaveStartAction.Subscribe(this,
+                                            [this](int waveNumber, WaveType) { OnWaveStart(waveNumber); });
+    waveLauncher->WaveCompleteAction.Subscribe(
+        this, [this](int waveNumber, WaveType) { OnWaveComplete(waveNumber); });
 }
 
 void TimeExperience::OnWaveStart(int waveNumber) {
@@ -30,7 +32,9 @@ void TimeExperience::OnWaveComplete(int waveNumber) {
         return;
     }
     if (waveNumber != _currentWaveNumberRoutine) {
-        engine::Log::Error(engine::Format("[TimeExperience] Late wave stop _currentWaveNumberRoutine: {0} waveNumber: {1}", _currentWaveNumberRoutine, waveNumber));
+        engine::Log::Error(
+            engine::Format("[TimeExperience] Late wave stop _currentWaveNumberRoutine: {0} waveNumber: {1}",
+                           _currentWaveNumberRoutine, waveNumber));
         return;
     }
     _paying.Stop();
@@ -43,7 +47,9 @@ engine::Routine TimeExperience::PayOverTime(int waveNumber, float experience) {
     float paid = 0;
     for (float time = wave().WaveTimer; time < duration;) {
         if (const int current = waveLauncher->CurrentWaveNumber(); current != waveNumber) {
-            engine::Log::Error(engine::Format("[TimeExperience] Wrong Wave Number _currentWaveNumber: {0} _waveNumber: {1} ", current, waveNumber));
+            engine::Log::Error(
+                engine::Format("[TimeExperience] Wrong Wave Number _currentWaveNumber: {0} _waveNumber: {1} ",
+                               current, waveNumber));
             co_return;
         }
         time = wave().WaveTimer;

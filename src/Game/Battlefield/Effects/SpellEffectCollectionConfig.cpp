@@ -8,10 +8,12 @@ namespace battlefield {
 
 ENGINE_REGISTER(SpellEffectCollectionConfig)
 
-VfxEffectVariant SpellEffectCollectionConfig::GetViewTemplate(casting::ModuleType moduleType, boot::SpellId spell) const {
-    const EffectVFXSpellVariant* found = engine::FindIf(spellEffects, [&](const EffectVFXSpellVariant& entry) {
-        return entry.moduleType == moduleType && engine::Contains(entry.spells, spell);
-    });
+VfxEffectVariant SpellEffectCollectionConfig::GetViewTemplate(casting::ModuleType moduleType,
+                                                              boot::SpellId spell) const {
+    const EffectVFXSpellVariant* found =
+        engine::FindIf(spellEffects, [&](const EffectVFXSpellVariant& entry) {
+            return entry.moduleType == moduleType && engine::Contains(entry.spells, spell);
+        });
     return found ? found->vfxVariant : VfxEffectVariant::Undefined;
 }
 

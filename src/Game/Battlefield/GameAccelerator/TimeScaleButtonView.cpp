@@ -17,7 +17,8 @@ void TimeScaleButtonView::WhenCreated() {
     uiToggle->changed.Subscribe(this, [this](bool isOn) { engine::Guarded([&] { OnToggleChanged(isOn); }); });
 }
 
-void TimeScaleButtonView::Initialize(engine::Ref<TimeScaleController> controller, const std::string& buttonText, TimeScaleButtonType buttonType) {
+void TimeScaleButtonView::Initialize(engine::Ref<TimeScaleController> controller,
+                                     const std::string& buttonText, TimeScaleButtonType buttonType) {
     _timeScaleController = controller;
     _buttonType = buttonType;
     buttonTextField->SetText(buttonText);
@@ -50,9 +51,12 @@ void TimeScaleButtonView::OnToggleChanged(bool isOn) {
 
 int TimeScaleButtonView::IconIndex(TimeScaleButtonState state) const {
     switch (state) {
-        case TimeScaleButtonState::Unlocked: return speedIconIndex;
-        case TimeScaleButtonState::AdLocked: return adIconIndex;
-        case TimeScaleButtonState::Locked: return lockIconIndex;
+        case TimeScaleButtonState::Unlocked:
+            return speedIconIndex;
+        case TimeScaleButtonState::AdLocked:
+            return adIconIndex;
+        case TimeScaleButtonState::Locked:
+            return lockIconIndex;
     }
     throw engine::ArgumentOutOfRangeError("state");
 }

@@ -29,7 +29,8 @@ boot::GameState& MatchState() {
 engine::Routine TimeScaleController::Initialize() {
     co_await engine::Until(MatchDataProvider::IsExist);
     const int level = boot::GameDataService::Instance().PlayerProgress().Level();
-    const auto setUp = [&](TimeScaleButtonView& view, const TimeScaleButton& button, TimeScaleButtonType type) {
+    const auto setUp = [&](TimeScaleButtonView& view, const TimeScaleButton& button,
+                           TimeScaleButtonType type) {
         view.Initialize(this, button.buttonTextInCore, type);
         view.Owner().SetActive(level >= button.minPlayerLevelToShow);
     };
@@ -63,9 +64,12 @@ void TimeScaleController::Select(TimeScaleButtonType buttonType) {
 void TimeScaleController::SetMode(TimeScaleMode mode) {
     TimeScaleStateHolder& holder = MatchState().TimeScaleStateHolder;
     switch (mode) {
-        case TimeScaleMode::Default: return holder.ResetToDefault();
-        case TimeScaleMode::Base: return holder.SetTimeScale(timeScaleButtonsConfig->baseTimeScaleButtons.timeScale);
-        case TimeScaleMode::Ad: return holder.SetTimeScale(timeScaleButtonsConfig->adTimeScaleButtons.timeScale);
+        case TimeScaleMode::Default:
+            return holder.ResetToDefault();
+        case TimeScaleMode::Base:
+            return holder.SetTimeScale(timeScaleButtonsConfig->baseTimeScaleButtons.timeScale);
+        case TimeScaleMode::Ad:
+            return holder.SetTimeScale(timeScaleButtonsConfig->adTimeScaleButtons.timeScale);
     }
     throw engine::ArgumentOutOfRangeError("mode");
 }
@@ -76,7 +80,8 @@ void TimeScaleController::Refresh() {
 }
 
 TimeScaleButtonState TimeScaleController::GetBaseTimeScaleButtonState() const {
-    return IsNeedToShowAd() && IsFirstTimeStagePlay() ? TimeScaleButtonState::Locked : TimeScaleButtonState::Unlocked;
+    return IsNeedToShowAd() && IsFirstTimeStagePlay() ? TimeScaleButtonState::Locked
+                                                      : TimeScaleButtonState::Unlocked;
 }
 
 TimeScaleButtonState TimeScaleController::GetAdTimeScaleButtonState() const {

@@ -13,7 +13,8 @@ namespace battlefield {
 void CastleHealer::Initialize() {
     if (!_isInitialized) {
         EnemyHolder& enemies = *boot::CoreGameContext::Instance()->EnemyHolder();
-        enemies.EnemyDeadAction.Subscribe(&enemies, [self = engine::Shared(this)] { self->OnEnemyDeadAction(); });
+        enemies.EnemyDeadAction.Subscribe(&enemies,
+                                          [self = engine::Shared(this)] { self->OnEnemyDeadAction(); });
         _isInitialized = true;
     }
 }

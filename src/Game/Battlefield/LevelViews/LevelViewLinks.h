@@ -76,8 +76,8 @@ private:
     engine::Ref<battlefield::HealthViewDynamicList> healthViewDynamicList;
     engine::Ref<bonuses::MageSpawnAnimation> mageSpawnAnimation;
 
-    ENGINE_FIELDS(LevelViewLinks, mageSpawnAnimation, mapSquarePoints, castleHealth, castle, towerView, spawnCollider,
-                  castleCollider, targetDetector, lookAtTargetComponent, movingSpellSpawnPoint,
+    ENGINE_FIELDS(LevelViewLinks, mageSpawnAnimation, mapSquarePoints, castleHealth, castle, towerView,
+                  spawnCollider, castleCollider, targetDetector, lookAtTargetComponent, movingSpellSpawnPoint,
                   windLeftPosition, windRightPosition, beamLeftPosition, beamRightPosition,
                   spikyLogLeftPosition, spikyLogRightPosition, healthViewDynamicList)
 };

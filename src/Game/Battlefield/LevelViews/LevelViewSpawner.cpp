@@ -34,7 +34,8 @@ void LevelViewSpawner::SpawnDefaultIfNeeded() {
 
 void LevelViewSpawner::SpawnLevelView(LevelViewTemplateVariant variant) {
     levelViewContainer->DestroyChildren();
-    currentLevelView = levelViewVariantsCollection->GetLevelViewTemplate(variant).Instantiate(levelViewContainer);
+    currentLevelView =
+        levelViewVariantsCollection->GetLevelViewTemplate(variant).Instantiate(levelViewContainer);
     currentLevelView->Initialize(castleHealthViewToSetUp);
     levelViewLinksProvider->SetUp(currentLevelView);
 }

@@ -9,14 +9,18 @@ namespace battlefield {
 
 ENGINE_REGISTER(StageMiniatureCollection)
 
-engine::Sprite StageMiniatureCollection::GetStageMiniatureSprite(StageMiniatureVariant variant, bool isHidden) const {
+engine::Sprite StageMiniatureCollection::GetStageMiniatureSprite(StageMiniatureVariant variant,
+                                                                 bool isHidden) const {
     if (isHidden) {
         return hiddenMiniature;
     }
     if (const MiniaturePair* pair = miniaturePairsDict.Find(variant)) {
         return pair->sprite;
     }
-    common::Logger::LogError(this, engine::Format("StageMiniatureVariant {0} not found in StageMiniatureCollection, returning first variant", variant));
+    common::Logger::LogError(
+        this, engine::Format(
+                  "StageMiniatureVariant {0} not found in StageMiniatureCollection, returning first variant",
+                  variant));
     return engine::First(miniaturePairsDict).second.sprite;
 }
 

@@ -31,7 +31,8 @@ void LootableComponent::AddLoot(const Loot& loot) {
 }
 
 void LootableComponent::ShowMarker() {
-    _vfxView = boot::CoreGameContext::Instance()->EffectProvider()->CreateOrReport<EffectVFXViewInstance>(vfxVariant, this);
+    _vfxView = boot::CoreGameContext::Instance()->EffectProvider()->CreateOrReport<EffectVFXViewInstance>(
+        vfxVariant, this);
     if (_vfxView) {
         _vfxView->StartView(effectsContainer);
     }

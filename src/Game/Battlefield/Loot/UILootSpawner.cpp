@@ -12,7 +12,8 @@ ENGINE_REGISTER(UILootSpawner)
 
 void UILootSpawner::Spawn(const Loot& loot, const engine::Transform& spawnPoint) {
     engine::Guarded([&] {
-        const engine::Vec2 screenPoint = engine::Require(mainCamera, "mainCamera").WorldToScreenPoint(spawnPoint.Position());
+        const engine::Vec2 screenPoint =
+            engine::Require(mainCamera, "mainCamera").WorldToScreenPoint(spawnPoint.Position());
         const engine::Ref<LootView> view = provider->CreateOrGet(GetLootVariant(loot));
         view->Owner().SetParent(container);
         view->Setup(loot);
@@ -23,8 +24,10 @@ void UILootSpawner::Spawn(const Loot& loot, const engine::Transform& spawnPoint)
 
 LootVariant UILootSpawner::GetLootVariant(const Loot& loot) {
     switch (loot.CurrencyType) {
-        case boot::CurrencyType::Soft: return LootVariant::Gold;
-        case boot::CurrencyType::Hard: return LootVariant::Gem;
+        case boot::CurrencyType::Soft:
+            return LootVariant::Gold;
+        case boot::CurrencyType::Hard:
+            return LootVariant::Gem;
     }
     throw engine::ArgumentOutOfRangeError("CurrencyType");
 }

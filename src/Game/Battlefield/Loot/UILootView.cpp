@@ -23,7 +23,9 @@ void UILootView::Animate() {
     KillAnimation();
     contentCenter->SetLocalScale(0);
     const engine::Tween collection = engine::Tween::Call([this] { Collect(); });
-    _sequence = engine::Tween::Sequence({Landing(), engine::Tween::Delay(config->delayHide), Flight(), collection}).Play(*this);
+    _sequence =
+        engine::Tween::Sequence({Landing(), engine::Tween::Delay(config->delayHide), Flight(), collection})
+            .Play(*this);
 }
 
 engine::Tween UILootView::Landing() const {
@@ -37,11 +39,13 @@ engine::Tween UILootView::Landing() const {
         const float top = start.y + strength * static_cast<float>(config->jumpPower);
         const float seconds = duration / jumps * strength * 0.5f;
         bounces.push_back(engine::TweenAnchoredY(contentCenter, top, seconds).Eased(engine::Ease::OutQuad));
-        bounces.push_back(engine::TweenAnchoredY(contentCenter, start.y, seconds).Eased(engine::Ease::InQuad));
+        bounces.push_back(
+            engine::TweenAnchoredY(contentCenter, start.y, seconds).Eased(engine::Ease::InQuad));
     }
 
     const float side = common::MathHelpers::GetRandomPositiveOrNegative(static_cast<float>(config->jumpX));
-    return engine::Tween::Together({engine::Tween::Sequence(bounces), engine::TweenAnchoredX(contentCenter, start.x + side, duration),
+    return engine::Tween::Together({engine::Tween::Sequence(bounces),
+                                    engine::TweenAnchoredX(contentCenter, start.x + side, duration),
                                     engine::TweenLocalScale(contentCenter, engine::Vec3(1), duration / 3)});
 }
 
@@ -51,11 +55,12 @@ engine::Tween UILootView::Flight() const {
     const engine::Vec3 target = (isGold ? counter->GoldIconParent() : counter->GemIconParent())->Position();
     const float duration = config->moveToCounterAnimationDuration;
     return engine::Tween::Together({engine::TweenPosition(contentCenter, target, duration),
-        engine::TweenLocalScale(contentCenter, engine::Vec3(0), 0.9f * duration).Eased(engine::Ease::InCubic)});
+                                    engine::TweenLocalScale(contentCenter, engine::Vec3(0), 0.9f * duration)
+                                        .Eased(engine::Ease::InCubic)});
 }
 
-engine::Tween UILootView::Jump(engine::Ref<engine::Transform> target, engine::Vec3 endValue, float jumpPower, int numJumps,
-                              float duration, engine::Ease easeType, bool snapping) {
+engine::Tween UILootView::Jump(engine::Ref<engine::Transform> target, engine::Vec3 endValue, float jumpPower,
+                               int numJumps, float duration, engine::Ease easeType, bool snapping) {
     const auto begin = [=]() -> engine::Tween::Setter {
         return [=, start = target->Position()](float share) {
             const float hop = std::fmod(share * static_cast<float>(std::max(numJumps, 1)), 1.f);

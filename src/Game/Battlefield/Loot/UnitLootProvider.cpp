@@ -29,14 +29,19 @@ void UnitLootProvider::Initialize(int totalEnemies, const LootTotals& totalRewar
         if (amount <= 0 || settings == allSettings.end()) {
             continue;
         }
-        if (const int drops = CalculateDropCount(totalEnemies, amount, settings->minPercents, settings->maxPercents); drops > 0) {
-            _resourcePerDrop[currency] = engine::CeilToInt(static_cast<float>(amount) / static_cast<float>(drops));
-            _resourceDropIntervals[currency] = CalculateDropIntervals(totalEnemies, drops, settings->maxDropOffset);
+        if (const int drops =
+                CalculateDropCount(totalEnemies, amount, settings->minPercents, settings->maxPercents);
+            drops > 0) {
+            _resourcePerDrop[currency] =
+                engine::CeilToInt(static_cast<float>(amount) / static_cast<float>(drops));
+            _resourceDropIntervals[currency] =
+                CalculateDropIntervals(totalEnemies, drops, settings->maxDropOffset);
         }
     }
 }
 
-int UnitLootProvider::CalculateDropCount(int totalEnemies, int resourceCount, float minPercents, float maxPercents) {
+int UnitLootProvider::CalculateDropCount(int totalEnemies, int resourceCount, float minPercents,
+                                         float maxPercents) {
     const auto enemies = static_cast<float>(totalEnemies);
     const float drops = engine::GameRandom().Range(enemies * minPercents / 100, enemies * maxPercents / 100);
     return engine::CeilToInt(std::min(drops, static_cast<float>(resourceCount)));
@@ -66,7 +71,8 @@ void UnitLootProvider::OnSpawn(engine::Ref<Enemy> enemy) {
     }
     for (const Loot& loot : TryGetResourceDrops(++_spawnCount)) {
         if (!enemy->LootableComponent()) {
-            common::Logger::LogError(this, engine::Format("Enemy {0} doesn't have UnitResourceComponent", enemy->Owner().Name()));
+            common::Logger::LogError(
+                this, engine::Format("Enemy {0} doesn't have UnitResourceComponent", enemy->Owner().Name()));
             return;
         }
         enemy->LootableComponent()->AddLoot(loot);

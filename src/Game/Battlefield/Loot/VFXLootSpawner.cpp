@@ -13,7 +13,9 @@ ENGINE_REGISTER(VFXLootSpawner)
 void VFXLootSpawner::Spawn(const Loot& loot, const engine::Transform& spawnPoint) {
     engine::Guarded([&] {
         const engine::Ref<boot::CoreGameContext> context = boot::CoreGameContext::Instance();
-        context->EffectProvider()->CreateOrGet<HitsVFX>(GetVFXVariant(loot))->PlayOnceAt(spawnPoint.Position());
+        context->EffectProvider()
+            ->CreateOrGet<HitsVFX>(GetVFXVariant(loot))
+            ->PlayOnceAt(spawnPoint.Position());
         context->LootCounter()->CollectLoot(loot);
     });
 }
@@ -28,8 +30,10 @@ void VFXLootSpawner::Spawn(const std::vector<Loot>& loots, const engine::Transfo
 
 VfxEffectVariant VFXLootSpawner::GetVFXVariant(const Loot& loot) const {
     switch (loot.CurrencyType) {
-        case boot::CurrencyType::Soft: return softVFX;
-        case boot::CurrencyType::Hard: return hardVFX;
+        case boot::CurrencyType::Soft:
+            return softVFX;
+        case boot::CurrencyType::Hard:
+            return hardVFX;
     }
     return VfxEffectVariant::SmallCoins;
 }

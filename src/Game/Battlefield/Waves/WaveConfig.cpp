@@ -40,7 +40,8 @@ void WaveConfig::AddEnemiesTo(std::vector<EnemyVariant>& variants) const {
     }
 }
 
-void WaveConfig::Editor_Setup(int number, std::vector<EnemySubWave> waves, WaveType type, float waveDelayStart, float waveDelayEnd) {
+void WaveConfig::Editor_Setup(int number, std::vector<EnemySubWave> waves, WaveType type,
+                              float waveDelayStart, float waveDelayEnd) {
     waveNumber = number;
     subWaves = std::move(waves);
     waveType = type;

@@ -26,7 +26,8 @@ void LaunchScenario(const WaveConfig& wave) {
     if (!wave.scenarioConfig) {
         return;
     }
-    if (const auto scenario = tutorial::ScenarioService::Instance().Scenarios().ValueOr(wave.scenarioConfig->scenarioId)) {
+    if (const auto scenario =
+            tutorial::ScenarioService::Instance().Scenarios().ValueOr(wave.scenarioConfig->scenarioId)) {
         scenario->Launch(wave.scenarioConfig);
     }
 }
@@ -34,11 +35,14 @@ void LaunchScenario(const WaveConfig& wave) {
 }  // namespace
 
 void WaveLauncher::WhenCreated() {
-    enemyHolder->EnemyDeadAction.Subscribe(this, [this](engine::Ref<Enemy> enemy) { engine::Guarded([&] { OnEnemyDead(enemy); }); });
+    enemyHolder->EnemyDeadAction.Subscribe(
+        this, [this](engine::Ref<Enemy> enemy) { engine::Guarded([&] { OnEnemyDead(enemy); }); });
 }
 
-void WaveLauncher::Initialize(std::vector<engine::Ref<WaveConfig>> waveConfigs, const boot::DifficultySettings& difficultySettings) {
-    std::ranges::stable_sort(waveConfigs, {}, [](const engine::Ref<WaveConfig>& wave) { return wave->waveNumber; });
+void WaveLauncher::Initialize(std::vector<engine::Ref<WaveConfig>> waveConfigs,
+                              const boot::DifficultySettings& difficultySettings) {
+    std::ranges::stable_sort(waveConfigs, {},
+                             [](const engine::Ref<WaveConfig>& wave) { return wave->waveNumber; });
     _queue.assign(waveConfigs.begin(), waveConfigs.end());
     _waveConfigs = std::move(waveConfigs);
     enemyHolder->SetDifficultySettings(difficultySettings);
@@ -104,7 +108,8 @@ engine::Routine WaveLauncher::PlayWave(engine::Ref<WaveConfig> wave) {
     LaunchScenario(*wave);
     LaunchSubWaves(_waveData.At(_currentWaveNumber));
     _waveTimerStatus = WaveTimerStatus::Spawning;
-    co_await WaveTimerWait(wave->SpawnDuration(), "Spawning Duration", waveLauncherConfig->canSkipDelaySpawning);
+    co_await WaveTimerWait(wave->SpawnDuration(), "Spawning Duration",
+                           waveLauncherConfig->canSkipDelaySpawning);
 
     _waveTimerStatus = WaveTimerStatus::DelayEnd;
     co_await WaveTimerWait(wave->delayEnd, "Delay End", waveLauncherConfig->canSkipDelayEnd);
@@ -135,7 +140,8 @@ void WaveLauncher::StartWave(engine::Ref<WaveConfig> wave) {
     _waveData.Add(++_currentWaveNumber, WaveData(wave));
     WaveStartAction.Raise(_currentWaveNumber, wave->waveType);
     _waveTimerStatus = WaveTimerStatus::WaveStartedAction;
-    common::Logger::LogDebug(this, engine::Format("Wave started N:{0}  WaveType:{1}", _currentWaveNumber, wave->waveType));
+    common::Logger::LogDebug(
+        this, engine::Format("Wave started N:{0}  WaveType:{1}", _currentWaveNumber, wave->waveType));
 }
 
 void WaveLauncher::CompleteWave() {
@@ -144,7 +150,8 @@ void WaveLauncher::CompleteWave() {
     }
     _queue.pop_front();
     ++_completedWavesCount;
-    WaveCompleteAction.Raise(_completedWavesCount, _currentWaveConfig ? _currentWaveConfig->waveType : WaveType::Common);
+    WaveCompleteAction.Raise(_completedWavesCount,
+                             _currentWaveConfig ? _currentWaveConfig->waveType : WaveType::Common);
     _waveTimerStatus = WaveTimerStatus::WaveCompletedAction;
 }
 
@@ -164,7 +171,8 @@ void WaveLauncher::LaunchSubWaves(const WaveData& waveData) {
 }
 
 void WaveLauncher::SpawnEnemy(const SubWave& subWave, int waveNumber, float experience) {
-    if (const engine::Ref<Enemy> enemy = enemyHolder->Spawn(subWave.GetEnemyVariant(), subWave.GetCustomHealth(), subWave.tag)) {
+    if (const engine::Ref<Enemy> enemy =
+            enemyHolder->Spawn(subWave.GetEnemyVariant(), subWave.GetCustomHealth(), subWave.tag)) {
         enemy->SetExperience(experience);
         enemy->SetWaveNum(waveNumber);
         enemy->GoToFight();
@@ -180,7 +188,8 @@ void WaveLauncher::OnEnemyDead(engine::Ref<Enemy> enemy) {
     if (!waveLauncherConfig->enableForceSkip || !current) {
         return;
     }
-    const float killedShare = static_cast<float>(current->KilledEnemyCount) / static_cast<float>(current->TotalEnemyCount);
+    const float killedShare =
+        static_cast<float>(current->KilledEnemyCount) / static_cast<float>(current->TotalEnemyCount);
     if (killedShare >= static_cast<float>(waveLauncherConfig->skipWaveKillsPercents) / 100) {
         common::Logger::LogDebug(this, "ForceSkip Request");
         _forceSkipWait = true;

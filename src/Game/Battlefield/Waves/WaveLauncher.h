@@ -94,7 +94,7 @@ private:
     engine::Ref<WaveLauncherConfig> waveLauncherConfig;
 
     std::optional<std::vector<engine::Ref<WaveConfig>>> _waveConfigs;
-    std::deque<engine::Ref<WaveConfig>> _queue;  // a wave leaves it when it is complete
+    std::deque<engine::Ref<WaveConfig>> _queue;   // a wave leaves it when it is complete
     engine::OrderedMap<int, WaveData> _waveData;  // by wave number
     engine::Ref<WaveConfig> _currentWaveConfig;
     WaveTimerStatus _waveTimerStatus = WaveTimerStatus::None;

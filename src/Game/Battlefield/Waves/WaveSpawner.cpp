@@ -29,11 +29,13 @@ engine::Curve WithoutNegativeKeys(const engine::Curve& curve) {
 
 engine::Routine WaveSpawner::SpawnSubWave(EnemySubWave subWave, SpawnRequest spawnRequestCallback) {
     co_await engine::Seconds(subWave.startTimeSeconds);
-    co_await CurveEnemySpawner(subWave.enemyVariant, subWave.spawnIntensity, subWave.Duration(), subWave.targetCount, spawnRequestCallback);
+    co_await CurveEnemySpawner(subWave.enemyVariant, subWave.spawnIntensity, subWave.Duration(),
+                               subWave.targetCount, spawnRequestCallback);
 }
 
-engine::Routine WaveSpawner::CurveEnemySpawner(EnemyVariant enemyVariant, engine::Curve curve, float waveDuration,
-                                               int enemyToSpawnCount, SpawnRequest spawnRequestCallback) {
+engine::Routine WaveSpawner::CurveEnemySpawner(EnemyVariant enemyVariant, engine::Curve curve,
+                                               float waveDuration, int enemyToSpawnCount,
+                                               SpawnRequest spawnRequestCallback) {
     curve = WithoutNegativeKeys(curve);
     const auto areaBetween = [&](float from, float to) {
         return Integrate([&](float x) { return curve.Evaluate(x); }, from, to, IntegrationSteps);
@@ -48,11 +50,14 @@ engine::Routine WaveSpawner::CurveEnemySpawner(EnemyVariant enemyVariant, engine
     int left = enemyToSpawnCount;
     for (float time = 0; time < waveDuration && left > 0;) {
         const float step = engine::Time::Delta();
-        due += areaBetween((time - step) / waveDuration, time / waveDuration) / area * static_cast<float>(enemyToSpawnCount);
+        due += areaBetween((time - step) / waveDuration, time / waveDuration) / area *
+               static_cast<float>(enemyToSpawnCount);
         if (int count = engine::FloorToInt(due); count > 0) {
             if (count > left) {
-                engine::Log::Error(engine::Format("Trying to spawn new enemies {0}. Total count more than expected: {1}, expected: {2}. Fixed new spawn count: {3}",
-                    count, enemyToSpawnCount - left + count, enemyToSpawnCount, left));
+                engine::Log::Error(
+                    engine::Format("Trying to spawn new enemies {0}. Total count more than expected: {1}, "
+                                   "expected: {2}. Fixed new spawn count: {3}",
+                                   count, enemyToSpawnCount - left + count, enemyToSpawnCount, left));
                 count = left;
             }
             due -= static_cast<float>(count);

@@ -27,7 +27,8 @@ void CastleFlashAnimation::Play(const ParticleList& effects) {
 }
 
 void CastleFlashAnimation::WhenCreated() {
-    _flash = std::make_shared<battlefield::AccumulatingChangesAnimation>(0, this, [this](float progress, float, bool) { UpdateView(progress); }, changeAnimationDuration);
+    _flash = std::make_shared<battlefield::AccumulatingChangesAnimation>(
+        0, this, [this](float progress, float, bool) { UpdateView(progress); }, changeAnimationDuration);
 }
 
 void CastleFlashAnimation::UpdateView(float progress) {

@@ -17,7 +17,8 @@ void CastleSizeAnimation::OnBonusGrade() {
 
 engine::Routine CastleSizeAnimation::Pulse() {
     for (float time = 0; time < gradeDuration; time += engine::Time::Delta()) {
-        transformToAnimate->SetLocalScale(engine::Lerp(_restScale, gradeScale, gradeAnimationCurve.Evaluate(time / gradeDuration)));
+        transformToAnimate->SetLocalScale(
+            engine::Lerp(_restScale, gradeScale, gradeAnimationCurve.Evaluate(time / gradeDuration)));
         co_await engine::NextFrame{};
     }
     transformToAnimate->SetLocalScale(_restScale);

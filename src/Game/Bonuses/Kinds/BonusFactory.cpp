@@ -20,7 +20,8 @@ BonusPtr BonusFactory::CreateBonus(engine::Ref<BonusConfig> bonusConfig) const {
     return engine::GuardedOr(nullptr, [&] {
         const engine::Ref<CustomFrameBonusConfig> framed = bonusConfig.As<CustomFrameBonusConfig>();
         const std::shared_ptr<BonusData> data = bonusConfig ? bonusConfig->GetBonusData() : nullptr;
-        return Create(data.get(), framed ? BonusPictures{framed->icon, framed->frame} : BonusPictures(), "bonusConfig");
+        return Create(data.get(), framed ? BonusPictures{framed->icon, framed->frame} : BonusPictures(),
+                      "bonusConfig");
     });
 }
 
@@ -28,13 +29,15 @@ BonusPtr BonusFactory::CreateBonus(const std::shared_ptr<BonusData>& bonusData) 
     return engine::GuardedOr(nullptr, [&] { return Create(bonusData.get(), {}, "bonusData"); });
 }
 
-BonusPtr BonusFactory::Create(const BonusData* bonusData, const BonusPictures& pictures, std::string_view parameter) const {
+BonusPtr BonusFactory::Create(const BonusData* bonusData, const BonusPictures& pictures,
+                              std::string_view parameter) const {
     const engine::Ref<boot::CoreGameContext> context = boot::CoreGameContext::Instance();
     if (const auto* data = dynamic_cast<const HealthBonusData*>(bonusData)) {
         return std::make_shared<HealthBonus>(*data, pictures, context->LevelViewLinks()->CastleHealth());
     }
     if (const auto* data = dynamic_cast<const TowerResistanceBonusData*>(bonusData)) {
-        return std::make_shared<TowerResistanceBonus>(*data, pictures, context->LevelViewLinks()->CastleHealth());
+        return std::make_shared<TowerResistanceBonus>(*data, pictures,
+                                                      context->LevelViewLinks()->CastleHealth());
     }
     if (const auto* data = dynamic_cast<const TowerVampireBonusData*>(bonusData)) {
         return std::make_shared<TowerVampireBonus>(*data, pictures);
@@ -49,10 +52,12 @@ BonusPtr BonusFactory::Create(const BonusData* bonusData, const BonusPictures& p
         return std::make_shared<AdditionalDamageToBossBonus>(*data, pictures, context);
     }
     if (const auto* data = dynamic_cast<const SpellBonusData*>(bonusData)) {
-        return std::make_shared<SpellBonus>(*data, spellCollectionConfig->GetSpell(data->SpellId), autoCaster, moduleFactory);
+        return std::make_shared<SpellBonus>(*data, spellCollectionConfig->GetSpell(data->SpellId), autoCaster,
+                                            moduleFactory);
     }
     if (const auto* data = dynamic_cast<const UnlockSpellBonusData*>(bonusData)) {
-        return std::make_shared<UnlockSpellBonus>(*data, spellCollectionConfig->GetSpell(data->SpellId), autoCaster);
+        return std::make_shared<UnlockSpellBonus>(*data, spellCollectionConfig->GetSpell(data->SpellId),
+                                                  autoCaster);
     }
     throw engine::ArgumentOutOfRangeError(parameter);
 }

@@ -16,7 +16,8 @@ engine::Routine HealthBonus::Apply() {
 }
 
 int HealthBonus::GetHealthPointsFromPercents() const {
-    return engine::RoundToInt(common::MathHelpers::CalculatePercentsValue(static_cast<float>(_health->MaxHealth()), static_cast<float>(_data.HealthPercents)));
+    return engine::RoundToInt(common::MathHelpers::CalculatePercentsValue(
+        static_cast<float>(_health->MaxHealth()), static_cast<float>(_data.HealthPercents)));
 }
 
 engine::Routine TowerResistanceBonus::Apply() {

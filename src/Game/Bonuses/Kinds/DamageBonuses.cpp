@@ -12,7 +12,9 @@ engine::Routine ElementBonus::Apply() {
 }
 
 engine::Routine EnemyDamageBonus::Apply() {
-    _damageHolder->AddHealthDependentDamage({.HealthPercents = _data.HealthPercents, .DamagePercents = _data.DamagePercents, .IsLess = _data.IsLess});
+    _damageHolder->AddHealthDependentDamage({.HealthPercents = _data.HealthPercents,
+                                             .DamagePercents = _data.DamagePercents,
+                                             .IsLess = _data.IsLess});
     co_return;
 }
 

@@ -5,7 +5,8 @@
 
 namespace bonuses {
 
-int RestartCostReduceBonusCalculator::CalculateNewCurrentCost(int currentCost, int newBonusPercent0100, int restartHealthPointsCost) const {
+int RestartCostReduceBonusCalculator::CalculateNewCurrentCost(int currentCost, int newBonusPercent0100,
+                                                              int restartHealthPointsCost) const {
     if (_mode != ReduceMode::PercentFromInitial && _mode != ReduceMode::PercentFromCurrent) {
         throw engine::ArgumentOutOfRangeError("_mode");
     }

@@ -10,15 +10,24 @@
 
 namespace bonuses {
 
-SpellBonusBase::SpellBonusBase(const BonusData& bonusData, engine::Ref<casting::SpellConfig> spellConfig, int unlockSpellLevel, int lockSpellLevel)
-    : Bonus(bonusData, {.icon = spellConfig->cardSprite}, BonusType::Spell), UnlockSpellLevel(unlockSpellLevel), LockSpellLevel(lockSpellLevel), _spellConfig(spellConfig) {}
+SpellBonusBase::SpellBonusBase(const BonusData& bonusData, engine::Ref<casting::SpellConfig> spellConfig,
+                               int unlockSpellLevel, int lockSpellLevel)
+    : Bonus(bonusData, {.icon = spellConfig->cardSprite}, BonusType::Spell),
+      UnlockSpellLevel(unlockSpellLevel),
+      LockSpellLevel(lockSpellLevel),
+      _spellConfig(spellConfig) {}
 
 boot::SpellId SpellBonusBase::GetSpellId() const {
     return _spellConfig->id;
 }
 
-SpellBonus::SpellBonus(const SpellBonusData& data, engine::Ref<casting::SpellConfig> spellConfig, engine::Ref<casting::AutoCaster> autoCaster, engine::Ref<casting::ModuleFactory> moduleFactory)
-    : SpellBonusBase(data, spellConfig, data.UnlockSpellLevel, data.LockSpellLevel), _data(data), _autoCaster(autoCaster), _moduleFactory(moduleFactory) {}
+SpellBonus::SpellBonus(const SpellBonusData& data, engine::Ref<casting::SpellConfig> spellConfig,
+                       engine::Ref<casting::AutoCaster> autoCaster,
+                       engine::Ref<casting::ModuleFactory> moduleFactory)
+    : SpellBonusBase(data, spellConfig, data.UnlockSpellLevel, data.LockSpellLevel),
+      _data(data),
+      _autoCaster(autoCaster),
+      _moduleFactory(moduleFactory) {}
 
 engine::Routine SpellBonus::Apply() {
     casting::SpellTowerBase& tower = engine::Require(_autoCaster->GetSpellTower(_data.SpellId), "spellTower");

@@ -30,7 +30,8 @@ public:
     int wavesCooldown = 0;
     int timeCooldownSeconds = 0;  // of game time
 
-    ENGINE_FIELDS(AdditionalBonusRollSettingsConfig, minStageNumber, minWaveNumber, useTimerCooldown, wavesCooldown, timeCooldownSeconds)
+    ENGINE_FIELDS(AdditionalBonusRollSettingsConfig, minStageNumber, minWaveNumber, useTimerCooldown,
+                  wavesCooldown, timeCooldownSeconds)
 };
 
 /// The button on the match screen that trades a rewarded ad for one more bonus window.
@@ -65,7 +66,8 @@ private:
     int _shownOnWave = 0;  // in which the last ad was started
     bool _isAdWatching = false;
 
-    ENGINE_FIELDS(AdditionalBonusRoll, bonusController, waveLauncher, popup, config, configProvider, adPlacementsConfig, additionalRollButton, levelStartup)
+    ENGINE_FIELDS(AdditionalBonusRoll, bonusController, waveLauncher, popup, config, configProvider,
+                  adPlacementsConfig, additionalRollButton, levelStartup)
 };
 
 }  // namespace bonuses

@@ -18,12 +18,16 @@ engine::Routine BonusWindowLauncher::TryToShowBonuses(int waveNumber, bool isSta
     const BonusLauncherSettings* settings = GetBonusLauncherSettings(waveNumber);
     if (settings && settings->Roll(isStart).enabled) {
         // The kill that earned the pick may also have won the match.
-        co_await bonusController->ShowPaused(settings->Roll(isStart), GetBonusesSettingsConfig(), [] { return !boot::CoreGameContext::Instance()->LevelStartup()->IsGameOver(); });
+        co_await bonusController->ShowPaused(settings->Roll(isStart), GetBonusesSettingsConfig(), [] {
+            return !boot::CoreGameContext::Instance()->LevelStartup()->IsGameOver();
+        });
     }
     bonusController->ResumeBattle();
 }
 
-engine::Routine BonusWindowLauncher::ShowBonuses(BonusRollConfig currentBonusRoll, engine::Ref<BonusesSettingsConfig> bonusSettings, std::function<void()> onViewVisible) {
+engine::Routine BonusWindowLauncher::ShowBonuses(BonusRollConfig currentBonusRoll,
+                                                 engine::Ref<BonusesSettingsConfig> bonusSettings,
+                                                 std::function<void()> onViewVisible) {
     const auto listener = std::make_shared<engine::Object>();  // its subscription ends with this routine
     co_await bonusController->ShowPaused(currentBonusRoll, bonusSettings, [&] {
         if (onViewVisible) {

@@ -15,7 +15,8 @@ engine::Routine ExperienceBonusWindowLauncher::TryToShowBonuses(int waveNumber, 
     BonusWindowClosed.Raise();
 }
 
-engine::Routine ExperienceBonusWindowLauncher::ShowBonuses(BonusRollConfig currentBonusRoll, engine::Ref<BonusesSettingsConfig> bonusSettings) {
+engine::Routine ExperienceBonusWindowLauncher::ShowBonuses(BonusRollConfig currentBonusRoll,
+                                                           engine::Ref<BonusesSettingsConfig> bonusSettings) {
     co_await bonusWindowLauncher->ShowBonuses(currentBonusRoll, bonusSettings);
     BonusWindowClosed.Raise();
 }
@@ -26,7 +27,8 @@ void ExperienceBonusWindowLauncher::Debug_ForceShowBonuses() {
     }
 }
 
-engine::RoutineHandle ExperienceBonusWindowLauncher::Debug_ForceShowBonuses(BonusRollConfig customRoll, engine::Ref<BonusesSettingsConfig> bonusSettings) {
+engine::RoutineHandle ExperienceBonusWindowLauncher::Debug_ForceShowBonuses(
+    BonusRollConfig customRoll, engine::Ref<BonusesSettingsConfig> bonusSettings) {
     return Start(ShowBonuses(std::move(customRoll), bonusSettings));
 }
 

@@ -21,11 +21,13 @@ class BonusWindowLauncher;
 class ExperienceBonusWindowLauncher final : public engine::Component {
 public:
     engine::Routine TryToShowBonuses(int waveNumber, bool isStart);
-    engine::Routine ShowBonuses(BonusRollConfig currentBonusRoll, engine::Ref<BonusesSettingsConfig> bonusSettings);
+    engine::Routine ShowBonuses(BonusRollConfig currentBonusRoll,
+                                engine::Ref<BonusesSettingsConfig> bonusSettings);
 
     /// Shows the roll of the first level-up.
     void Debug_ForceShowBonuses();
-    engine::RoutineHandle Debug_ForceShowBonuses(BonusRollConfig customRoll, engine::Ref<BonusesSettingsConfig> bonusSettings);
+    engine::RoutineHandle Debug_ForceShowBonuses(BonusRollConfig customRoll,
+                                                 engine::Ref<BonusesSettingsConfig> bonusSettings);
 
     /// Raised at the end of every request, also of one that opened nothing.
     engine::Event<> BonusWindowClosed;
@@ -38,7 +40,8 @@ private:
     engine::Ref<flow::LevelStartup> levelStartup;
     engine::Ref<BonusWindowLauncher> bonusWindowLauncher;
 
-    ENGINE_FIELDS(ExperienceBonusWindowLauncher, BonusWindowClosed, experienceController, levelStartup, bonusWindowLauncher)
+    ENGINE_FIELDS(ExperienceBonusWindowLauncher, BonusWindowClosed, experienceController, levelStartup,
+                  bonusWindowLauncher)
 };
 
 }  // namespace bonuses

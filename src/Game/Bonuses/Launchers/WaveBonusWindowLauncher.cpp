@@ -20,7 +20,8 @@ void WaveBonusWindowLauncher::OnWaveCompleteAction(int waveNumber) {
     }
 }
 
-engine::Routine WaveBonusWindowLauncher::ShowBonuses(BonusRollConfig currentBonusRoll, engine::Ref<BonusesSettingsConfig> bonusSettings) {
+engine::Routine WaveBonusWindowLauncher::ShowBonuses(BonusRollConfig currentBonusRoll,
+                                                     engine::Ref<BonusesSettingsConfig> bonusSettings) {
     co_await bonusController->ShowPaused(currentBonusRoll, bonusSettings);
 }
 
@@ -30,14 +31,17 @@ void WaveBonusWindowLauncher::Debug_ForceShowBonuses() {
     }
 }
 
-engine::RoutineHandle WaveBonusWindowLauncher::Debug_ForceShowBonuses(BonusRollConfig customRoll, engine::Ref<BonusesSettingsConfig> bonusSettings) {
+engine::RoutineHandle WaveBonusWindowLauncher::Debug_ForceShowBonuses(
+    BonusRollConfig customRoll, engine::Ref<BonusesSettingsConfig> bonusSettings) {
     return Start(ShowBonuses(std::move(customRoll), bonusSettings));
 }
 
 void WaveBonusWindowLauncher::WhenCreated() {
     _waveBonusSettings = bonusLauncherConfig->BuildTable();
-    waveLauncher->WaveStartAction.Subscribe(this, [this](int number, battlefield::WaveType) { OnWaveStartAction(number); });
-    waveLauncher->WaveCompleteAction.Subscribe(this, [this](int number, battlefield::WaveType) { OnWaveCompleteAction(number); });
+    waveLauncher->WaveStartAction.Subscribe(
+        this, [this](int number, battlefield::WaveType) { OnWaveStartAction(number); });
+    waveLauncher->WaveCompleteAction.Subscribe(
+        this, [this](int number, battlefield::WaveType) { OnWaveCompleteAction(number); });
 }
 
 void WaveBonusWindowLauncher::TryToShowBonuses(int waveNumber, bool isStart) {

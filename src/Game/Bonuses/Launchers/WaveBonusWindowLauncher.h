@@ -22,11 +22,13 @@ class WaveBonusWindowLauncher final : public engine::Component {
 public:
     void OnWaveStartAction(int waveNumber);
     void OnWaveCompleteAction(int waveNumber);
-    engine::Routine ShowBonuses(BonusRollConfig currentBonusRoll, engine::Ref<BonusesSettingsConfig> bonusSettings);
+    engine::Routine ShowBonuses(BonusRollConfig currentBonusRoll,
+                                engine::Ref<BonusesSettingsConfig> bonusSettings);
 
     /// Shows the roll for the completion of the first wave.
     void Debug_ForceShowBonuses();
-    engine::RoutineHandle Debug_ForceShowBonuses(BonusRollConfig customRoll, engine::Ref<BonusesSettingsConfig> bonusSettings);
+    engine::RoutineHandle Debug_ForceShowBonuses(BonusRollConfig customRoll,
+                                                 engine::Ref<BonusesSettingsConfig> bonusSettings);
 
 private:
     void WhenCreated() override;
@@ -39,7 +41,8 @@ private:
     engine::Ref<BonusLauncherConfig> bonusLauncherConfig;
     BonusLauncherConfig::Table _waveBonusSettings;
 
-    ENGINE_FIELDS(WaveBonusWindowLauncher, bonusController, waveLauncher, configProvider, levelStartup, bonusLauncherConfig)
+    ENGINE_FIELDS(WaveBonusWindowLauncher, bonusController, waveLauncher, configProvider, levelStartup,
+                  bonusLauncherConfig)
 };
 
 }  // namespace bonuses

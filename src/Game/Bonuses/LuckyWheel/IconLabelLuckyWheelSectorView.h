@@ -46,7 +46,9 @@ private:
     engine::Sprite manaMaterialForParticles;
     engine::Ref<AbstractLuckyWheelBonusProcessor> _processor;
 
-    ENGINE_FIELDS(IconLabelLuckyWheelSectorView, collectedViewParent, collectAnimationDuration, bonusViewParent, label, icon, rewardImagesConfig, collectResourceParticles, healIcon, healMaterialForParticles, manaIcon, manaMaterialForParticles)
+    ENGINE_FIELDS(IconLabelLuckyWheelSectorView, collectedViewParent, collectAnimationDuration,
+                  bonusViewParent, label, icon, rewardImagesConfig, collectResourceParticles, healIcon,
+                  healMaterialForParticles, manaIcon, manaMaterialForParticles)
 };
 
 }  // namespace bonuses

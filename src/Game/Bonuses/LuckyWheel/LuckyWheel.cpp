@@ -14,9 +14,12 @@ namespace bonuses {
 
 using common::Logger;
 
-ENGINE_REGISTER(LuckyWheel, &LuckyWheel::FreeRollButton, &LuckyWheel::ShowMeAdButtonClick, &LuckyWheel::CloseButtonClick)
+ENGINE_REGISTER(LuckyWheel, &LuckyWheel::FreeRollButton, &LuckyWheel::ShowMeAdButtonClick,
+                &LuckyWheel::CloseButtonClick)
 
-engine::RoutineHandle LuckyWheel::StartWheelPopupProcess(std::vector<LuckyWheelBonusData> initBonuses, bool needAdWheel, std::function<void()> finishCallback) {
+engine::RoutineHandle LuckyWheel::StartWheelPopupProcess(std::vector<LuckyWheelBonusData> initBonuses,
+                                                         bool needAdWheel,
+                                                         std::function<void()> finishCallback) {
     if (_process.IsRunning()) {
         Logger::LogError(this, "Wheel is already started");
         return {};
@@ -135,7 +138,8 @@ engine::Routine LuckyWheel::RollWheelAndApplyBonusRoutine() {
     co_await turn->rotation;
     co_await engine::At(_bonuses, turn->winSectorIndex).BonusProcessor->ApplyBonusRoutine();
 
-    const engine::Ref<AbstractLuckyWheelBonusSectorView> view = engine::At(_sectorsViews, turn->winSectorIndex);
+    const engine::Ref<AbstractLuckyWheelBonusSectorView> view =
+        engine::At(_sectorsViews, turn->winSectorIndex);
     co_await view->OnCollectedAnimation();
     view->SetCollectedView();
     wheelView->SetCollected(turn->winSector);

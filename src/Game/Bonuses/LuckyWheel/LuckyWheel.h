@@ -20,11 +20,23 @@ class LuckyWheelView;
 /// time, so the battle goes on behind it.
 class LuckyWheel final : public engine::Component {
 public:
-    enum class LuckyWheelState { Closed, PreparingToRoll, ReadyToRoll, StartRollClicked, Rolling, ReadyToAdRoll, StartAdRollClicked, CloseClicked, ShowingAd, FinishedPopUp };
+    enum class LuckyWheelState {
+        Closed,
+        PreparingToRoll,
+        ReadyToRoll,
+        StartRollClicked,
+        Rolling,
+        ReadyToAdRoll,
+        StartAdRollClicked,
+        CloseClicked,
+        ShowingAd,
+        FinishedPopUp
+    };
 
-    /// Shows the wheel with these sectors. `finishCallback` is expected to `Hide` it, and is also called after
-    /// a failure. While a wheel is running this logs an error and starts nothing.
-    engine::RoutineHandle StartWheelPopupProcess(std::vector<LuckyWheelBonusData> initBonuses, bool needAdWheel, std::function<void()> finishCallback);
+    /// Shows the wheel with these sectors. `finishCallback` is expected to `Hide` it, and is also called
+    /// after a failure. While a wheel is running this logs an error and starts nothing.
+    engine::RoutineHandle StartWheelPopupProcess(std::vector<LuckyWheelBonusData> initBonuses,
+                                                 bool needAdWheel, std::function<void()> finishCallback);
     void Hide();
     LuckyWheelState State() const { return _state; }
 
@@ -60,7 +72,8 @@ private:
     engine::RoutineHandle _process;
     LuckyWheelState _state = Closed;
 
-    ENGINE_FIELDS(LuckyWheel, finishedRollHideDelay, closeButton, showMeAdButton, startFreeRollButton, uiContainer, wheelView, luckyWheelForAd)
+    ENGINE_FIELDS(LuckyWheel, finishedRollHideDelay, closeButton, showMeAdButton, startFreeRollButton,
+                  uiContainer, wheelView, luckyWheelForAd)
 };
 
 }  // namespace bonuses

@@ -13,7 +13,8 @@ namespace bonuses {
 engine::Routine CurrencyLuckyWheelBonusProcessor::ApplyBonusRoutine() {
     const boot::CurrencyType type = CurrencyReward->CurrencyType;
     boot::GameDataService::Instance().PlayerResources().AddCurrency(type, CurrencyReward->Count);
-    co_await quests::StatisticsTracker::OnCurrencyChanged(type, CurrencyReward->Count, boot::CurrencyActionType::Earn);
+    co_await quests::StatisticsTracker::OnCurrencyChanged(type, CurrencyReward->Count,
+                                                          boot::CurrencyActionType::Earn);
 }
 
 engine::Routine HealLuckyWheelBonusProcessor::ApplyBonusRoutine() {

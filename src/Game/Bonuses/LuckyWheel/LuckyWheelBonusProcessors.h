@@ -22,7 +22,8 @@ public:
 /// Gold or gems. The new balance is stored with the next save of the resources.
 class CurrencyLuckyWheelBonusProcessor final : public AbstractLuckyWheelBonusProcessor {
 public:
-    explicit CurrencyLuckyWheelBonusProcessor(std::shared_ptr<rewards::CurrencyReward> reward) : CurrencyReward(std::move(reward)) {}
+    explicit CurrencyLuckyWheelBonusProcessor(std::shared_ptr<rewards::CurrencyReward> reward)
+        : CurrencyReward(std::move(reward)) {}
 
     engine::Routine ApplyBonusRoutine() override;
 
@@ -41,7 +42,8 @@ public:
 
 class ManaLuckyWheelBonusProcessor final : public AbstractLuckyWheelBonusProcessor {
 public:
-    ManaLuckyWheelBonusProcessor(int manaPoints, engine::Ref<ManaService> manaService) : ManaPoints(manaPoints), _manaService(manaService) {}
+    ManaLuckyWheelBonusProcessor(int manaPoints, engine::Ref<ManaService> manaService)
+        : ManaPoints(manaPoints), _manaService(manaService) {}
 
     engine::Routine ApplyBonusRoutine() override;
 

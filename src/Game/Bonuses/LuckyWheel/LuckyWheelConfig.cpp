@@ -13,24 +13,28 @@ namespace {
 constexpr int AmountModulus = 5;
 
 int Share(int percents, int whole) {
-    return LuckyWheelConfig::Round(static_cast<float>(percents) / 100 * static_cast<float>(whole), AmountModulus);
+    return LuckyWheelConfig::Round(static_cast<float>(percents) / 100 * static_cast<float>(whole),
+                                   AmountModulus);
 }
 
 }  // namespace
 
 ENGINE_REGISTER(LuckyWheelConfig)
 
-std::vector<LuckyWheelBonusData> LuckyWheelConfig::GenerateLuckyWheel(int playerLevel, int maxHp, int maxMana, engine::Ref<ManaService> manaService) const {
+std::vector<LuckyWheelBonusData> LuckyWheelConfig::GenerateLuckyWheel(
+    int playerLevel, int maxHp, int maxMana, engine::Ref<ManaService> manaService) const {
     std::vector<LuckyWheelBonusData> sectors;
     const auto add = [&](LuckyWheelProbability probability, auto processor) {
         sectors.push_back({probability, iconLabelLuckyWheelSectorView, std::move(processor)});
     };
     for (const CurrencyBonusPair& bonus : currencyBonuses) {
-        const auto reward = std::make_shared<rewards::CurrencyReward>(bonus.CurrencyType, GetCurrencyAmount(bonus, playerLevel));
+        const auto reward = std::make_shared<rewards::CurrencyReward>(bonus.CurrencyType,
+                                                                      GetCurrencyAmount(bonus, playerLevel));
         add(bonus.Probability, std::make_shared<CurrencyLuckyWheelBonusProcessor>(reward));
     }
     add(healProbability, std::make_shared<HealLuckyWheelBonusProcessor>(Share(percentageHeal0100, maxHp)));
-    add(manaProbability, std::make_shared<ManaLuckyWheelBonusProcessor>(Share(percentageMana0100, maxMana), manaService));
+    add(manaProbability,
+        std::make_shared<ManaLuckyWheelBonusProcessor>(Share(percentageMana0100, maxMana), manaService));
     engine::GameRandom().Shuffle(sectors);
     return sectors;
 }

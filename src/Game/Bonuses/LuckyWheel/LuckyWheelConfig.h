@@ -23,7 +23,8 @@ struct CurrencyBonusPair {
 class LuckyWheelConfig final : public engine::Asset {
 public:
     /// In a random order.
-    std::vector<LuckyWheelBonusData> GenerateLuckyWheel(int playerLevel, int maxHp, int maxMana, engine::Ref<ManaService> manaService) const;
+    std::vector<LuckyWheelBonusData> GenerateLuckyWheel(int playerLevel, int maxHp, int maxMana,
+                                                        engine::Ref<ManaService> manaService) const;
 
     /// The nearest whole number, halves to the even one; not a multiple of `modulus`.
     static int Round(float source, int modulus);
@@ -42,7 +43,9 @@ private:
     int percentageMana0100 = 0;
     std::vector<CurrencyBonusPair> currencyBonuses;
 
-    ENGINE_FIELDS(LuckyWheelConfig, iconLabelLuckyWheelSectorView, healProbability, manaProbability, gemsBaseCount, goldBaseCount, gemsMultiplier, goldMultiplier, percentageHeal0100, percentageMana0100, currencyBonuses)
+    ENGINE_FIELDS(LuckyWheelConfig, iconLabelLuckyWheelSectorView, healProbability, manaProbability,
+                  gemsBaseCount, goldBaseCount, gemsMultiplier, goldMultiplier, percentageHeal0100,
+                  percentageMana0100, currencyBonuses)
 };
 
 }  // namespace bonuses

@@ -14,7 +14,8 @@ ENGINE_REGISTER(LuckyWheelForAd)
 
 void LuckyWheelForAd::LoadShowAdWheel(const Callback& canShowCallback) const {
     canShowCallback(engine::GuardedOr(false, [] {
-        return store::AdvertisingLauncher::Instance()->IsInitializedAndAvailable(store::AdvertisingType::Rewarded);
+        return store::AdvertisingLauncher::Instance()->IsInitializedAndAvailable(
+            store::AdvertisingType::Rewarded);
     }));
 }
 
@@ -22,7 +23,9 @@ void LuckyWheelForAd::ShowAd(Callback successCallback) {
     _successCallback = std::move(successCallback);
     store::RewardedSkipits& ads = boot::CoreGameContext::Instance()->RewardedSkipits();
     const auto request = [&] {
-        ads.ShowRewardedOrUseSkipits(*this, adPlacementsConfig->placementLuckyWheel, std::bind_front(&LuckyWheelForAd::OnAdvertisingComplete, this), std::bind_front(&LuckyWheelForAd::OnAdStarted, this));
+        ads.ShowRewardedOrUseSkipits(*this, adPlacementsConfig->placementLuckyWheel,
+                                     std::bind_front(&LuckyWheelForAd::OnAdvertisingComplete, this),
+                                     std::bind_front(&LuckyWheelForAd::OnAdStarted, this));
     };
     if (ads.IsBusy() || !engine::Guarded(request)) {
         OnAdStarted(false);

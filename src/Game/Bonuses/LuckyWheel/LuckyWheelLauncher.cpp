@@ -16,9 +16,11 @@ engine::Routine LuckyWheelLauncher::TryToShowLuckWheel(bool isStart, BonusLaunch
     }
     const boot::PlayerProgressModel& progress = boot::GameDataService::Instance().PlayerProgress();
     const int maxMana = engine::Require(manaService->PlayerMana(), "PlayerMana").MaxMana();
-    auto sectors = luckyWheelConfig->GenerateLuckyWheel(progress.Level(), progress.GetMaxHealthPoints(), maxMana, manaService);
+    auto sectors = luckyWheelConfig->GenerateLuckyWheel(progress.Level(), progress.GetMaxHealthPoints(),
+                                                        maxMana, manaService);
     luckyWheel->Owner().SetActive(true);
-    co_await luckyWheel->StartWheelPopupProcess(std::move(sectors), !settings.hideLuckyWheelAdRoll, [wheel = luckyWheel] { wheel->Hide(); });
+    co_await luckyWheel->StartWheelPopupProcess(std::move(sectors), !settings.hideLuckyWheelAdRoll,
+                                                [wheel = luckyWheel] { wheel->Hide(); });
 }
 
 }  // namespace bonuses

@@ -8,7 +8,9 @@ namespace bonuses {
 struct LuckyWheelProbability {
     static LuckyWheelProbability Default() { return {}; }
 
-    int GetRollProbability(bool isAdRoll) const { return isAdRoll ? AdRollProbability : FirstRollProbability; }
+    int GetRollProbability(bool isAdRoll) const {
+        return isAdRoll ? AdRollProbability : FirstRollProbability;
+    }
 
     int FirstRollProbability = 1;
     int AdRollProbability = 1;

@@ -97,7 +97,9 @@ std::optional<int> LuckyWheelView::DrawSector() const {
             return index;
         }
     }
-    Logger::LogError(this, engine::Format(" Error finding random sector: rndNumber = {0}, cumulativeProbability = {1}", drawn, total));
+    Logger::LogError(
+        this, engine::Format(" Error finding random sector: rndNumber = {0}, cumulativeProbability = {1}",
+                             drawn, total));
     return {};
 }
 
@@ -105,7 +107,9 @@ engine::Routine LuckyWheelView::RotateTo(int sectorIndex) {
     shakeAnimation->StartShake(rotationAnimationDuration);
     const float start = GetCurrentWheelAngle();
     const auto end = static_cast<float>(GetSectorAngle(sectorIndex) + fullTurnovers * FullTurn);
-    const auto angleAt = [&](float progress) { return engine::Lerp(start, end, rotationCurve.Evaluate(progress)); };
+    const auto angleAt = [&](float progress) {
+        return engine::Lerp(start, end, rotationCurve.Evaluate(progress));
+    };
     for (float timer = 0; timer < rotationAnimationDuration;) {
         SetCurrentWheelAngle(angleAt(timer / rotationAnimationDuration));
         timer += engine::Time::Delta();
@@ -117,7 +121,8 @@ engine::Routine LuckyWheelView::RotateTo(int sectorIndex) {
 
 engine::Routine LuckyWheelView::LogDebugWin(LuckyWheelTurn turn) {
     co_await turn.rotation;
-    Logger::LogDebug(this, engine::Format("Fake debug win index: {0} slot: {1}", turn.winSectorIndex, turn.winSector.Debug_slotName()));
+    Logger::LogDebug(this, engine::Format("Fake debug win index: {0} slot: {1}", turn.winSectorIndex,
+                                          turn.winSector.Debug_slotName()));
 }
 
 }  // namespace bonuses

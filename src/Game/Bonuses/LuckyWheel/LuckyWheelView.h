@@ -35,7 +35,9 @@ public:
     /// Logs an error and gives nothing when no sector can be drawn.
     std::optional<LuckyWheelTurn> TurnWheel();
     /// Takes the sector out of the draw. From then on the weights of the spin for an advertisement count.
-    void SetCollected(const LuckyWheelSectorSlot& slot) { _collectedSectors.push_back(slot.spawnedSectorView); }
+    void SetCollected(const LuckyWheelSectorSlot& slot) {
+        _collectedSectors.push_back(slot.spawnedSectorView);
+    }
 
     engine::Ref<engine::SceneObject> SectorsParent() const { return sectorsParent; }
     void ClearSlotsChildren() { sectorsParent->DestroyChildren(); }
@@ -66,7 +68,8 @@ private:
     std::vector<engine::Ref<AbstractLuckyWheelSectorView>> _collectedSectors;
     engine::RoutineHandle _animationRoutine;
 
-    ENGINE_FIELDS(LuckyWheelView, rotateTransform, sectorsParent, shakeAnimation, rotationCurve, fullTurnovers, rotationAnimationDuration)
+    ENGINE_FIELDS(LuckyWheelView, rotateTransform, sectorsParent, shakeAnimation, rotationCurve,
+                  fullTurnovers, rotationAnimationDuration)
 };
 
 }  // namespace bonuses

@@ -23,7 +23,8 @@ void ShakeAnimation::StopShake() {
 engine::Routine ShakeAnimation::Shake(float duration) {
     for (float elapsed = 0; elapsed < duration;) {
         const float reach = shakeCurve.Evaluate(elapsed / duration) * shakeMagnitude;
-        targetRectTransform->SetAnchoredPosition(_initialPosition + reach * engine::Vec2(engine::VisualRandom().InsideUnitSphere()));
+        targetRectTransform->SetAnchoredPosition(
+            _initialPosition + reach * engine::Vec2(engine::VisualRandom().InsideUnitSphere()));
         elapsed += engine::Time::Delta();
         co_await engine::NextFrame{};
     }

@@ -31,7 +31,8 @@ private:
     Particles onFloorParticle;
     engine::Ref<engine::Animator> mageAnimator;
 
-    ENGINE_FIELDS(MageFallAnimation, totalDuration, trailStartDelay, trailParticle, floorStartDelay, onFloorParticle, mageAnimator)
+    ENGINE_FIELDS(MageFallAnimation, totalDuration, trailStartDelay, trailParticle, floorStartDelay,
+                  onFloorParticle, mageAnimator)
 };
 
 }  // namespace bonuses

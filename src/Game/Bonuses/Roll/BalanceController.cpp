@@ -11,7 +11,9 @@ namespace bonuses {
 ENGINE_REGISTER(BalanceController)
 
 float BalanceCalculator::CalculateFactor(const BalanceItemSetting& itemSetting, int currentValue) {
-    const float reached = currentValue >= itemSetting.target ? 1 : static_cast<float>(currentValue) / static_cast<float>(itemSetting.target);
+    const float reached = currentValue >= itemSetting.target
+                              ? 1
+                              : static_cast<float>(currentValue) / static_cast<float>(itemSetting.target);
     return (itemSetting.maxFactor - 1) * reached + 1;
 }
 
@@ -25,9 +27,11 @@ void BalanceController::AdView() {
     });
 }
 
-void BalanceController::Calculate(const std::string& stageId, const BonusBalanceSettings& bonusBalanceSettings) {
+void BalanceController::Calculate(const std::string& stageId,
+                                  const BonusBalanceSettings& bonusBalanceSettings) {
     engine::Guarded([&] {
-        const boot::StageStatisticsData& stage = boot::GameDataService::Instance().PlayerStatistics().GetStageStatistics(stageId);
+        const boot::StageStatisticsData& stage =
+            boot::GameDataService::Instance().PlayerStatistics().GetStageStatistics(stageId);
         _triesFactor = BalanceCalculator::CalculateFactor(bonusBalanceSettings.tries, stage.Tries);
         _adFactor = BalanceCalculator::CalculateFactor(bonusBalanceSettings.adViews, stage.AdViews);
     });

@@ -13,12 +13,16 @@ ENGINE_REGISTER(BonusCalculator)
 
 float BonusCalculator::CalculateHealthBonusFactor(const SimpleBonusChanceSettings& chanceSettings) const {
     return engine::GuardedOr(DefaultResult, [&] {
-        const engine::Ref<battlefield::Health> castle = boot::CoreGameContext::Instance()->LevelViewLinks()->CastleHealth();
-        const float threshold = chanceSettings.usePercents ? chanceSettings.percents * static_cast<float>(castle->MaxHealth()) : chanceSettings.minCount;
+        const engine::Ref<battlefield::Health> castle =
+            boot::CoreGameContext::Instance()->LevelViewLinks()->CastleHealth();
+        const float threshold = chanceSettings.usePercents
+                                    ? chanceSettings.percents * static_cast<float>(castle->MaxHealth())
+                                    : chanceSettings.minCount;
         if (threshold > static_cast<float>(castle->CurrentHealth())) {
             return chanceSettings.deficitMultiplier;
         }
-        return castle->CurrentHealth() < castle->MaxHealth() ? DefaultResult : chanceSettings.surplusMultiplier;
+        return castle->CurrentHealth() < castle->MaxHealth() ? DefaultResult
+                                                             : chanceSettings.surplusMultiplier;
     });
 }
 

@@ -148,7 +148,8 @@ BonusList BonusProvider::FilterBonuses() const {
 
 bool BonusProvider::AreAllMet(const std::vector<OrCondition>& conditions) const {
     return std::ranges::all_of(conditions, [this](const OrCondition& condition) {
-        return std::ranges::any_of(condition.bonusId, [this](const std::string& id) { return IsBonusApplied(id); });
+        return std::ranges::any_of(condition.bonusId,
+                                   [this](const std::string& id) { return IsBonusApplied(id); });
     });
 }
 
@@ -159,14 +160,17 @@ bool BonusProvider::SuitsDeck(const Bonus& bonus) const {
     }
     const boot::SpellId spellId = spellBonus->GetSpellId();
     if (!engine::Contains(GetPlayerDeckSpells(), spellId)) {
-        return IsUnlockSpellBonus(bonus) && engine::Contains(GetPlayerSpellBookSpells(), spellId) && autoCaster->CanAddSpell();
+        return IsUnlockSpellBonus(bonus) && engine::Contains(GetPlayerSpellBookSpells(), spellId) &&
+               autoCaster->CanAddSpell();
     }
     const int level = GetSpellEvolutionLevel(spellId);
-    return !IsUnlockSpellBonus(bonus) && spellBonus->UnlockSpellLevel <= level && level < spellBonus->LockSpellLevel;
+    return !IsUnlockSpellBonus(bonus) && spellBonus->UnlockSpellLevel <= level &&
+           level < spellBonus->LockSpellLevel;
 }
 
 void BonusProvider::UpdateBonusValues(const BonusList& bonuses, const BonusesSettingsConfig& settings) const {
-    const float healthFactor = bonusCalculator->CalculateHealthBonusFactor(settings.bonusChance->healthBonusSettings);
+    const float healthFactor =
+        bonusCalculator->CalculateHealthBonusFactor(settings.bonusChance->healthBonusSettings);
     for (const BonusPtr& bonus : bonuses) {
         float chance = bonus->BaseBonusChance;
         if (std::dynamic_pointer_cast<HealthBonus>(bonus)) {
@@ -191,7 +195,8 @@ void BonusProvider::RollBonus(BonusList& result) const {
         total += bonus->BonusChance();
     }
     const float roll = engine::GameRandom().Range(0.f, total);
-    const std::vector<std::string> active = boot::CoreGameContext::Instance()->GameState().BonusesData.GetActiveContinuousBonuses();
+    const std::vector<std::string> active =
+        boot::CoreGameContext::Instance()->GameState().BonusesData.GetActiveContinuousBonuses();
     float sum = 0;
     for (const BonusPtr& bonus : _bonusesCalculated) {
         if (engine::Contains(result, bonus) || engine::Contains(active, bonus->Id)) {
@@ -217,7 +222,8 @@ int BonusProvider::GetMaxBonusTypeCount(BonusType bonusType) const {
             return setting.maxBonusCountInRole;
         }
     }
-    common::Logger::LogError(this, engine::Format("Failed to get bonus settings for bonus type: {0}", bonusType));
+    common::Logger::LogError(this,
+                             engine::Format("Failed to get bonus settings for bonus type: {0}", bonusType));
     return 1;
 }
 

@@ -41,7 +41,9 @@ store::RewardedSkipits& Ads() {
 
 }  // namespace
 
-ENGINE_REGISTER(SecondChanceController, &SecondChanceController::ShowSecondChance, &SecondChanceController::AcceptForGems, &SecondChanceController::AcceptForAd, &SecondChanceController::SecondChanceCancel)
+ENGINE_REGISTER(SecondChanceController, &SecondChanceController::ShowSecondChance,
+                &SecondChanceController::AcceptForGems, &SecondChanceController::AcceptForAd,
+                &SecondChanceController::SecondChanceCancel)
 
 void SecondChanceController::ShowSecondChance() {
     if (uiContainer->IsShown() || IsAccepting()) {
@@ -139,7 +141,9 @@ void SecondChanceController::ShowSecondsLeft(int64_t seconds) {
 void SecondChanceController::StartWatchAd() {
     _isAdWatching = true;
     const bool isRequested = engine::Guarded([this] {
-        Ads().ShowRewardedOrUseSkipits(*this, adPlacementsConfig->placementSecondChance, std::bind_front(&SecondChanceController::OnAdvertisingComplete, this), std::bind_front(&SecondChanceController::OnAdStarted, this));
+        Ads().ShowRewardedOrUseSkipits(*this, adPlacementsConfig->placementSecondChance,
+                                       std::bind_front(&SecondChanceController::OnAdvertisingComplete, this),
+                                       std::bind_front(&SecondChanceController::OnAdStarted, this));
     });
     if (!isRequested) {
         OnAdStarted(false);

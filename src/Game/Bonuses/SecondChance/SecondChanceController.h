@@ -82,7 +82,9 @@ private:
     common::Timer _timer{1};
     bool _isAdWatching = false;
 
-    ENGINE_FIELDS(SecondChanceController, bonusProvider, uiContainer, optionOne, optionTwo, gemReset, timerField, buttonsShowSwitcher, adPlacementsConfig, popup, bonusesSettingsConfig, thinkTimeSeconds, timerFormat)
+    ENGINE_FIELDS(SecondChanceController, bonusProvider, uiContainer, optionOne, optionTwo, gemReset,
+                  timerField, buttonsShowSwitcher, adPlacementsConfig, popup, bonusesSettingsConfig,
+                  thinkTimeSeconds, timerFormat)
 };
 
 }  // namespace bonuses

@@ -34,7 +34,8 @@ private:
     bool _isSelected = false;
     BonusList _bonuses;
 
-    ENGINE_FIELDS(SecondChanceOptionView, bonusContent, selectedViewParent, selectedSwitchers, defaultBonusArtViewPrefab, bonusTypePrefabPairs)
+    ENGINE_FIELDS(SecondChanceOptionView, bonusContent, selectedViewParent, selectedSwitchers,
+                  defaultBonusArtViewPrefab, bonusTypePrefabPairs)
 };
 
 }  // namespace bonuses

@@ -19,7 +19,8 @@ void AbstractBonusArtView::SetUpView(const Bonus& bonus) {
     SetUpArtView(bonus);
 }
 
-std::string AbstractBonusArtView::FormatBonusTitle(bool isUnlockSpellBonus, const std::string& defaultTitle) const {
+std::string AbstractBonusArtView::FormatBonusTitle(bool isUnlockSpellBonus,
+                                                   const std::string& defaultTitle) const {
     return isUnlockSpellBonus ? engine::Format(unlockSpellBonusMainTitleFormat, defaultTitle) : defaultTitle;
 }
 

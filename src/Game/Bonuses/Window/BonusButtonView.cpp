@@ -14,7 +14,8 @@ namespace bonuses {
 
 ENGINE_REGISTER(BonusButtonView, &BonusButtonView::OnTap)
 
-void BonusButtonView::Initialize(BonusPtr bonus, const BonusList& unlocks, tutorial::UIAnchorType anchorType) {
+void BonusButtonView::Initialize(BonusPtr bonus, const BonusList& unlocks,
+                                 tutorial::UIAnchorType anchorType) {
     _bonus = std::move(bonus);
     adIcon->SetActive(false);
     if (anchorType != tutorial::UIAnchorType::Undefined) {

@@ -19,7 +19,9 @@ struct BonusTypePrefabPair {
 };
 
 /// The card of the first pair of that type, or else `fallback`.
-inline engine::Template<BonusButtonView> FindCardTemplate(const std::vector<BonusTypePrefabPair>& pairs, BonusType bonusType, const engine::Template<BonusButtonView>& fallback) {
+inline engine::Template<BonusButtonView> FindCardTemplate(const std::vector<BonusTypePrefabPair>& pairs,
+                                                          BonusType bonusType,
+                                                          const engine::Template<BonusButtonView>& fallback) {
     const auto pair = std::ranges::find(pairs, bonusType, &BonusTypePrefabPair::bonusType);
     return pair == pairs.end() ? fallback : pair->prefab;
 }

@@ -33,7 +33,8 @@ void UnlocksContainer::CreateTiles(const BonusList& bonuses) {
     for (const auto& [spellId, group] : groups) {
         const engine::Ref<PreviewSpellBonusArtView> tile = previewSpellBonusPrefab.Instantiate(content);
         if (codeChangeSizeElements) {
-            tile->SetUpArtView(*group.front(), engine::Count(group), groups.size() < 4 ? defaultCellSize : smallCellSize);
+            tile->SetUpArtView(*group.front(), engine::Count(group),
+                               groups.size() < 4 ? defaultCellSize : smallCellSize);
         } else {
             tile->SetUpArtView(*group.front(), engine::Count(group));
         }

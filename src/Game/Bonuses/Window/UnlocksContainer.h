@@ -32,7 +32,8 @@ private:
     float spacing34 = -20;     // from three tiles on
     float spacing2 = -70;
 
-    ENGINE_FIELDS(UnlocksContainer, previewSpellBonusPrefab, content, unlocksContainer, horizontalLayoutGroup, codeChangeSizeElements, defaultCellSize, smallCellSize, spacing34, spacing2)
+    ENGINE_FIELDS(UnlocksContainer, previewSpellBonusPrefab, content, unlocksContainer, horizontalLayoutGroup,
+                  codeChangeSizeElements, defaultCellSize, smallCellSize, spacing34, spacing2)
 };
 
 }  // namespace bonuses

@@ -12,7 +12,8 @@ namespace boot {
 ENGINE_REGISTER(StageCollectionVariantConfig)
 ENGINE_REGISTER(StageCollectionConfig)
 
-void StageCollectionVariantConfig::Editor_Setup(int newVersion, std::vector<engine::Ref<StageConfig>> newStages) {
+void StageCollectionVariantConfig::Editor_Setup(int newVersion,
+                                                std::vector<engine::Ref<StageConfig>> newStages) {
     version = newVersion;
     stages = std::move(newStages);
 }
@@ -24,7 +25,8 @@ engine::Ref<StageCollectionVariantConfig> StageCollectionConfig::GetStagesVarian
             return variant;
         }
     }
-    common::Logger::LogError(this, engine::Format("Failed to get StagesVariant with id: {0}. Enable default.", version));
+    common::Logger::LogError(
+        this, engine::Format("Failed to get StagesVariant with id: {0}. Enable default.", version));
     return engine::First(stageCollectionVariants);
 }
 

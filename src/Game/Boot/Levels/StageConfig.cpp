@@ -17,9 +17,10 @@ std::vector<battlefield::EnemyVariant> StageConfig::CalculateAllEnemyOnStage() c
 }
 
 void StageConfig::Editor_Setup(std::string newTitle, int number, std::string id, BestThanPlayers percents,
-                      DifficultySettings difficulty, bool needTypeText, std::string typeText,
-                      battlefield::LevelViewTemplateVariant levelView, battlefield::StageMiniatureVariant miniature,
-                      bool tutorial, engine::Ref<tutorial::ScenarioConfig> scenario) {
+                               DifficultySettings difficulty, bool needTypeText, std::string typeText,
+                               battlefield::LevelViewTemplateVariant levelView,
+                               battlefield::StageMiniatureVariant miniature, bool tutorial,
+                               engine::Ref<tutorial::ScenarioConfig> scenario) {
     title = std::move(newTitle);
     stageNumber = number;
     stageId = std::move(id);

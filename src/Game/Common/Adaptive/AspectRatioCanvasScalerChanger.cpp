@@ -11,7 +11,9 @@ ENGINE_REGISTER(AspectRatioCanvasScalerChanger, &AspectRatioCanvasScalerChanger:
 void AspectRatioCanvasScalerChanger::PreformAction() {
     _lastCheckRatio = engine::Screen::Aspect();
     const float wideness = engine::InverseLerp(fromWideRatio, toWideRatio, _lastCheckRatio);
-    canvasScaler->SetMatch(_lastCheckRatio > fromWideRatio ? engine::Lerp(fromMatchWidthOrHeight, toMatchWidthOrHeight, wideness) : _originalMatchWidthOrHeight);
+    canvasScaler->SetMatch(_lastCheckRatio > fromWideRatio
+                               ? engine::Lerp(fromMatchWidthOrHeight, toMatchWidthOrHeight, wideness)
+                               : _originalMatchWidthOrHeight);
 }
 
 engine::Routine AspectRatioCanvasScalerChanger::Debug_UpdateScaler() {

@@ -28,7 +28,8 @@ private:
     float _lastCheckRatio = 0;
     float _originalMatchWidthOrHeight = 0;
 
-    ENGINE_FIELDS(AspectRatioCanvasScalerChanger, canvasScaler, fromMatchWidthOrHeight, toMatchWidthOrHeight, fromWideRatio, toWideRatio)
+    ENGINE_FIELDS(AspectRatioCanvasScalerChanger, canvasScaler, fromMatchWidthOrHeight, toMatchWidthOrHeight,
+                  fromWideRatio, toWideRatio)
 };
 
 }  // namespace common

@@ -10,7 +10,8 @@ ENGINE_REGISTER(RectTransformSizer)
 
 void RectTransformSizer::PreformAction() {
     engine::RectTransform& rect = *changeTransform;
-    const float gap = (rect.WorldRect().min.y - targetTransform->WorldRect().max.y) / (canvas ? canvas->ScaleFactor() : 1);
+    const float gap =
+        (rect.WorldRect().min.y - targetTransform->WorldRect().max.y) / (canvas ? canvas->ScaleFactor() : 1);
     rect.SetOffsets(rect.OffsetMin() - engine::Vec2(0, gap), rect.OffsetMax());
 }
 

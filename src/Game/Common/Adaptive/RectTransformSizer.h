@@ -26,10 +26,11 @@ private:
     engine::OptionalRef<ui::Canvas> canvas;
     SizeAction sizeAction = SizeAction::FitToBottom;
     bool performOnStart = false;
-    float preformDelay = 0.05f;  // seconds of game time
+    float preformDelay = 0.05f;      // seconds of game time
     std::optional<float> _timeLeft;  // no routine, as the page may be switched off meanwhile
 
-    ENGINE_FIELDS(RectTransformSizer, changeTransform, targetTransform, canvas, sizeAction, performOnStart, preformDelay)
+    ENGINE_FIELDS(RectTransformSizer, changeTransform, targetTransform, canvas, sizeAction, performOnStart,
+                  preformDelay)
 };
 
 }  // namespace common

@@ -6,7 +6,8 @@
 
 namespace common {
 
-engine::Vec2 ScrollViewFocusFunctions::CalculateFocusedScrollPosition(const ui::ScrollView& scrollView, engine::Vec2 focusPoint) {
+engine::Vec2 ScrollViewFocusFunctions::CalculateFocusedScrollPosition(const ui::ScrollView& scrollView,
+                                                                      engine::Vec2 focusPoint) {
     const engine::Vec2 scale(scrollView.Content().LocalScale());
     const engine::Vec2 viewport = scrollView.Viewport().Size();
     const engine::Vec2 overflow = scrollView.Content().Size() * scale - viewport;
@@ -21,7 +22,8 @@ engine::Vec2 ScrollViewFocusFunctions::CalculateFocusedScrollPosition(const ui::
     return position;
 }
 
-engine::Vec2 ScrollViewFocusFunctions::CalculateFocusedScrollPosition(const ui::ScrollView& scrollView, const engine::RectTransform& item) {
+engine::Vec2 ScrollViewFocusFunctions::CalculateFocusedScrollPosition(const ui::ScrollView& scrollView,
+                                                                      const engine::RectTransform& item) {
     engine::RectTransform& content = scrollView.Content();
     ui::RebuildLayout(content);  // a list that was filled in this frame has no places yet
     const engine::Vec2 center(content.ToLocal(item.ToWorld({item.LocalRect().Center(), 0})));
@@ -36,15 +38,21 @@ void ScrollViewFocusFunctions::FocusOnItem(ui::ScrollView& scrollView, const eng
     scrollView.SetNormalizedPosition(CalculateFocusedScrollPosition(scrollView, item));
 }
 
-engine::Routine ScrollViewFocusFunctions::FocusAtPointCoroutine(engine::Ref<ui::ScrollView> scrollView, engine::Vec2 focusPoint, float speed) {
-    co_await LerpToScrollPositionCoroutine(scrollView, CalculateFocusedScrollPosition(*scrollView, focusPoint), speed);
+engine::Routine ScrollViewFocusFunctions::FocusAtPointCoroutine(engine::Ref<ui::ScrollView> scrollView,
+                                                                engine::Vec2 focusPoint, float speed) {
+    co_await LerpToScrollPositionCoroutine(scrollView,
+                                           CalculateFocusedScrollPosition(*scrollView, focusPoint), speed);
 }
 
-engine::Routine ScrollViewFocusFunctions::FocusOnItemCoroutine(engine::Ref<ui::ScrollView> scrollView, engine::Ref<engine::RectTransform> item, float speed) {
-    co_await LerpToScrollPositionCoroutine(scrollView, CalculateFocusedScrollPosition(*scrollView, *item), speed);
+engine::Routine ScrollViewFocusFunctions::FocusOnItemCoroutine(engine::Ref<ui::ScrollView> scrollView,
+                                                               engine::Ref<engine::RectTransform> item,
+                                                               float speed) {
+    co_await LerpToScrollPositionCoroutine(scrollView, CalculateFocusedScrollPosition(*scrollView, *item),
+                                           speed);
 }
 
-engine::Routine ScrollViewFocusFunctions::LerpToScrollPositionCoroutine(engine::Ref<ui::ScrollView> scrollView, engine::Vec2 targetNormalizedPos, float speed) {
+engine::Routine ScrollViewFocusFunctions::LerpToScrollPositionCoroutine(
+    engine::Ref<ui::ScrollView> scrollView, engine::Vec2 targetNormalizedPos, float speed) {
     const engine::Vec2 start = scrollView->NormalizedPosition();
     for (float t = 0; t < 1; t += speed * engine::Time::UnscaledDelta()) {
         scrollView->SetNormalizedPosition(engine::Lerp(start, targetNormalizedPos, 1 - (1 - t) * (1 - t)));

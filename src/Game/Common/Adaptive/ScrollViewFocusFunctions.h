@@ -14,15 +14,20 @@ namespace common {
 class ScrollViewFocusFunctions {
 public:
     /// A normalised position. An axis that cannot scroll keeps the one it has.
-    static engine::Vec2 CalculateFocusedScrollPosition(const ui::ScrollView& scrollView, engine::Vec2 focusPoint);
-    static engine::Vec2 CalculateFocusedScrollPosition(const ui::ScrollView& scrollView, const engine::RectTransform& item);
+    static engine::Vec2 CalculateFocusedScrollPosition(const ui::ScrollView& scrollView,
+                                                       engine::Vec2 focusPoint);
+    static engine::Vec2 CalculateFocusedScrollPosition(const ui::ScrollView& scrollView,
+                                                       const engine::RectTransform& item);
 
     static void FocusAtPoint(ui::ScrollView& scrollView, engine::Vec2 focusPoint);
     static void FocusOnItem(ui::ScrollView& scrollView, const engine::RectTransform& item);
 
-    static engine::Routine FocusAtPointCoroutine(engine::Ref<ui::ScrollView> scrollView, engine::Vec2 focusPoint, float speed);
-    static engine::Routine FocusOnItemCoroutine(engine::Ref<ui::ScrollView> scrollView, engine::Ref<engine::RectTransform> item, float speed);
-    static engine::Routine LerpToScrollPositionCoroutine(engine::Ref<ui::ScrollView> scrollView, engine::Vec2 targetNormalizedPos, float speed);
+    static engine::Routine FocusAtPointCoroutine(engine::Ref<ui::ScrollView> scrollView,
+                                                 engine::Vec2 focusPoint, float speed);
+    static engine::Routine FocusOnItemCoroutine(engine::Ref<ui::ScrollView> scrollView,
+                                                engine::Ref<engine::RectTransform> item, float speed);
+    static engine::Routine LerpToScrollPositionCoroutine(engine::Ref<ui::ScrollView> scrollView,
+                                                         engine::Vec2 targetNormalizedPos, float speed);
 };
 
 }  // namespace common

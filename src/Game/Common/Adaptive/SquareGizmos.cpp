@@ -23,15 +23,18 @@ void SquareGizmos::DrawGizmoCenter(const ISquarePositions& square, engine::Color
     const auto dot = AddGizmo<engine::SpriteRenderer>(color, duration);
     dot->SetSprite(engine::Sprite::Load("art/ui/white-circle.svg"));
     dot->SetSize(engine::Vec2(2 * Radius));
-    dot->GetTransform().SetPosition(SquareInSquareFitCalculations::GetSquareCenter(square.Left(), square.Right(), square.Top(), square.Bottom()));
+    dot->GetTransform().SetPosition(SquareInSquareFitCalculations::GetSquareCenter(
+        square.Left(), square.Right(), square.Top(), square.Bottom()));
 }
 
-void SquareGizmos::DrawDebugGizmoLinesCenter(const ISquarePositions& square, engine::Color color, float duration) {
+void SquareGizmos::DrawDebugGizmoLinesCenter(const ISquarePositions& square, engine::Color color,
+                                             float duration) {
     const float left = square.Left().x;
     const float right = square.Right().x;
     const float top = square.Top().z;
     const float bottom = square.Bottom().z;
-    AddGizmo<engine::LineRenderer>(color, duration)->SetPoints({{left, 0, top}, {right, 0, top}, {right, 0, bottom}, {left, 0, bottom}, {left, 0, top}});
+    AddGizmo<engine::LineRenderer>(color, duration)
+        ->SetPoints({{left, 0, top}, {right, 0, top}, {right, 0, bottom}, {left, 0, bottom}, {left, 0, top}});
 }
 
 }  // namespace common

@@ -9,7 +9,8 @@ namespace common {
 class SquareGizmos {
 public:
     static void DrawGizmoCenter(const ISquarePositions& square, engine::Color color, float duration);
-    static void DrawDebugGizmoLinesCenter(const ISquarePositions& square, engine::Color color, float duration);
+    static void DrawDebugGizmoLinesCenter(const ISquarePositions& square, engine::Color color,
+                                          float duration);
 };
 
 }  // namespace common

@@ -13,12 +13,16 @@ engine::Vec2 SizeOf(const ISquarePositions& square) {
 }
 
 engine::Vec3 CenterOf(const ISquarePositions& square) {
-    return SquareInSquareFitCalculations::GetSquareCenter(square.Left(), square.Right(), square.Top(), square.Bottom());
+    return SquareInSquareFitCalculations::GetSquareCenter(square.Left(), square.Right(), square.Top(),
+                                                          square.Bottom());
 }
 
 }  // namespace
 
-SquarePoints SquareInSquareFitCalculations::GetNewSquarePoints(const ISquarePositions& anchors, const ISquarePositions& square, engine::Vec2 centerAlignment, FitMode fitMode) {
+SquarePoints SquareInSquareFitCalculations::GetNewSquarePoints(const ISquarePositions& anchors,
+                                                               const ISquarePositions& square,
+                                                               engine::Vec2 centerAlignment,
+                                                               FitMode fitMode) {
     const engine::Vec2 size = SizeOf(square);
     if (size.x == 0 || size.y == 0) {
         throw engine::ArgumentError("square", "The square has no area.");
@@ -30,10 +34,12 @@ SquarePoints SquareInSquareFitCalculations::GetNewSquarePoints(const ISquarePosi
     const auto place = [&](engine::Vec3 point, engine::Vec3 opposite) {
         return engine::LerpUnclamped((point + opposite) * 0.5f, point, scale) + shift;
     };
-    return {place(square.Left(), square.Right()), place(square.Right(), square.Left()), place(square.Top(), square.Bottom()), place(square.Bottom(), square.Top())};
+    return {place(square.Left(), square.Right()), place(square.Right(), square.Left()),
+            place(square.Top(), square.Bottom()), place(square.Bottom(), square.Top())};
 }
 
-void SquareInSquareFitCalculations::FitSquare(const ISquarePositions& anchors, const SquareTransforms& square, engine::Vec2 centerAlignment, FitMode fitMode) {
+void SquareInSquareFitCalculations::FitSquare(const ISquarePositions& anchors, const SquareTransforms& square,
+                                              engine::Vec2 centerAlignment, FitMode fitMode) {
     const SquarePoints fitted = GetNewSquarePoints(anchors, square, centerAlignment, fitMode);
     square.LeftT->SetPosition(fitted.Left());
     square.RightT->SetPosition(fitted.Right());
@@ -41,7 +47,8 @@ void SquareInSquareFitCalculations::FitSquare(const ISquarePositions& anchors, c
     square.BottomT->SetPosition(fitted.Bottom());
 }
 
-engine::Vec3 SquareInSquareFitCalculations::GetSquareCenter(engine::Vec3 left, engine::Vec3 right, engine::Vec3 top, engine::Vec3 bottom) {
+engine::Vec3 SquareInSquareFitCalculations::GetSquareCenter(engine::Vec3 left, engine::Vec3 right,
+                                                            engine::Vec3 top, engine::Vec3 bottom) {
     return {(left.x + right.x) / 2, 0, (top.z + bottom.z) / 2};
 }
 

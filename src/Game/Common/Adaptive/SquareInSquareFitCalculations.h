@@ -5,7 +5,8 @@
 
 namespace common {
 
-/// Four points on the ground. The width runs along x from left to right, the height along z from top to bottom.
+/// Four points on the ground. The width runs along x from left to right, the height along z from top to
+/// bottom.
 class ISquarePositions {
 public:
     virtual ~ISquarePositions() = default;
@@ -18,7 +19,8 @@ public:
 
 class SquarePoints final : public ISquarePositions {
 public:
-    SquarePoints(engine::Vec3 left, engine::Vec3 right, engine::Vec3 top, engine::Vec3 bottom) : _left(left), _right(right), _top(top), _bottom(bottom) {}
+    SquarePoints(engine::Vec3 left, engine::Vec3 right, engine::Vec3 top, engine::Vec3 bottom)
+        : _left(left), _right(right), _top(top), _bottom(bottom) {}
 
     engine::Vec3 Left() const override { return _left; }
     engine::Vec3 Right() const override { return _right; }
@@ -37,7 +39,8 @@ class SquareTransforms final : public ISquarePositions {
 public:
     using Node = engine::Ref<engine::Transform>;
 
-    SquareTransforms(Node left, Node right, Node top, Node bottom) : LeftT(left), RightT(right), TopT(top), BottomT(bottom) {}
+    SquareTransforms(Node left, Node right, Node top, Node bottom)
+        : LeftT(left), RightT(right), TopT(top), BottomT(bottom) {}
 
     engine::Vec3 Left() const override { return LeftT->Position(); }
     engine::Vec3 Right() const override { return RightT->Position(); }
@@ -59,12 +62,15 @@ class SquareInSquareFitCalculations {
 public:
     /// An alignment of 0.5 centres the square; 0 and 1 line up the lesser and the greater edges.
     /// Throws for a square without width or height.
-    static SquarePoints GetNewSquarePoints(const ISquarePositions& anchors, const ISquarePositions& square, engine::Vec2 centerAlignment, FitMode fitMode);
+    static SquarePoints GetNewSquarePoints(const ISquarePositions& anchors, const ISquarePositions& square,
+                                           engine::Vec2 centerAlignment, FitMode fitMode);
 
     /// Moves the square's four objects to their fitted places.
-    static void FitSquare(const ISquarePositions& anchors, const SquareTransforms& square, engine::Vec2 centerAlignment, FitMode fitMode);
+    static void FitSquare(const ISquarePositions& anchors, const SquareTransforms& square,
+                          engine::Vec2 centerAlignment, FitMode fitMode);
 
-    static engine::Vec3 GetSquareCenter(engine::Vec3 left, engine::Vec3 right, engine::Vec3 top, engine::Vec3 bottom);
+    static engine::Vec3 GetSquareCenter(engine::Vec3 left, engine::Vec3 right, engine::Vec3 top,
+                                        engine::Vec3 bottom);
 };
 
 }  // namespace common

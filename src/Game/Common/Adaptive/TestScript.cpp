@@ -20,7 +20,8 @@ void Draw(const ISquarePositions& square, engine::Color color) {
 void TestScript::FitSquare() {
     const SquareTransforms anchors(leftAnchor, rightAnchor, topAnchor, bottomAnchor);
     const SquareTransforms square(left, right, top, bottom);
-    SquareInSquareFitCalculations::FitSquare(anchors, square, {horizontalCenterPercent, verticalCenterPercent}, fitMode);
+    SquareInSquareFitCalculations::FitSquare(anchors, square,
+                                             {horizontalCenterPercent, verticalCenterPercent}, fitMode);
     if (needDrawGizmos) {
         Draw(anchors, engine::White);
         Draw(square, {0, 1, 0, 1});

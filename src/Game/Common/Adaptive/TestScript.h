@@ -18,7 +18,8 @@ private:
     FitMode fitMode = FitMode::Into;
     bool needDrawGizmos = false;  // shows both squares for a while after a fit
 
-    ENGINE_FIELDS(TestScript, left, right, top, bottom, leftAnchor, rightAnchor, topAnchor, bottomAnchor, horizontalCenterPercent, verticalCenterPercent, fitMode, needDrawGizmos)
+    ENGINE_FIELDS(TestScript, left, right, top, bottom, leftAnchor, rightAnchor, topAnchor, bottomAnchor,
+                  horizontalCenterPercent, verticalCenterPercent, fitMode, needDrawGizmos)
 };
 
 }  // namespace common

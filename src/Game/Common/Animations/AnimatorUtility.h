@@ -16,12 +16,21 @@ public:
         }
     }
 
-    static void SetIntegerSafe(engine::Animator& animator, std::string_view name, int value) { SetFloatSafe(animator, name, static_cast<float>(value)); }
-    static void SetBoolSafe(engine::Animator& animator, std::string_view name, bool value) { SetFloatSafe(animator, name, value ? 1 : 0); }
-    static void SetTriggerSafe(engine::Animator& animator, std::string_view name) { SetBoolSafe(animator, name, true); }
-    static void ResetTriggerSafe(engine::Animator& animator, std::string_view name) { SetBoolSafe(animator, name, false); }
+    static void SetIntegerSafe(engine::Animator& animator, std::string_view name, int value) {
+        SetFloatSafe(animator, name, static_cast<float>(value));
+    }
+    static void SetBoolSafe(engine::Animator& animator, std::string_view name, bool value) {
+        SetFloatSafe(animator, name, value ? 1 : 0);
+    }
+    static void SetTriggerSafe(engine::Animator& animator, std::string_view name) {
+        SetBoolSafe(animator, name, true);
+    }
+    static void ResetTriggerSafe(engine::Animator& animator, std::string_view name) {
+        SetBoolSafe(animator, name, false);
+    }
 
-    static float GetFloatSafe(const engine::Animator& animator, std::string_view name, float defaultValue = 0) {
+    static float GetFloatSafe(const engine::Animator& animator, std::string_view name,
+                              float defaultValue = 0) {
         return animator.HasParameter(name) ? animator.GetFloat(name) : defaultValue;
     }
 
@@ -29,7 +38,8 @@ public:
         return animator.HasParameter(name) ? animator.GetInteger(name) : defaultValue;
     }
 
-    static bool GetBoolSafe(const engine::Animator& animator, std::string_view name, bool defaultValue = false) {
+    static bool GetBoolSafe(const engine::Animator& animator, std::string_view name,
+                            bool defaultValue = false) {
         return animator.HasParameter(name) ? animator.GetBool(name) : defaultValue;
     }
 };

@@ -23,8 +23,10 @@ engine::Routine PulseScaleAnimator::Pulse(int count) {
     const engine::Vec3 peak = _originalScale * scaleFactor;
     co_await ScaleAnimator::Scale(GetTransform(), {}, _originalScale, showHideDuration, scaleUpCurve);
     for (int i = 0; i < count; ++i) {
-        co_await ScaleAnimator::Scale(GetTransform(), _originalScale, peak, pulseCycleDuration / 2, scaleUpCurve);
-        co_await ScaleAnimator::Scale(GetTransform(), peak, _originalScale, pulseCycleDuration / 2, scaleDownCurve);
+        co_await ScaleAnimator::Scale(GetTransform(), _originalScale, peak, pulseCycleDuration / 2,
+                                      scaleUpCurve);
+        co_await ScaleAnimator::Scale(GetTransform(), peak, _originalScale, pulseCycleDuration / 2,
+                                      scaleDownCurve);
     }
     co_await ScaleAnimator::Scale(GetTransform(), _originalScale, {}, showHideDuration, scaleUpCurve);
 }

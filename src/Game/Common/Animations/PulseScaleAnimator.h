@@ -24,7 +24,8 @@ private:
     engine::Vec3 _originalScale{1};
     engine::RoutineHandle _pulse;
 
-    ENGINE_FIELDS(PulseScaleAnimator, scaleFactor, pulseCycleDuration, showHideDuration, scaleUpCurve, scaleDownCurve)
+    ENGINE_FIELDS(PulseScaleAnimator, scaleFactor, pulseCycleDuration, showHideDuration, scaleUpCurve,
+                  scaleDownCurve)
 };
 
 }  // namespace common

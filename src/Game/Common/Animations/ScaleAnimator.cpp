@@ -4,7 +4,8 @@
 
 namespace common {
 
-engine::Routine ScaleAnimator::Scale(engine::Ref<engine::Transform> sourceTransform, engine::Vec3 startScale, engine::Vec3 endScale, float time, engine::Curve scaleCurve) {
+engine::Routine ScaleAnimator::Scale(engine::Ref<engine::Transform> sourceTransform, engine::Vec3 startScale,
+                                     engine::Vec3 endScale, float time, engine::Curve scaleCurve) {
     for (float timer = 0; timer < time;) {
         timer += engine::Time::Delta();
         sourceTransform->SetLocalScale(engine::Lerp(startScale, endScale, scaleCurve.Evaluate(timer / time)));

@@ -8,7 +8,8 @@ namespace common {
 /// Scales an object along a curve, in game time.
 class ScaleAnimator {
 public:
-    static engine::Routine Scale(engine::Ref<engine::Transform> sourceTransform, engine::Vec3 startScale, engine::Vec3 endScale, float time, engine::Curve scaleCurve);
+    static engine::Routine Scale(engine::Ref<engine::Transform> sourceTransform, engine::Vec3 startScale,
+                                 engine::Vec3 endScale, float time, engine::Curve scaleCurve);
 };
 
 }  // namespace common

@@ -15,7 +15,8 @@ engine::Routine RunThenCall(engine::Routine routine, std::function<void()> callb
     }
 }
 
-engine::Routine Turn(SimpleAnimator::Target target, engine::Vec3 direction, float duration, engine::Curve curve) {
+engine::Routine Turn(SimpleAnimator::Target target, engine::Vec3 direction, float duration,
+                     engine::Curve curve) {
     const engine::Quat from = target->Rotation();
     const engine::Quat to = engine::LookRotation(direction);
     for (float elapsed = 0; elapsed < duration;) {
@@ -28,16 +29,23 @@ engine::Routine Turn(SimpleAnimator::Target target, engine::Vec3 direction, floa
 
 }  // namespace
 
-void SimpleAnimator::SlidingAnimation(Target target, engine::Vec3 targetPosition, float duration, engine::Curve curve, std::function<void()> finishCallback) const {
+void SimpleAnimator::SlidingAnimation(Target target, engine::Vec3 targetPosition, float duration,
+                                      engine::Curve curve, std::function<void()> finishCallback) const {
     const auto move = [target](engine::Vec3 position) { target->SetPosition(position); };
-    _owner->Start(RunThenCall(SlidingPositionRoutine(target->Position(), targetPosition, duration, std::move(curve), move), std::move(finishCallback)));
+    _owner->Start(RunThenCall(
+        SlidingPositionRoutine(target->Position(), targetPosition, duration, std::move(curve), move),
+        std::move(finishCallback)));
 }
 
-void SimpleAnimator::RotationAnimation(Target target, engine::Vec3 direction, float duration, engine::Curve curve, std::function<void()> finishCallback) const {
-    _owner->Start(RunThenCall(Turn(target, direction, duration, std::move(curve)), std::move(finishCallback)));
+void SimpleAnimator::RotationAnimation(Target target, engine::Vec3 direction, float duration,
+                                       engine::Curve curve, std::function<void()> finishCallback) const {
+    _owner->Start(
+        RunThenCall(Turn(target, direction, duration, std::move(curve)), std::move(finishCallback)));
 }
 
-engine::Routine SimpleAnimator::SlidingPositionRoutine(engine::Vec3 start, engine::Vec3 target, float duration, engine::Curve curve, std::function<void(engine::Vec3)> onChanged) {
+engine::Routine SimpleAnimator::SlidingPositionRoutine(engine::Vec3 start, engine::Vec3 target,
+                                                       float duration, engine::Curve curve,
+                                                       std::function<void(engine::Vec3)> onChanged) {
     for (float elapsed = 0; elapsed < duration;) {
         onChanged(engine::Lerp(start, target, curve.Evaluate(elapsed / duration)));
         elapsed += engine::Time::Delta();
@@ -46,7 +54,8 @@ engine::Routine SimpleAnimator::SlidingPositionRoutine(engine::Vec3 start, engin
     onChanged(target);
 }
 
-bool SimpleAnimator::NeedToRotate(const engine::Transform& target, engine::Vec3 direction, float angleOffset) {
+bool SimpleAnimator::NeedToRotate(const engine::Transform& target, engine::Vec3 direction,
+                                  float angleOffset) {
     constexpr float Aligned = 0.999999f;  // rounding must not read as a turn
     const float likeness = std::abs(glm::dot(target.Rotation(), engine::LookRotation(direction)));
     const float angle = likeness > Aligned ? 0 : 2 * std::acos(likeness) * engine::RadiansToDegrees;

@@ -9,7 +9,8 @@
 
 namespace devtools {
 
-ENGINE_REGISTER(CoreGdView, &CoreGdView::Close, &CoreGdView::OnForceWinTap, &CoreGdView::OnForceLoseTap, &CoreGdView::SkipLevel, &CoreGdView::GoToNextWave, &CoreGdView::OnReloadSceneTap)
+ENGINE_REGISTER(CoreGdView, &CoreGdView::Close, &CoreGdView::OnForceWinTap, &CoreGdView::OnForceLoseTap,
+                &CoreGdView::SkipLevel, &CoreGdView::GoToNextWave, &CoreGdView::OnReloadSceneTap)
 
 void CoreGdView::FirstUpdate() {
     AddButton("Show bonuses view", "Show bonuses view", [this] { ShowBonuses(1); });

@@ -56,14 +56,16 @@ Routine SaveResources(GameDesignPanel::Callback callback) {
 
 void SpendAllUniversalShards(boot::RareType rareType) {
     try {
-        PlayerResources().SpendUniversalShards(rareType, PlayerResources().GetUniversalShardBalance(rareType));
+        PlayerResources().SpendUniversalShards(rareType,
+                                               PlayerResources().GetUniversalShardBalance(rareType));
     } catch (const engine::KeyNotFoundError&) {
         // The player has no balance of this rarity.
     }
 }
 
 void FreeSocketInCurrentPreset(const hero::Gem& gem) {
-    if (engine::FindIf(GearModel().GetCurrentGearPreset(), [&](const GearData& gear) { return gear.GearType == gem.ForGear(); })) {
+    if (engine::FindIf(GearModel().GetCurrentGearPreset(),
+                       [&](const GearData& gear) { return gear.GearType == gem.ForGear(); })) {
         GearModel().RemoveGem(gem);
     }
 }
@@ -76,7 +78,8 @@ Routine PlaceInEmptySlot(boot::SpellId spellId) {
     GameData().Player().SelectCard(spellId, *slot);
     GameData().PlayerProgress().MarkSlotAsSelected(*slot);
     // Both begin before either is waited for, so closing the panel cannot save the slot without its card.
-    const engine::RoutineHandle deckSave = boot::CoroutineHandler::StartRoutine(GameData().Player().ApplyChanges());
+    const engine::RoutineHandle deckSave =
+        boot::CoroutineHandler::StartRoutine(GameData().Player().ApplyChanges());
     co_await GameData().PlayerProgress().ApplyChanges();
     co_await deckSave;
 }

@@ -27,7 +27,8 @@ ToggleOptionView& GdView::CreateToggleOption(const std::string& title, bool isOn
     return row;
 }
 
-SliderOptionView& GdView::CreateSliderOption(const std::string& title, float currentValue, float maxValue, float minValue, bool wholeNumbers) {
+SliderOptionView& GdView::CreateSliderOption(const std::string& title, float currentValue, float maxValue,
+                                             float minValue, bool wholeNumbers) {
     SliderOptionView& row = CreateRow(sliderOptionViewPrefab, title);
     row.Initialize(title, currentValue, maxValue, minValue, wholeNumbers);
     return row;
@@ -49,7 +50,8 @@ void GdView::AddBalanceOptions() {
 
     const auto variant = static_cast<float>(GameDesignPanel().GetCurrentBalanceVariant());
     CreateSliderOption("Balance Variant", variant, 10, 0, /*wholeNumbers=*/true)
-        .OnOptionAddTap.Subscribe(this, [](float value) { GameDesignPanel().SetBalanceVariant(static_cast<int>(value)); });
+        .OnOptionAddTap.Subscribe(
+            this, [](float value) { GameDesignPanel().SetBalanceVariant(static_cast<int>(value)); });
 
     CreateSliderOption("Mob Size Factor", GameDesignPanel().GetMobsSize(), 5, 0.01f, /*wholeNumbers=*/false)
         .OnOptionAddTap.Subscribe(this, [](float value) {

@@ -22,7 +22,8 @@ protected:
 
     ButtonOptionView& CreateButtonOption(const std::string& title, std::string buttonText);
     ToggleOptionView& CreateToggleOption(const std::string& title, bool isOn);
-    SliderOptionView& CreateSliderOption(const std::string& title, float currentValue, float maxValue, float minValue, bool wholeNumbers);
+    SliderOptionView& CreateSliderOption(const std::string& title, float currentValue, float maxValue,
+                                         float minValue, bool wholeNumbers);
     SpellOptionView& CreateSpellOption(const std::string& title, boot::SpellId spellId, bool isUnlocked);
 
     /// A button row together with what it does.
@@ -41,7 +42,8 @@ private:
     engine::Template<SliderOptionView> sliderOptionViewPrefab;
     engine::Template<SpellOptionView> itemOptionViewPrefab;
 
-    ENGINE_FIELDS(GdView, optionsContainer, buttonOptionViewPrefab, toggleOptionViewPrefab, sliderOptionViewPrefab, itemOptionViewPrefab)
+    ENGINE_FIELDS(GdView, optionsContainer, buttonOptionViewPrefab, toggleOptionViewPrefab,
+                  sliderOptionViewPrefab, itemOptionViewPrefab)
 };
 
 }  // namespace devtools

@@ -80,7 +80,8 @@ void MetaGdView::FirstUpdate() {
 }
 
 void MetaGdView::AddStageOptions() {
-    SliderOptionView& target = CreateSliderOption("Apply target progression for stage", 1, 50, 1, /*wholeNumbers=*/true);
+    SliderOptionView& target =
+        CreateSliderOption("Apply target progression for stage", 1, 50, 1, /*wholeNumbers=*/true);
     target.SetupRedButton("", false);
     target.SetupGreenButton("Apply", true);
     target.OnOptionAddTap.Subscribe(this, [this](float stage) {
@@ -91,26 +92,31 @@ void MetaGdView::AddStageOptions() {
 
 void MetaGdView::AddGearOptions() {
     AddButton("Add 1 level to all Gears", "Upgrade", [this] { Start(GameDesignPanel().UpgradeAllGears(1)); });
-    AddButton("Add 1000 Blueprint to all Gears", "Add", [this] { Start(GameDesignPanel().AddBlueprintsToAllGears(1000)); });
+    AddButton("Add 1000 Blueprint to all Gears", "Add",
+              [this] { Start(GameDesignPanel().AddBlueprintsToAllGears(1000)); });
     AddButton("Set Gear Level to 1", "Set", [this] { Start(GameDesignPanel().SetAllGearLevel(1)); });
     AddButton("Add 5 gems", "Add 5 gems", [this] { Start(GameDesignPanel().AddGemsToInventory(5, 1)); });
     AddButton("Add many gems", "Add many gems", [this] {
         Start(GameDesignPanel().AddGemsToInventory(10, 2));
         Start(GameDesignPanel().AddGemsToInventory(10, 1));
     });
-    AddButton("Remove All Gems", "Remove All Gems", [this] { Start(GameDesignPanel().RemoveAllGemsFromInventory()); });
+    AddButton("Remove All Gems", "Remove All Gems",
+              [this] { Start(GameDesignPanel().RemoveAllGemsFromInventory()); });
 }
 
 void MetaGdView::AddResourceOptions() {
-    AddAmountOption("Skipits", MaxSkipits, Bind(&GameDesignPanel::AddSkipits), Bind(&GameDesignPanel::SpendSkipits));
+    AddAmountOption("Skipits", MaxSkipits, Bind(&GameDesignPanel::AddSkipits),
+                    Bind(&GameDesignPanel::SpendSkipits));
     AddCurrencyOption("Gold", boot::CurrencyType::Soft);
     AddCurrencyOption("Gems", boot::CurrencyType::Hard);
-    CreateSliderOption("Experience", 0, MaxAmount, 0, /*wholeNumbers=*/true).OnOptionAddTap.Subscribe(this, [this](float value) {
-        Start(_progressService->ApplyProgress(boot::ProgressType::Experience, static_cast<int>(value)));
-        Refresh();
-    });
+    CreateSliderOption("Experience", 0, MaxAmount, 0, /*wholeNumbers=*/true)
+        .OnOptionAddTap.Subscribe(this, [this](float value) {
+            Start(_progressService->ApplyProgress(boot::ProgressType::Experience, static_cast<int>(value)));
+            Refresh();
+        });
     for (const RareType rareType : {RareType::Common, RareType::Rare, RareType::Epic}) {
-        AddAmountOption("Shards " + engine::EnumName(rareType), MaxAmount, Bind(&GameDesignPanel::AddUniversalShards, rareType));
+        AddAmountOption("Shards " + engine::EnumName(rareType), MaxAmount,
+                        Bind(&GameDesignPanel::AddUniversalShards, rareType));
     }
     AddButton("Clear balance", "Clear", [this] { Start(GameDesignPanel().ClearBalance()); });
 }
@@ -118,14 +124,18 @@ void MetaGdView::AddResourceOptions() {
 void MetaGdView::AddCardOptions() {
     for (const boot::CardProgressData& card : GameData().CardProgress().Cards()) {
         const std::string name = engine::EnumName(card.SpellId);
-        CreateSpellOption(name, card.SpellId, card.State != boot::CardState::Locked).OnUnlockTap.Subscribe(this, &MetaGdView::OnSpellUnlockTap);
-        AddAmountOption("Shards for " + name, MaxAmount, Bind(&GameDesignPanel::AddIndividualShards, card.SpellId));
+        CreateSpellOption(name, card.SpellId, card.State != boot::CardState::Locked)
+            .OnUnlockTap.Subscribe(this, &MetaGdView::OnSpellUnlockTap);
+        AddAmountOption("Shards for " + name, MaxAmount,
+                        Bind(&GameDesignPanel::AddIndividualShards, card.SpellId));
     }
 }
 
 void MetaGdView::AddAmountOption(const std::string& title, float maxValue, Cheat add, Cheat spend) {
     const auto connect = [this](engine::Event<float>& tapped, const Cheat& cheat) {
-        tapped.Subscribe(this, [this, cheat](float value) { Start(cheat(static_cast<int>(value), [this] { Refresh(); })); });
+        tapped.Subscribe(this, [this, cheat](float value) {
+            Start(cheat(static_cast<int>(value), [this] { Refresh(); }));
+        });
     };
     SliderOptionView& row = CreateSliderOption(title, 0, maxValue, 0, /*wholeNumbers=*/true);
     connect(row.OnOptionAddTap, add);
@@ -135,7 +145,8 @@ void MetaGdView::AddAmountOption(const std::string& title, float maxValue, Cheat
 }
 
 void MetaGdView::AddCurrencyOption(const std::string& title, boot::CurrencyType type) {
-    AddAmountOption(title, MaxAmount, Bind(&GameDesignPanel::AddCurrency, type), Bind(&GameDesignPanel::SpendCurrency, type));
+    AddAmountOption(title, MaxAmount, Bind(&GameDesignPanel::AddCurrency, type),
+                    Bind(&GameDesignPanel::SpendCurrency, type));
 }
 
 void MetaGdView::Refresh() {
@@ -146,7 +157,9 @@ void MetaGdView::Refresh() {
     commonShardCounter->SetText(std::to_string(resources.GetUniversalShardBalance(RareType::Common)));
     rareShardCounter->SetText(std::to_string(resources.GetUniversalShardBalance(RareType::Rare)));
     epicShardCounter->SetText(std::to_string(resources.GetUniversalShardBalance(RareType::Epic)));
-    appSettings->SetText(engine::Format("stage: {0}, spells: {1}", boot::AppSettingsConfig::GetInt(boot::AppSettingsKey::StagesVariant), boot::AppSettingsConfig::GetInt(boot::AppSettingsKey::SpellsVariant)));
+    appSettings->SetText(engine::Format(
+        "stage: {0}, spells: {1}", boot::AppSettingsConfig::GetInt(boot::AppSettingsKey::StagesVariant),
+        boot::AppSettingsConfig::GetInt(boot::AppSettingsKey::SpellsVariant)));
 }
 
 void MetaGdView::ReloadScene() {
@@ -158,12 +171,15 @@ void MetaGdView::OnSpellUnlockTap(boot::SpellId spellId) {
 }
 
 engine::Routine MetaGdView::SetTargetProgressForStage(int targetStageNumber) {
-    const StageTargetProgress* target = engine::FindIf(stageTargetProgressConfig->StageTargetProgresses(), [&](const StageTargetProgress& entry) { return entry.stageNumber == targetStageNumber; });
+    const StageTargetProgress* target = engine::FindIf(
+        stageTargetProgressConfig->StageTargetProgresses(),
+        [&](const StageTargetProgress& entry) { return entry.stageNumber == targetStageNumber; });
     if (!target) {
         co_return;
     }
     for (const auto& [spellId, level] : target->spellLevels) {
-        GameData().CardProgress().Editor_SetCardProgress(spellId, level, MaxLevel(*spellCollectionConfig->GetSpell(spellId)));
+        GameData().CardProgress().Editor_SetCardProgress(spellId, level,
+                                                         MaxLevel(*spellCollectionConfig->GetSpell(spellId)));
     }
     co_await GameData().CardProgress().ApplyChanges();
 }

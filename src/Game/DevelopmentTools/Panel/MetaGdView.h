@@ -59,7 +59,9 @@ private:
     engine::Ref<rewards::ProgressService> _progressService;
     engine::Ref<flow::UnlockHandler> _unlockHandler;
 
-    ENGINE_FIELDS(MetaGdView, ratingCounter, experienceCounter, goldCounter, commonShardCounter, rareShardCounter, epicShardCounter, appSettings, spellCollectionConfig, stageTargetProgressConfig, stageCollectionConfig)
+    ENGINE_FIELDS(MetaGdView, ratingCounter, experienceCounter, goldCounter, commonShardCounter,
+                  rareShardCounter, epicShardCounter, appSettings, spellCollectionConfig,
+                  stageTargetProgressConfig, stageCollectionConfig)
 };
 
 }  // namespace devtools

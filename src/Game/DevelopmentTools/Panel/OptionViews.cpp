@@ -32,7 +32,8 @@ void SliderOptionView::WhenCreated() {
     slider->changed.Subscribe(this, &SliderOptionView::OnValueChanged);
 }
 
-void SliderOptionView::Initialize(std::string title, float currentValue, float maxValue, float minValue, bool wholeNumbers) {
+void SliderOptionView::Initialize(std::string title, float currentValue, float maxValue, float minValue,
+                                  bool wholeNumbers) {
     titleText->SetText(std::move(title));
     slider->SetWholeNumbers(wholeNumbers);
     slider->SetRange(minValue, maxValue);
@@ -60,7 +61,8 @@ void SliderOptionView::OnRemoveTap() {
 
 void SliderOptionView::OnValueChanged() {
     const float value = slider->Value();
-    valueText->SetText(slider->WholeNumbers() ? std::to_string(static_cast<int>(value)) : fmt::format("{:.2f}", value));
+    valueText->SetText(slider->WholeNumbers() ? std::to_string(static_cast<int>(value))
+                                              : fmt::format("{:.2f}", value));
 }
 
 void SpellOptionView::Initialize(std::string spellName, boot::SpellId spellId, bool isUnlocked) {

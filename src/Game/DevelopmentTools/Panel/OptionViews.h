@@ -68,7 +68,8 @@ private:
     engine::Ref<engine::SceneObject> redButton;
     engine::Ref<ui::Text> redButtonText;
 
-    ENGINE_FIELDS(SliderOptionView, slider, titleText, valueText, greenButton, greenButtonText, redButton, redButtonText)
+    ENGINE_FIELDS(SliderOptionView, slider, titleText, valueText, greenButton, greenButtonText, redButton,
+                  redButtonText)
 };
 
 /// A spell card with its unlock button.

@@ -29,7 +29,9 @@ void AutoDamage::OnTick() {
             enemy->Health()->ApplyDamage(damagePerSecond, battlefield::DamageType::Default);
         }
     }
-    std::erase_if(_targets, [](const EnemyRef& enemy) { return !enemy || !enemy->Health()->IsAlive() || !enemy->Owner().IsActive(); });
+    std::erase_if(_targets, [](const EnemyRef& enemy) {
+        return !enemy || !enemy->Health()->IsAlive() || !enemy->Owner().IsActive();
+    });
 }
 
 }  // namespace devtools

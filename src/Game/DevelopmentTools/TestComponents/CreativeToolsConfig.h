@@ -26,7 +26,8 @@ struct ScenarioRoll {
     std::vector<battlefield::DeckSpellData> spellsAfterRoll;
     bool needZeroCooldown = false;
 
-    ENGINE_FIELDS(ScenarioRoll, delayToRoll, rollBonuses, additionalBonuses, needRemoveAllSpells, spellsAfterRoll, needZeroCooldown)
+    ENGINE_FIELDS(ScenarioRoll, delayToRoll, rollBonuses, additionalBonuses, needRemoveAllSpells,
+                  spellsAfterRoll, needZeroCooldown)
 };
 
 /// The settings of a staged demonstration match. Nothing in the game reads them.
@@ -64,7 +65,12 @@ public:
     battlefield::WaveType waveTypePlate{};
     std::string customText;
 
-    ENGINE_FIELDS(CreativeToolsConfig, setUnkillable, setLowHealth, maxHealth, lowHealth, needAnimateLowHealth, defaultActive, defaultVisibleSpellsUI, defaultAutoBonusesConfig, needChangeCamera, xValueOfWidthAnchors, topChangeOffset, bottomChangeOffset, needAnimationMoveModifier, animationMoveModifier, creativeStageConfig, initialDeckSpells, goldLoot, gemLoot, bonusesSettingsConfig, rolls, forceBlockBossBonuses, needShowWavePlate, delayToShowWavePlate, needCustomText, waveTypePlate, customText)
+    ENGINE_FIELDS(CreativeToolsConfig, setUnkillable, setLowHealth, maxHealth, lowHealth,
+                  needAnimateLowHealth, defaultActive, defaultVisibleSpellsUI, defaultAutoBonusesConfig,
+                  needChangeCamera, xValueOfWidthAnchors, topChangeOffset, bottomChangeOffset,
+                  needAnimationMoveModifier, animationMoveModifier, creativeStageConfig, initialDeckSpells,
+                  goldLoot, gemLoot, bonusesSettingsConfig, rolls, forceBlockBossBonuses, needShowWavePlate,
+                  delayToShowWavePlate, needCustomText, waveTypePlate, customText)
 };
 
 }  // namespace devtools

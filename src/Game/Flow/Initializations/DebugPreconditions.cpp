@@ -22,7 +22,8 @@ engine::Routine PassivePrecondition::Setup() {
 void DebugMatchStartupPrecondition::SetupMatch() {
     battlefield::MatchStartupData match;
     for (const auto& [level, spell, variant] : deckSpells) {
-        match.Spells.push_back(boot::CoreGameContext::Instance()->DeckSpellProvider()->CreateDeckSpell(spell, level, variant));
+        match.Spells.push_back(
+            boot::CoreGameContext::Instance()->DeckSpellProvider()->CreateDeckSpell(spell, level, variant));
     }
     match.StageConfig = debugStageConfig;
     match.Health = health;

@@ -26,8 +26,12 @@ class DebugMatchStartupPrecondition final : public PassivePrecondition {
 public:
     void SetupMatch();
 
-    void ChangeStartupDeckSpells(std::vector<battlefield::DeckSpellData> newDeckSpells) { deckSpells = std::move(newDeckSpells); }
-    void ChangeStartupStageConfig(engine::Ref<boot::StageConfig> stageConfig) { debugStageConfig = stageConfig; }
+    void ChangeStartupDeckSpells(std::vector<battlefield::DeckSpellData> newDeckSpells) {
+        deckSpells = std::move(newDeckSpells);
+    }
+    void ChangeStartupStageConfig(engine::Ref<boot::StageConfig> stageConfig) {
+        debugStageConfig = stageConfig;
+    }
     void ChangeStartupHealth(int newHealth) { health = newHealth; }
     void ChangeStartupLoot(int newGoldLoot, int newGemLoot);
 

@@ -19,7 +19,8 @@ engine::Routine InitialBonusesPrecondition::Setup() {
     for (const std::shared_ptr<bonuses::BonusData>& data : startBonuses) {
         const bonuses::BonusPtr bonus = bonusFactory->CreateBonus(data);
         if (!bonus) {
-            common::Logger::LogError(this, fmt::format("Failed to create bonus: {}", data ? data->ID : "null"));
+            common::Logger::LogError(this,
+                                     fmt::format("Failed to create bonus: {}", data ? data->ID : "null"));
         } else if (const auto spellBonus = std::dynamic_pointer_cast<bonuses::SpellBonus>(bonus)) {
             autoCaster->AddInitialSpellBonus(spellBonus->GetSpellId(), spellBonus);
         } else {

@@ -58,7 +58,8 @@ boot::StageProgress Grade(const battlefield::Health& castle) {
     if (castle.CurrentHealth() >= castle.MaxHealth()) {
         return boot::StageProgress::Excellent;
     }
-    return castle.CurrentHealth() >= castle.MaxHealth() / 2 ? boot::StageProgress::Good : boot::StageProgress::Complete;
+    return castle.CurrentHealth() >= castle.MaxHealth() / 2 ? boot::StageProgress::Good
+                                                            : boot::StageProgress::Complete;
 }
 
 float Share(int part, int whole) {
@@ -68,7 +69,8 @@ float Share(int part, int whole) {
 void PlayResultSound(MatchResult matchResult) {
     if (AudioController::IsExist()) {
         AudioController::Instance()->BackgroundAudioPlayer().Stop();
-        AudioController::Instance()->UIAudioPlayer().Play(matchResult == MatchResult::Win ? boot::UIAudioEvent::WinGame : boot::UIAudioEvent::LoseGame);
+        AudioController::Instance()->UIAudioPlayer().Play(
+            matchResult == MatchResult::Win ? boot::UIAudioEvent::WinGame : boot::UIAudioEvent::LoseGame);
     }
 }
 
@@ -151,7 +153,8 @@ bool LevelStartup::TryLaunchScenario() {
     }
     _currentScenario = tutorial::ScenarioService::Instance().Scenarios().ValueOr(config->scenarioId);
     if (!_currentScenario) {
-        Logger::LogError(this, engine::Format("Failed to get scenario by id: {0}. Skip.", config->scenarioId));
+        Logger::LogError(this,
+                         engine::Format("Failed to get scenario by id: {0}. Skip.", config->scenarioId));
         return false;
     }
     _currentScenario->OnComplete.Subscribe(this, &LevelStartup::OnScenarioComplete);
@@ -200,22 +203,29 @@ void LevelStartup::OnGameOverAction(GameOverReason reason) {
 engine::Routine LevelStartup::CompleteAllWavesRoutine(MatchResult matchResult, bool isForce) {
     Logger::LogDebug(this, "CompleteAllWavesRoutine");
     co_await CompleteStageRoutine(matchResult, isForce);
-    co_await gameResultView->ShowWinState(waveLauncher->WavesCount(), _stage->bestThanPlayers.y, Collected(CurrencyType::Soft), Collected(CurrencyType::Hard));
+    co_await gameResultView->ShowWinState(waveLauncher->WavesCount(), _stage->bestThanPlayers.y,
+                                          Collected(CurrencyType::Soft), Collected(CurrencyType::Hard));
 }
 
 engine::Routine LevelStartup::OnGameOverActionRoutine(GameOverReason reason) {
     Logger::LogDebug(this, "OnGameOverActionRoutine");
     waveLauncher->Stop();
     autoCaster->Disable();
-    co_await CompleteStageRoutine(reason == GameOverReason::GiveUp ? MatchResult::GiveUp : MatchResult::Lose, /*isForce=*/false);
+    co_await CompleteStageRoutine(reason == GameOverReason::GiveUp ? MatchResult::GiveUp : MatchResult::Lose,
+                                  /*isForce=*/false);
 
     const int wavesComplete = waveLauncher->CompletedWavesCount();
     const int totalWaves = waveLauncher->WavesCount();
-    const int bestResult = std::max(GameDataService::Instance().PlayerStatistics().GetStageStatistics(_stage->stageId).MaxWavesComplete, wavesComplete);
+    const int bestResult = std::max(
+        GameDataService::Instance().PlayerStatistics().GetStageStatistics(_stage->stageId).MaxWavesComplete,
+        wavesComplete);
     const auto [least, most] = _stage->bestThanPlayers;
     const float progress = std::min(CalculateWavesProgress(totalWaves, wavesComplete, false), 1.f);
-    const int percent = engine::RoundToInt(static_cast<float>(least) + static_cast<float>(most - least) * progress);
-    co_await gameResultView->ShowLoseState(wavesComplete, totalWaves, bestResult, percent, Collected(CurrencyType::Soft), Collected(CurrencyType::Hard), reason);
+    const int percent =
+        engine::RoundToInt(static_cast<float>(least) + static_cast<float>(most - least) * progress);
+    co_await gameResultView->ShowLoseState(wavesComplete, totalWaves, bestResult, percent,
+                                           Collected(CurrencyType::Soft), Collected(CurrencyType::Hard),
+                                           reason);
 }
 
 engine::Routine LevelStartup::CompleteStageRoutine(MatchResult matchResult, bool isForce) {
@@ -244,7 +254,8 @@ void LevelStartup::StoreResult(MatchResult matchResult, bool isForce) const {
         .MatchResult = matchResult,
         .SkipDoubleReward = stage.skipDoubleReward,
         .CoreLevel = experienceController->CurrentLevel(),
-        .ProgressFactor = isForce ? 1 : CalculateWavesProgress(total, completed, matchResult == MatchResult::Win),
+        .ProgressFactor =
+            isForce ? 1 : CalculateWavesProgress(total, completed, matchResult == MatchResult::Win),
         .StageNumber = stage.stageNumber,
         .WaveNumber = completed,
         .TotalWaves = total,
@@ -256,11 +267,14 @@ void LevelStartup::FinishMatch(MatchResult matchResult) {
     if (_currentScenario) {
         _currentScenario->Cancel();
     }
-    const auto previousGrade = GameDataService::Instance().StageProgressModel().GetStageProgress(_stage->stageNumber);
+    const auto previousGrade =
+        GameDataService::Instance().StageProgressModel().GetStageProgress(_stage->stageNumber);
     const auto grade = matchResult == MatchResult::Win ? std::optional(StoreWin()) : std::nullopt;
     PlayResultSound(matchResult);
-    const int healthPercent = engine::RoundToInt(Share(CastleHealth().CurrentHealth(), CastleHealth().MaxHealth()) * 100);
-    matchLogger->LogMatchFinish(matchResult, waveLauncher->CurrentWaveNumber(), healthPercent, grade, previousGrade);
+    const int healthPercent =
+        engine::RoundToInt(Share(CastleHealth().CurrentHealth(), CastleHealth().MaxHealth()) * 100);
+    matchLogger->LogMatchFinish(matchResult, waveLauncher->CurrentWaveNumber(), healthPercent, grade,
+                                previousGrade);
     MatchDataProvider::Instance().SetMatchOvered();
     boot::CoreGameContext::Instance()->MatchResultEventChanel()->FireMatchResult(matchResult);
     matchLogger->StopLogRecording();

@@ -34,9 +34,10 @@ private:
     int goldLoot = 0;
     int gemLoot = 0;
     boot::SpellId defaultSpell = boot::SpellId::Undefined;  // goes into the player's deck
-    bool addDefaultSpellToDeck = false;  // and into that of this match
+    bool addDefaultSpellToDeck = false;                     // and into that of this match
 
-    ENGINE_FIELDS(TutorialMatchStartupPrecondition, debugTutorialStageConfig, stageCollectionConfig, spells, globalConfigsAsset, goldLoot, gemLoot, defaultSpell, addDefaultSpellToDeck)
+    ENGINE_FIELDS(TutorialMatchStartupPrecondition, debugTutorialStageConfig, stageCollectionConfig, spells,
+                  globalConfigsAsset, goldLoot, gemLoot, defaultSpell, addDefaultSpellToDeck)
 };
 
 }  // namespace flow

@@ -13,9 +13,12 @@ engine::Routine GameResultView::ShowWinState(int totalWaves, int bestThanPlayers
     stageClearView->Show(totalWaves, totalWaves, totalWaves, bestThanPlayers, gold, gems);
 }
 
-engine::Routine GameResultView::ShowLoseState(int wavesComplete, int totalWaves, int bestResult, int bestThanPlayers, int gold, int gems, battlefield::GameOverReason gameOverReason) {
+engine::Routine GameResultView::ShowLoseState(int wavesComplete, int totalWaves, int bestResult,
+                                              int bestThanPlayers, int gold, int gems,
+                                              battlefield::GameOverReason gameOverReason) {
     stageClearView->EnableView();
-    co_await engine::Seconds(gameOverReason == battlefield::GameOverReason::GiveUp ? giveUpDelayShowView : delayShowView);
+    co_await engine::Seconds(gameOverReason == battlefield::GameOverReason::GiveUp ? giveUpDelayShowView
+                                                                                   : delayShowView);
     stageClearView->Show(totalWaves, wavesComplete, bestResult, bestThanPlayers, gold, gems);
 }
 

@@ -12,7 +12,8 @@ class StageClearView;
 class GameResultView final : public engine::Component {
 public:
     engine::Routine ShowWinState(int totalWaves, int bestThanPlayers, int gold, int gems);
-    engine::Routine ShowLoseState(int wavesComplete, int totalWaves, int bestResult, int bestThanPlayers, int gold, int gems, battlefield::GameOverReason gameOverReason);
+    engine::Routine ShowLoseState(int wavesComplete, int totalWaves, int bestResult, int bestThanPlayers,
+                                  int gold, int gems, battlefield::GameOverReason gameOverReason);
 
     /// Leaves through the loader.
     void GoToMeta() { _exit.Leave(); }

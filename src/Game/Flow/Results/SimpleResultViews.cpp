@@ -10,9 +10,12 @@ namespace {
 
 const char* Describe(battlefield::GameOverReason reason) {
     switch (reason) {
-        case battlefield::GameOverReason::CastleDestroyed: return "Castle Destroyed";
-        case battlefield::GameOverReason::TimeOver: return "Time Over";
-        case battlefield::GameOverReason::GiveUp: return "Give Up";
+        case battlefield::GameOverReason::CastleDestroyed:
+            return "Castle Destroyed";
+        case battlefield::GameOverReason::TimeOver:
+            return "Time Over";
+        case battlefield::GameOverReason::GiveUp:
+            return "Give Up";
     }
     return "Lose";
 }

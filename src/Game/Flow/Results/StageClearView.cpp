@@ -15,7 +15,8 @@ void StageClearView::EnableView() {
     uiContainer->Owner().SetActive(true);
 }
 
-void StageClearView::Show(int totalWaves, int passedWaves, int bestResult, int bestThanPlayersPercent, int gold, int gems) {
+void StageClearView::Show(int totalWaves, int passedWaves, int bestResult, int bestThanPlayersPercent,
+                          int gold, int gems) {
     progressText->SetText(engine::Format(progressFormat, totalWaves, passedWaves, bestResult));
     playersPercentText->SetText(engine::Format(playersPercentFormat, bestThanPlayersPercent));
     currenciesText->SetText(engine::Format(currenciesFormat, gold, gems));

@@ -7,7 +7,8 @@
 
 namespace flow {
 
-ENGINE_REGISTER(ChangeNicknameSetting, &ChangeNicknameSetting::OnChangeButton, &ChangeNicknameSetting::OnSaveButton)
+ENGINE_REGISTER(ChangeNicknameSetting, &ChangeNicknameSetting::OnChangeButton,
+                &ChangeNicknameSetting::OnSaveButton)
 
 void ChangeNicknameSetting::OnChangeButton() {
     SetActiveChangeMode();

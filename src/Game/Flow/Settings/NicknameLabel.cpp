@@ -13,7 +13,8 @@ void NicknameLabel::UpdateLabelNickname() {
 }
 
 void NicknameLabel::WhenEnabled() {
-    boot::GameDataService::Instance().Player().NicknameChanged.SubscribeWhileEnabled(this, &NicknameLabel::UpdateLabelNickname);
+    boot::GameDataService::Instance().Player().NicknameChanged.SubscribeWhileEnabled(
+        this, &NicknameLabel::UpdateLabelNickname);
 }
 
 }  // namespace flow

@@ -22,7 +22,8 @@ void SettingsPopUpShow::ShowSettingsPopUp() {
         window->Owner().Get<SettingsPopUp>()->SetDisabledGiveUpButton();
     }
     // A popup is shown only once, and these subscriptions end with it.
-    window->showStarted.Subscribe(this, [] { boot::CoreGameContext::Instance()->GameState().TimeScaleStateHolder.Pause(); });
+    window->showStarted.Subscribe(
+        this, [] { boot::CoreGameContext::Instance()->GameState().TimeScaleStateHolder.Pause(); });
     window->hideStarted.Subscribe(this, [this] { bonusController->ResumeBattle(); });
     window->Show();
 }

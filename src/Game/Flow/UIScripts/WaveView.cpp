@@ -11,9 +11,12 @@ ENGINE_REGISTER(WaveView)
 
 void WaveView::NewWaveUpdate(battlefield::WaveType waveType) {
     switch (waveType) {
-        case battlefield::WaveType::Common: return;
-        case battlefield::WaveType::Elite: return ShowWaveText(eliteWaveText);
-        case battlefield::WaveType::Boss: return ShowWaveText(bossWaveText);
+        case battlefield::WaveType::Common:
+            return;
+        case battlefield::WaveType::Elite:
+            return ShowWaveText(eliteWaveText);
+        case battlefield::WaveType::Boss:
+            return ShowWaveText(bossWaveText);
     }
     throw engine::ArgumentOutOfRangeError("waveType");
 }
@@ -22,7 +25,8 @@ void WaveView::ShowWaveText(std::string text) {
     StopRoutine();
     waveText->SetText(std::move(text));
     popUpUiContainer->Show();
-    _autoHide = Start(common::CoroutineHelpers::WaitForSeconds(autohideDelay, [this] { popUpUiContainer->Hide(); }));
+    _autoHide =
+        Start(common::CoroutineHelpers::WaitForSeconds(autohideDelay, [this] { popUpUiContainer->Hide(); }));
 }
 
 }  // namespace flow

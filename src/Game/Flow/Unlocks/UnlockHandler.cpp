@@ -41,7 +41,8 @@ int UnlockHandler::GetRequiredLevel(UnlockItemType item) const {
 }
 
 int UnlockHandler::GetSlotRequiredLevel(int slotIndex) const {
-    const auto item = static_cast<UnlockItemType>(engine::SaturatingAdd(static_cast<int>(UnlockItemType::Slot1), slotIndex));
+    const auto item = static_cast<UnlockItemType>(
+        engine::SaturatingAdd(static_cast<int>(UnlockItemType::Slot1), slotIndex));
     if (!IsDeckSlot(item)) {
         throw engine::ArgumentOutOfRangeError("slotIndex");
     }
@@ -99,7 +100,8 @@ engine::Routine UnlockHandler::UnlockDataViewRoutine(UnlockData entry, bool anim
 
 engine::Routine UnlockHandler::UnlockItemViewRoutine(UnlockData entry, engine::Ref<UnlockableItem> view) {
     if (entry.needUnlockPopUp) {
-        if (const auto rect = engine::Ref<engine::Transform>(view->GetTransform()).As<engine::RectTransform>()) {
+        if (const auto rect =
+                engine::Ref<engine::Transform>(view->GetTransform()).As<engine::RectTransform>()) {
             popupAnimation->Owner().SetActive(true);
             co_await popupAnimation->ShowUnlockAnimation(entry.unlockAnimationData, rect);
         } else {

@@ -23,7 +23,9 @@ public:
     /// Waits its turn behind an earlier call whose popups are still up.
     void UnlockItems(int playerLevel) { _unlocking = Start(UnlockRoutine(playerLevel, _unlocking)); }
     /// Whatever the level. Each call for a deck slot opens one more, even for an item that is recorded.
-    engine::RoutineHandle ForceUnlock(boot::UnlockItemType item, bool animated) { return Start(ForceUnlockRoutine(item, animated)); }
+    engine::RoutineHandle ForceUnlock(boot::UnlockItemType item, bool animated) {
+        return Start(ForceUnlockRoutine(item, animated));
+    }
     engine::Routine ForceUnlockRoutine(boot::UnlockItemType item, bool animated);
 
     /// Throws for an item without an entry.

@@ -14,7 +14,8 @@ namespace flow {
 
 ENGINE_REGISTER(UnlockPopupAnimation, &UnlockPopupAnimation::OnButtonOk)
 
-engine::RoutineHandle UnlockPopupAnimation::ShowUnlockAnimation(UnlockAnimationData animationData, engine::Ref<engine::RectTransform> iconFlyToRect) {
+engine::RoutineHandle UnlockPopupAnimation::ShowUnlockAnimation(
+    UnlockAnimationData animationData, engine::Ref<engine::RectTransform> iconFlyToRect) {
     common::Logger::LogDebug(this, "Start unlock animation");
     return Start(UnlockAnimationRoutine(std::move(animationData), iconFlyToRect));
 }
@@ -25,7 +26,8 @@ void UnlockPopupAnimation::OnButtonOk() {
     }
 }
 
-engine::Routine UnlockPopupAnimation::UnlockAnimationRoutine(UnlockAnimationData animationData, engine::Ref<engine::RectTransform> iconFlyToRect) {
+engine::Routine UnlockPopupAnimation::UnlockAnimationRoutine(
+    UnlockAnimationData animationData, engine::Ref<engine::RectTransform> iconFlyToRect) {
     for (float waited = 0; _state != UnlockAnimationState::Idle; waited += engine::Time::Delta()) {
         if (waited > MaxWaitForIdle) {
             common::Logger::LogError(this, "Unlock animation bug. State: " + engine::EnumName(_state));

@@ -25,8 +25,10 @@ class UnlockPopupAnimation final : public engine::Component {
 public:
     enum class UnlockAnimationState { Idle, Opening, WaitingForButtonOk, ButtonOkClicked, IconFly, Closing };
 
-    /// Activate the popup's object first. The routine ends when the icon has landed, as the popup starts to close.
-    engine::RoutineHandle ShowUnlockAnimation(UnlockAnimationData animationData, engine::Ref<engine::RectTransform> iconFlyToRect);
+    /// Activate the popup's object first. The routine ends when the icon has landed, as the popup starts to
+    /// close.
+    engine::RoutineHandle ShowUnlockAnimation(UnlockAnimationData animationData,
+                                              engine::Ref<engine::RectTransform> iconFlyToRect);
 
     void OnButtonOk();
 
@@ -34,7 +36,8 @@ private:
     /// Game seconds that a popup waits for the one before it.
     static constexpr float MaxWaitForIdle = 3;
 
-    engine::Routine UnlockAnimationRoutine(UnlockAnimationData animationData, engine::Ref<engine::RectTransform> iconFlyToRect);
+    engine::Routine UnlockAnimationRoutine(UnlockAnimationData animationData,
+                                           engine::Ref<engine::RectTransform> iconFlyToRect);
     engine::Routine Fly(engine::Vec3 flyTo);
     engine::Routine Close();
     void Open(const UnlockAnimationData& animationData);
@@ -56,8 +59,11 @@ private:
     engine::Ref<engine::RectTransform> _iconFlyToRect;
     UnlockAnimationState _state = UnlockAnimationState::Idle;
 
-    ENGINE_FIELDS(UnlockPopupAnimation, container, graphicRaycaster, titleText, descriptionText, iconImage, flyTrailObject, flyTransform, hideOnFly, hideAnimatorOnFly, finishParticles, flyDuration, flyCurve)
+    ENGINE_FIELDS(UnlockPopupAnimation, container, graphicRaycaster, titleText, descriptionText, iconImage,
+                  flyTrailObject, flyTransform, hideOnFly, hideAnimatorOnFly, finishParticles, flyDuration,
+                  flyCurve)
 };
-ENGINE_ENUM(UnlockPopupAnimation::UnlockAnimationState, Idle, Opening, WaitingForButtonOk, ButtonOkClicked, IconFly, Closing)
+ENGINE_ENUM(UnlockPopupAnimation::UnlockAnimationState, Idle, Opening, WaitingForButtonOk, ButtonOkClicked,
+            IconFly, Closing)
 
 }  // namespace flow

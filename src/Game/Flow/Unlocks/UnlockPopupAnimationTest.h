@@ -20,7 +20,8 @@ private:
     UnlockAnimationData unlockAnimationData1;
     UnlockAnimationData unlockAnimationData2;
 
-    ENGINE_FIELDS(UnlockPopupAnimationTest, popupAnimation, flyToTargetRect, unlockAnimationData1, unlockAnimationData2)
+    ENGINE_FIELDS(UnlockPopupAnimationTest, popupAnimation, flyToTargetRect, unlockAnimationData1,
+                  unlockAnimationData2)
 };
 
 }  // namespace flow

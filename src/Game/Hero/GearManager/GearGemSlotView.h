@@ -50,7 +50,9 @@ private:
     engine::Ref<IGemManager> _manager;
     int _slotIndex = 0;
 
-    ENGINE_FIELDS(GearGemSlotView, gearTypeUIInfoCollection, lockedTemplate, gemView, description, lockedTextField, detailsContainer, emptyContainer, lockedContainer, highlightSwitchers, emptySlotSwitchers, lockedSlotSwitchers)
+    ENGINE_FIELDS(GearGemSlotView, gearTypeUIInfoCollection, lockedTemplate, gemView, description,
+                  lockedTextField, detailsContainer, emptyContainer, lockedContainer, highlightSwitchers,
+                  emptySlotSwitchers, lockedSlotSwitchers)
 };
 
 }  // namespace hero

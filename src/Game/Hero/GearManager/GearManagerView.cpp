@@ -67,7 +67,8 @@ void GearManagerView::TryInsert(int slotIndex) {
         return;
     }
     const bool isEmpty = Worn().IsEmptySlot(_currentGear, slotIndex);
-    _gemRoutine.StartCoroutine(*this, isEmpty ? AddGemRoutine(*_selectedGem, slotIndex) : SwapGemRoutine(*_selectedGem, slotIndex));
+    _gemRoutine.StartCoroutine(
+        *this, isEmpty ? AddGemRoutine(*_selectedGem, slotIndex) : SwapGemRoutine(*_selectedGem, slotIndex));
 }
 
 void GearManagerView::Select(Gem gem) {

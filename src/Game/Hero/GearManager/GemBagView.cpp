@@ -20,7 +20,8 @@ namespace {
 
 bool IsImprovement(const Gem& gem, const Gem& socketed) {
     using rewards::RarityExtension;
-    return Gem::IsSameTypeGem(gem.GemRow(), socketed.GemRow()) && RarityExtension::GetSoringOrder(socketed.Rarity()) < RarityExtension::GetSoringOrder(gem.Rarity());
+    return Gem::IsSameTypeGem(gem.GemRow(), socketed.GemRow()) &&
+           RarityExtension::GetSoringOrder(socketed.Rarity()) < RarityExtension::GetSoringOrder(gem.Rarity());
 }
 
 ShadowedGemReason GetReason(const Gem& gem, const Gear& gear) {
@@ -58,7 +59,8 @@ void GemBagView::FocusOnGem(const Gem& gem) {
     const engine::Ref<GemSlotView> cell = gemList->GetView(gem.ID());
     if (cell && Owner().IsActive()) {
         _focusing.Stop();
-        _focusing = Start(common::ScrollViewFocusFunctions::FocusOnItemCoroutine(scroll, cell->Rect(), FocusSpeed));
+        _focusing =
+            Start(common::ScrollViewFocusFunctions::FocusOnItemCoroutine(scroll, cell->Rect(), FocusSpeed));
     }
 }
 
@@ -67,7 +69,8 @@ std::vector<GemSlotData> GemBagView::GetGemSlotsData(const Gear& gear) {
     for (GemSlotData& record : records) {
         ShadowedGemReason reason{};
         record.IsShadowed = IsShadowed(record.Gem, gear, reason);
-        record.NeedNotification = reason == ShadowedGemReason::LowerGemTypeInstalled || (reason == ShadowedGemReason::OtherGear && HasLowerSameGemType(record.Gem));
+        record.NeedNotification = reason == ShadowedGemReason::LowerGemTypeInstalled ||
+                                  (reason == ShadowedGemReason::OtherGear && HasLowerSameGemType(record.Gem));
     }
     return records;
 }
@@ -79,7 +82,8 @@ bool GemBagView::IsShadowed(const Gem& gem, const Gear& gear, ShadowedGemReason&
 
 bool GemBagView::HasLowerSameGemType(const Gem& gem) {
     const Gear* gear = boot::MetaGameContext::Instance()->PlayerGear()->TryGetGear(gem.ForGear());
-    return gear && std::ranges::any_of(gear->Gems(), [&](const Gem& socketed) { return IsImprovement(gem, socketed); });
+    return gear && std::ranges::any_of(gear->Gems(),
+                                       [&](const Gem& socketed) { return IsImprovement(gem, socketed); });
 }
 
 void GemBagView::WhenEnabled() {

@@ -16,9 +16,16 @@ class GearManagerView;
 class GemList;
 
 /// Why a gem of the bag is greyed, or marked as an improvement.
-enum class ShadowedGemReason { NotShadowed = 0, LowerGemTypeInstalled = 1, BetterGemTypeAlreadyInstalled = 2, SameGemIdAlreadyInstalled = 3, OtherGear = 4 };
+enum class ShadowedGemReason {
+    NotShadowed = 0,
+    LowerGemTypeInstalled = 1,
+    BetterGemTypeAlreadyInstalled = 2,
+    SameGemIdAlreadyInstalled = 3,
+    OtherGear = 4
+};
 
-/// The gear manager's bag. It greys the gems that are no use to the piece, and marks those that beat a socketed one.
+/// The gear manager's bag. It greys the gems that are no use to the piece, and marks those that beat a
+/// socketed one.
 class GemBagView final : public engine::Component {
 public:
     void Refresh(const Gear& gear);

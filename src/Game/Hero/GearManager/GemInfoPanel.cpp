@@ -4,8 +4,8 @@
 #include "Engine/Ui/Text.h"
 #include "Game/Boot/GameData/Enums/SpellEnums.h"
 #include "Game/Hero/GearManager/SpellsIconsList.h"
-#include "Game/Hero/GemsSystem/GemView.h"
 #include "Game/Hero/GemsSystem/Gem.h"
+#include "Game/Hero/GemsSystem/GemView.h"
 #include "Game/Hero/Page/GearTypeIconTitle.h"
 #include "Game/Rewards/Widgets/RareSwitchers.h"
 

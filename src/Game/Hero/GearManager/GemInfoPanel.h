@@ -36,7 +36,8 @@ private:
     engine::Ref<GearTypeIconTitle> gearTypeIconTitle;
     std::vector<engine::Ref<rewards::AbstractRareSwitcher>> rareSwitchers;
 
-    ENGINE_FIELDS(GemInfoPanel, emptyContent, gemContent, gemView, titleField, descriptionField, spellsIconsList, gearTypeIconTitle, rareSwitchers)
+    ENGINE_FIELDS(GemInfoPanel, emptyContent, gemContent, gemView, titleField, descriptionField,
+                  spellsIconsList, gearTypeIconTitle, rareSwitchers)
 };
 
 }  // namespace hero

@@ -33,7 +33,8 @@ void GemStatsView::Refresh(const Gear& gear) {
 void GemStatsView::SelectGem(const Gem& gem) {
     gemInfoPanel->SetGemState(gem);
     bagView->SetSelection(gem, true);
-    const Gear* gear = boot::MetaGameContext::Instance()->PlayerGear()->TryGetGear(_gemManager->GetCurrentGear());
+    const Gear* gear =
+        boot::MetaGameContext::Instance()->PlayerGear()->TryGetGear(_gemManager->GetCurrentGear());
     slotsView->Refresh(engine::Require(gear, "gear"));
 }
 

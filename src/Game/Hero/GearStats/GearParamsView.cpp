@@ -16,7 +16,8 @@ ENGINE_REGISTER(GearParamsView)
 
 void GearParamView::Setup(const std::string& title, int currentValue, int nextValue, bool hideNextValue) {
     valueField->SetText(hideNextValue ? engine::Format("{0}: {1}", title, currentValue)
-                                      : engine::Format(templateValue, title, currentValue, nextValue, nextValueColor.ToHex().substr(1)));
+                                      : engine::Format(templateValue, title, currentValue, nextValue,
+                                                       nextValueColor.ToHex().substr(1)));
 }
 
 void GearParamView::Setup(const std::string& title, int value) {

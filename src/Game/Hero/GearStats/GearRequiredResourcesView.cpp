@@ -18,7 +18,9 @@ ENGINE_REGISTER(GearRequiredResourcesView)
 void GearRequiredItemView::Setup(engine::Sprite icon, int requiredPrice, int balance) {
     const engine::Color balanceColor = balance < requiredPrice ? redColor : baseColor;
     iconField->SetSprite(std::move(icon));
-    priceField->SetText(engine::Format(priceTemplate, balanceColor.ToHex(), common::StringHelper::ToNumberWithSuffix(balance), requiredPrice, baseColor.ToHex()));
+    priceField->SetText(engine::Format(priceTemplate, balanceColor.ToHex(),
+                                       common::StringHelper::ToNumberWithSuffix(balance), requiredPrice,
+                                       baseColor.ToHex()));
 }
 
 void GearRequiredResourcesView::Refresh(const GearProgression& nextProgression) {
@@ -28,7 +30,9 @@ void GearRequiredResourcesView::Refresh(const GearProgression& nextProgression) 
     content->DestroyChildren();
     for (const auto& [resource, count] : nextProgression.requiredResources) {
         if (count > 0) {
-            itemTemplate.Instantiate(content)->Setup(resources->GetGearResourceIcon(type, kit, resource), count, GearResources::GetResourceBalance(type, kit, resource));
+            itemTemplate.Instantiate(content)->Setup(resources->GetGearResourceIcon(type, kit, resource),
+                                                     count,
+                                                     GearResources::GetResourceBalance(type, kit, resource));
         }
     }
 }

@@ -10,7 +10,7 @@
 namespace ui {
 class Image;
 class Text;
-}
+}  // namespace ui
 
 namespace hero {
 

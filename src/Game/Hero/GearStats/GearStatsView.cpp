@@ -32,7 +32,8 @@ void GearStatsView::Setup(const Gear& gear) {
 }
 
 void GearStatsView::Refresh() {
-    if (const Gear* gear = _gear ? boot::MetaGameContext::Instance()->PlayerGear()->TryGetGear(_gear->Type) : nullptr) {
+    if (const Gear* gear =
+            _gear ? boot::MetaGameContext::Instance()->PlayerGear()->TryGetGear(_gear->Type) : nullptr) {
         Setup(*gear);
     }
 }
@@ -51,7 +52,8 @@ void GearStatsView::UpgradeTap() {
             view->UpgradeCompletion(success);
         }
     };
-    _upgrade.StartCoroutine(boot::CoroutineHandler::Host(), GearUpgradeService::TryUpgradeGear(*_gear, completion));
+    _upgrade.StartCoroutine(boot::CoroutineHandler::Host(),
+                            GearUpgradeService::TryUpgradeGear(*_gear, completion));
 }
 
 void GearStatsView::SetShown(bool isShown) {

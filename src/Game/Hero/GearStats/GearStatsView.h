@@ -25,7 +25,8 @@ namespace hero {
 class GearParamsView;
 class GearRequiredResourcesView;
 
-/// The gear manager's upgrade view: a piece's numbers, the price of its next level and the button that buys it.
+/// The gear manager's upgrade view: a piece's numbers, the price of its next level and the button that buys
+/// it.
 class GearStatsView final : public engine::Component {
 public:
     void Setup(const Gear& gear);
@@ -51,7 +52,8 @@ private:
     common::ProtectedCoroutineLauncher _upgrade;
     std::optional<Gear> _gear;
 
-    ENGINE_FIELDS(GearStatsView, gearParamsView, gearRequiredResourcesView, upgradeButton, notificationIcon, objectsToShow, upgradeParticles)
+    ENGINE_FIELDS(GearStatsView, gearParamsView, gearRequiredResourcesView, upgradeButton, notificationIcon,
+                  objectsToShow, upgradeParticles)
 };
 
 }  // namespace hero

@@ -14,13 +14,16 @@ std::vector<GemSlotData> GemSlotData::Stack(const std::vector<hero::Gem>& gems) 
         ++stacks.At(gem.ID()).Count;
     }
     std::vector<GemSlotData> records = stacks.Values();
-    std::ranges::stable_sort(records, std::greater{}, [](const GemSlotData& record) { return rewards::RarityExtension::GetSoringOrder(record.Gem.Rarity()); });
+    std::ranges::stable_sort(records, std::greater{}, [](const GemSlotData& record) {
+        return rewards::RarityExtension::GetSoringOrder(record.Gem.Rarity());
+    });
     return records;
 }
 
 std::vector<GemSlotData> GemSlotData::OfBag() {
     std::vector<hero::Gem> gems = boot::MetaGameContext::Instance()->Inventory()->GetGearPresetGems();
-    std::ranges::stable_sort(gems, {}, [](const hero::Gem& gem) { return rewards::GearExtension::GetSoringOrder(gem.ForGear()); });
+    std::ranges::stable_sort(
+        gems, {}, [](const hero::Gem& gem) { return rewards::GearExtension::GetSoringOrder(gem.ForGear()); });
     std::vector<GemSlotData> records = Stack(gems);
     for (GemSlotData& record : records) {
         record.IsNew = Inventory::IsNewGem(record.Gem.ID());

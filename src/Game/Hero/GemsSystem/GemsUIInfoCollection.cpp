@@ -14,7 +14,8 @@ using boot::GemType;
 ENGINE_REGISTER(GemsUIInfoCollection)
 
 engine::Sprite GemsUIInfoCollection::GetGemFormIcon(boot::RareType rarity) const {
-    if (const auto* pair = engine::FindIf(formPairs, [&](const FormPair& form) { return form.rareType == rarity; })) {
+    if (const auto* pair =
+            engine::FindIf(formPairs, [&](const FormPair& form) { return form.rareType == rarity; })) {
         return pair->formSprite;
     }
     common::Logger::LogError(this, engine::Format("Form not found for {0} returning default", rarity));
@@ -39,7 +40,8 @@ engine::Sprite GemsUIInfoCollection::GetDamageTypeSprite(const Gem& gem) const {
 }
 
 engine::Sprite GemsUIInfoCollection::GetGemTypeSprite(GemType kind) const {
-    if (const auto* pair = engine::FindIf(gemTypeSpritePairs, [&](const auto& symbol) { return symbol.gemType == kind; })) {
+    if (const auto* pair =
+            engine::FindIf(gemTypeSpritePairs, [&](const auto& symbol) { return symbol.gemType == kind; })) {
         return pair->sprite;
     }
     common::Logger::LogError(this, engine::Format("Gem type not found for {0} returning default", kind));

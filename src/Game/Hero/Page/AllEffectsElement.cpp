@@ -9,7 +9,8 @@ namespace hero {
 
 ENGINE_REGISTER(AllEffectsElement)
 
-void AllEffectsElement::Setup(engine::Sprite sprite, std::string titleText, std::string valueText, ElementColor color) {
+void AllEffectsElement::Setup(engine::Sprite sprite, std::string titleText, std::string valueText,
+                              ElementColor color) {
     icon->SetSprite(std::move(sprite));
     title->SetText(std::move(titleText));
     value->SetText(std::move(valueText));

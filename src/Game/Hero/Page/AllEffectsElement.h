@@ -13,7 +13,7 @@ class AbstractSwitcher;
 namespace ui {
 class Image;
 class Text;
-}
+}  // namespace ui
 
 namespace hero {
 

@@ -12,9 +12,11 @@ ENGINE_REGISTER(GemCounterIconView)
 ENGINE_REGISTER(GearGemsCounterView)
 
 void GemCounterIconView::SetActive(boot::RareType rarity) {
-    const GemRarePair* found = engine::FindIf(gemRarePairs, [&](const GemRarePair& pair) { return pair.rareType == rarity; });
+    const GemRarePair* found =
+        engine::FindIf(gemRarePairs, [&](const GemRarePair& pair) { return pair.rareType == rarity; });
     if (!found) {
-        common::Logger::LogException(engine::KeyNotFoundError(engine::Format("{0} not found in gemRarePairs", rarity)));
+        common::Logger::LogException(
+            engine::KeyNotFoundError(engine::Format("{0} not found in gemRarePairs", rarity)));
     }
     gemImageField->SetSprite(found ? found->sprite : engine::First(gemRarePairs).sprite);
 }

@@ -16,7 +16,7 @@ class AbstractRareSwitcher;
 namespace ui {
 class Image;
 class Text;
-}
+}  // namespace ui
 
 namespace hero {
 
@@ -39,7 +39,8 @@ private:
     boot::GearType gearType{};
     bool _hasGear = false;
 
-    ENGINE_FIELDS(GearSlotView, gearArtField, levelTextField, gemsCounterView, notificationIcon, rareSwitchers, gearType)
+    ENGINE_FIELDS(GearSlotView, gearArtField, levelTextField, gemsCounterView, notificationIcon,
+                  rareSwitchers, gearType)
 };
 
 }  // namespace hero

@@ -9,7 +9,7 @@
 namespace ui {
 class Image;
 class Text;
-}
+}  // namespace ui
 
 namespace hero {
 

@@ -4,8 +4,8 @@
 #include "Game/Boot/Initializations/MetaGameContext.h"
 #include "Game/Hero/GearManager/GearManagerView.h"
 #include "Game/Hero/GemViews/GemList.h"
-#include "Game/Hero/GemsSystem/Gem.h"
 #include "Game/Hero/GemViews/GemSlotData.h"
+#include "Game/Hero/GemsSystem/Gem.h"
 #include "Game/Hero/GemsSystem/Inventory.h"
 
 namespace hero {

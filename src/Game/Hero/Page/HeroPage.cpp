@@ -37,7 +37,8 @@ void HeroPage::RefreshMergeNotificationIcon() {
 }
 
 void HeroPage::TryOpenMergeWindow() {
-    engine::Guarded([this] { CanMerge() ? gemMergerView->OpenView() : common::PopupHelper::ShowPopup(popup); });
+    engine::Guarded(
+        [this] { CanMerge() ? gemMergerView->OpenView() : common::PopupHelper::ShowPopup(popup); });
 }
 
 void HeroPage::WhenCreated() {
@@ -46,7 +47,8 @@ void HeroPage::WhenCreated() {
 
 void HeroPage::WhenEnabled() {
     Initialize();
-    boot::MetaGameContext::Instance()->Inventory()->InventoryChanged.SubscribeWhileEnabled(this, &HeroPage::RefreshMergeNotificationIcon);
+    boot::MetaGameContext::Instance()->Inventory()->InventoryChanged.SubscribeWhileEnabled(
+        this, &HeroPage::RefreshMergeNotificationIcon);
     gearManagerView->OnOpen.SubscribeWhileEnabled(this, [this] { SetContentShown(false); });
     gearManagerView->OnClose.SubscribeWhileEnabled(this, [this] {
         SetContentShown(true);

@@ -45,7 +45,8 @@ private:
     std::string popup;  // says that nothing can be merged
     engine::Ref<common::AbstractSwitcher> notificationIcon;
 
-    ENGINE_FIELDS(HeroPage, pool, heroGearView, gearManagerView, heroInventoryView, pageUIView, gemMergerView, popup, notificationIcon)
+    ENGINE_FIELDS(HeroPage, pool, heroGearView, gearManagerView, heroInventoryView, pageUIView, gemMergerView,
+                  popup, notificationIcon)
 };
 
 }  // namespace hero

@@ -5,7 +5,7 @@
 namespace ui {
 class Control;
 class Text;
-}
+}  // namespace ui
 
 namespace hero {
 

@@ -41,7 +41,7 @@ private:
     void OnClicked(int index);
 
     std::vector<engine::Ref<PresetButton>> presetButtons;  // by preset index
-    bool autoChangeSelected = false;  // a tapped button looks selected at once
+    bool autoChangeSelected = false;                       // a tapped button looks selected at once
 
     ENGINE_FIELDS(PresetsButtons, presetButtons, autoChangeSelected)
 };

@@ -32,7 +32,9 @@ bool CanGrow(const SpellCard& card) {
 }
 
 void LogCardLevel(const casting::SpellConfig& spell, int level, int uniShardsUsed) {
-    Logger::Send(common::CardUpgradeEvent(engine::Time::UtcNowMs(), engine::EnumName(spell.id), engine::EnumName(spell.Rarity().rareType), level, uniShardsUsed, "Done"));
+    Logger::Send(common::CardUpgradeEvent(engine::Time::UtcNowMs(), engine::EnumName(spell.id),
+                                          engine::EnumName(spell.Rarity().rareType), level, uniShardsUsed,
+                                          "Done"));
 }
 
 }  // namespace
@@ -40,23 +42,29 @@ void LogCardLevel(const casting::SpellConfig& spell, int level, int uniShardsUse
 void SpellCardService::WhenCreated() {
     for (const engine::Ref<casting::SpellConfig>& spell : spells->spells) {
         if (!spell->isSpecialSpell) {
-            const boot::CardProgressData& progress = GameDataService::Instance().CardProgress().GetCardProgress(spell->id);
+            const boot::CardProgressData& progress =
+                GameDataService::Instance().CardProgress().GetCardProgress(spell->id);
             _spellCards.emplace_back(_ownedCards.emplace_back(std::make_shared<SpellCard>(spell, progress)));
         }
     }
 }
 
 engine::Ref<SpellCard> SpellCardService::GetSpellCard(SpellId spellId) const {
-    const auto* found = engine::FindIf(_spellCards, [&](const auto& card) { return card->SpellId == spellId; });
+    const auto* found =
+        engine::FindIf(_spellCards, [&](const auto& card) { return card->SpellId == spellId; });
     return found ? *found : nullptr;
 }
 
 CardUpgradeCostCalculations SpellCardService::CalculateCardUpgradeCost(const SpellCard& spellCard) const {
     const boot::PlayerResourcesModel& resources = GameDataService::Instance().PlayerResources();
-    const engine::Ref<casting::SpellProgression> row = spellCard.SpellConfig->GetProgression(spellCard.CardProgress.Level);
+    const engine::Ref<casting::SpellProgression> row =
+        spellCard.SpellConfig->GetProgression(spellCard.CardProgress.Level);
     const int required = row->shardsRequired;
     const int own = GetShardsToSpendCount(resources.GetIndividualShardBalance(spellCard.SpellId), required);
-    const int universal = own < required ? GetShardsToSpendCount(resources.GetUniversalShardBalance(spellCard.Rarity()), required - own) : 0;
+    const int universal =
+        own < required
+            ? GetShardsToSpendCount(resources.GetUniversalShardBalance(spellCard.Rarity()), required - own)
+            : 0;
     const bool hasGold = resources.GetCurrencyBalance(CurrencyType::Soft) >= row->goldCost;
     return {.GoldCost = row->goldCost,
             .TotalShardsBalance = own + universal,
@@ -67,17 +75,20 @@ CardUpgradeCostCalculations SpellCardService::CalculateCardUpgradeCost(const Spe
 }
 
 int SpellCardService::CountForUpgrade() const {
-    return static_cast<int>(std::ranges::count_if(_spellCards, [&](const auto& card) { return CalculateCardUpgradeCost(*card).CanUpgrade; }));
+    return static_cast<int>(std::ranges::count_if(
+        _spellCards, [&](const auto& card) { return CalculateCardUpgradeCost(*card).CanUpgrade; }));
 }
 
 int SpellCardService::GetShardsToSpendCount(int balance, int shardsRequired) {
     if (balance < 0) {
-        throw engine::InvalidOperationError(engine::Format("Invalid attempt to upgrade the card. Balance: {0}.", balance));
+        throw engine::InvalidOperationError(
+            engine::Format("Invalid attempt to upgrade the card. Balance: {0}.", balance));
     }
     return std::min(balance, shardsRequired);
 }
 
-engine::Routine SpellCardService::UpgradeCard(engine::Ref<SpellCard> spellCard, std::function<void()> callback) {
+engine::Routine SpellCardService::UpgradeCard(engine::Ref<SpellCard> spellCard,
+                                              std::function<void()> callback) {
     const SpellCard& card = *spellCard;
     const CardUpgradeCostCalculations cost = CalculateCardUpgradeCost(card);
     if (!cost.CanUpgrade) {
@@ -92,14 +103,16 @@ engine::Routine SpellCardService::UpgradeCard(engine::Ref<SpellCard> spellCard, 
 
     LogCardLevel(*card.SpellConfig, card.CardProgress.Level, cost.UniversalShardsCount);
     Logger::Send(common::CurrentBalanceEvent(progressService->GetResources()));
-    LogSpendResources(card.SpellId, cost.GoldCost, cost.UniversalShardsCount, cost.IndividualShardsCount, card.Rarity());
+    LogSpendResources(card.SpellId, cost.GoldCost, cost.UniversalShardsCount, cost.IndividualShardsCount,
+                      card.Rarity());
     if (const auto haptics = boot::HapticController::Instance()) {
         haptics->PlayHaptic(boot::HapticEvent::UpgradeCard);
     }
 
     co_await data.CardProgress().ApplyChanges();
     co_await data.PlayerResources().ApplyChanges();
-    co_await quests::StatisticsTracker::OnCurrencyChanged(CurrencyType::Soft, cost.GoldCost, boot::CurrencyActionType::Spend);
+    co_await quests::StatisticsTracker::OnCurrencyChanged(CurrencyType::Soft, cost.GoldCost,
+                                                          boot::CurrencyActionType::Spend);
     SpellUpgraded.Raise(spellCard);
     if (callback) {
         callback();
@@ -143,7 +156,8 @@ std::optional<SpellId> SpellCardService::TryGetSpellToUpgrade(boot::RareType rar
     return available.empty() ? std::nullopt : std::optional(engine::GameRandom().Pick(available));
 }
 
-void SpellCardService::LogSpendResources(SpellId spellId, int goldCount, int uniShardsCount, int indiShardsCount, boot::RareType rareType) {
+void SpellCardService::LogSpendResources(SpellId spellId, int goldCount, int uniShardsCount,
+                                         int indiShardsCount, boot::RareType rareType) {
     engine::Guarded([&] {
         engine::OrderedMap<std::string, int> spent;
         const auto add = [&](const std::string& key, int count) {
@@ -158,7 +172,8 @@ void SpellCardService::LogSpendResources(SpellId spellId, int goldCount, int uni
             throw engine::InvalidOperationError("Invalid resource count");
         }
         const std::string purchaseId = "spell_upgrade_" + engine::ToLower(engine::EnumName(spellId));
-        Logger::Send(common::InAppVirtualPurchaseCombinedEvent(purchaseId, "SpellUpgrade", 1, std::move(spent)));
+        Logger::Send(
+            common::InAppVirtualPurchaseCombinedEvent(purchaseId, "SpellUpgrade", 1, std::move(spent)));
     });
 }
 

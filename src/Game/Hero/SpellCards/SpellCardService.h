@@ -52,7 +52,8 @@ public:
     /// One of them, at random.
     std::optional<boot::SpellId> TryGetSpellToUpgrade(boot::RareType rareType) const;
 
-    static void LogSpendResources(boot::SpellId spellId, int goldCount, int uniShardsCount, int indiShardsCount, boot::RareType rareType);
+    static void LogSpendResources(boot::SpellId spellId, int goldCount, int uniShardsCount,
+                                  int indiShardsCount, boot::RareType rareType);
 
     engine::Event<engine::Ref<SpellCard>> SpellUpgraded;
 

@@ -39,7 +39,8 @@ const RewardImagesConfig::ProgressView& RewardImagesConfig::GetProgressView(boot
 }
 
 engine::Sprite RewardImagesConfig::GetBluePrintSprite(boot::GearType type, boot::GearKitType kit) const {
-    const BluePrintView* found = engine::FindIf(bluePrints, [&](const BluePrintView& view) { return view.type == type && view.kit == kit; });
+    const BluePrintView* found = engine::FindIf(
+        bluePrints, [&](const BluePrintView& view) { return view.type == type && view.kit == kit; });
     return found ? found->sprite : engine::Sprite();
 }
 

@@ -76,13 +76,13 @@ const View* FindView(const std::vector<View>& views, decltype(View::type) type) 
 /// The pictures of every kind of reward.
 class RewardImagesConfig final : public engine::Asset {
 public:
-struct ProgressView {
-    boot::ProgressType type{};
-    engine::Sprite sprite;
-    engine::Sprite materialForParticles;
+    struct ProgressView {
+        boot::ProgressType type{};
+        engine::Sprite sprite;
+        engine::Sprite materialForParticles;
 
-    ENGINE_FIELDS(ProgressView, type, sprite, materialForParticles)
-};
+        ENGINE_FIELDS(ProgressView, type, sprite, materialForParticles)
+    };
 
     /// These four throw for a type without an entry.
     const ChestImages& FindChest(boot::ChestType type) const;
@@ -101,7 +101,8 @@ struct ProgressView {
     SkipitsView skipitsView;
     engine::Sprite materialForParticlesIndiShard;
 
-    ENGINE_FIELDS(RewardImagesConfig, chestViews, currencyViews, shardViews, bluePrints, progressView, scrollView, skipitsView, materialForParticlesIndiShard)
+    ENGINE_FIELDS(RewardImagesConfig, chestViews, currencyViews, shardViews, bluePrints, progressView,
+                  scrollView, skipitsView, materialForParticlesIndiShard)
 };
 
 struct GearResourceImage {

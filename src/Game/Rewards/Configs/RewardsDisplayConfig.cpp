@@ -9,11 +9,14 @@ namespace rewards {
 
 ENGINE_REGISTER(RewardsDisplayConfig)
 
-const RewardDisplayText& RewardsDisplayConfig::GetRewardDisplayText(const Reward& reward, const casting::SpellCollectionConfig& spells) const {
-    const auto byKey = [&]<class Key>(const std::vector<AbstractDisplayTexts<Key>>& list, Key key) -> const RewardDisplayText& {
+const RewardDisplayText& RewardsDisplayConfig::GetRewardDisplayText(
+    const Reward& reward, const casting::SpellCollectionConfig& spells) const {
+    const auto byKey = [&]<class Key>(const std::vector<AbstractDisplayTexts<Key>>& list,
+                                      Key key) -> const RewardDisplayText& {
         return AbstractDisplayTexts<Key>::GetText(list, key, defaultDisplayText);
     };
-    const auto bySpell = [&](const std::vector<RareTextPair>& list, boot::SpellId spellId) -> const RewardDisplayText& {
+    const auto bySpell = [&](const std::vector<RareTextPair>& list,
+                             boot::SpellId spellId) -> const RewardDisplayText& {
         const engine::Ref<casting::SpellConfig> spell = spells.GetSpell(spellId);
         return spell ? byKey(list, spell->Rarity().rareType) : defaultDisplayText;
     };
@@ -53,7 +56,8 @@ void RewardsDisplayConfig::ValidateRareList(std::vector<RareTextPair>& list) {
     }
 }
 
-void RewardsDisplayConfig::ValidateList(std::vector<ClassNameTextPair>& list, const std::vector<std::string>& classNames) {
+void RewardsDisplayConfig::ValidateList(std::vector<ClassNameTextPair>& list,
+                                        const std::vector<std::string>& classNames) {
     for (const std::string& className : classNames) {
         if (!ContainsType(className, list)) {
             list.push_back({className, RewardDisplayText()});
@@ -61,7 +65,8 @@ void RewardsDisplayConfig::ValidateList(std::vector<ClassNameTextPair>& list, co
     }
 }
 
-bool RewardsDisplayConfig::ContainsType(const std::string& className, const std::vector<ClassNameTextPair>& list) {
+bool RewardsDisplayConfig::ContainsType(const std::string& className,
+                                        const std::vector<ClassNameTextPair>& list) {
     return ClassNameTextPair::Find(list, className) != nullptr;
 }
 

@@ -30,7 +30,8 @@ struct RewardDisplayText {
 template <class T>
 struct AbstractDisplayTexts {
     /// Logs an error and gives the default for a key without a text.
-    static const RewardDisplayText& GetText(const std::vector<AbstractDisplayTexts>& list, const T& key, const RewardDisplayText& defaultDisplayText) {
+    static const RewardDisplayText& GetText(const std::vector<AbstractDisplayTexts>& list, const T& key,
+                                            const RewardDisplayText& defaultDisplayText) {
         const AbstractDisplayTexts* pair = Find(list, key);
         if (!pair || !pair->displayText) {
             engine::Log::Error("No text found for " + engine::KeyText(key));
@@ -59,11 +60,13 @@ using ClassNameTextPair = AbstractDisplayTexts<std::string>;
 class RewardsDisplayConfig final : public engine::Asset {
 public:
     /// Shards or a scroll of a spell that `spells` lacks get the default text.
-    const RewardDisplayText& GetRewardDisplayText(const Reward& reward, const casting::SpellCollectionConfig& spells) const;
+    const RewardDisplayText& GetRewardDisplayText(const Reward& reward,
+                                                  const casting::SpellCollectionConfig& spells) const;
 
     /// For authoring: these two append an empty text for each rarity or class name that has none.
     static void ValidateRareList(std::vector<RareTextPair>& list);
-    static void ValidateList(std::vector<ClassNameTextPair>& list, const std::vector<std::string>& classNames);
+    static void ValidateList(std::vector<ClassNameTextPair>& list,
+                             const std::vector<std::string>& classNames);
     static bool ContainsType(const std::string& className, const std::vector<ClassNameTextPair>& list);
 
     std::vector<ChestsDisplayTexts> chestDisplayTexts;
@@ -76,7 +79,9 @@ public:
     std::vector<BlueprintDisplayTexts> blueprintDisplayText;
     RewardDisplayText defaultDisplayText;
 
-    ENGINE_FIELDS(RewardsDisplayConfig, chestDisplayTexts, currencyDisplayTexts, indiShardsDisplayTexts, universalShardsDisplayTexts, progressDisplayText, scrollDisplayTextss, gemsDisplayTexts, blueprintDisplayText, defaultDisplayText)
+    ENGINE_FIELDS(RewardsDisplayConfig, chestDisplayTexts, currencyDisplayTexts, indiShardsDisplayTexts,
+                  universalShardsDisplayTexts, progressDisplayText, scrollDisplayTextss, gemsDisplayTexts,
+                  blueprintDisplayText, defaultDisplayText)
 };
 
 }  // namespace rewards

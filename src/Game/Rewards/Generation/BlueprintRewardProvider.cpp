@@ -5,12 +5,15 @@
 
 namespace rewards {
 
-auto BlueprintRewardProvider::CalculateBlueprintsRewards(const boot::SplitWeightData& splitWeightData, int totalCount) const -> Blueprints {
+auto BlueprintRewardProvider::CalculateBlueprintsRewards(const boot::SplitWeightData& splitWeightData,
+                                                         int totalCount) const -> Blueprints {
     return engine::GuardedOr({}, [&] { return Roll(splitWeightData, totalCount); });
 }
 
-auto BlueprintRewardProvider::PickPieces(const boot::SplitWeightData& split, int totalCount) const -> std::vector<GearWeight> {
-    const int wanted = std::min(_chanceCalculator.RollDropCount(static_cast<float>(split.chance)), totalCount);
+auto BlueprintRewardProvider::PickPieces(const boot::SplitWeightData& split, int totalCount) const
+    -> std::vector<GearWeight> {
+    const int wanted =
+        std::min(_chanceCalculator.RollDropCount(static_cast<float>(split.chance)), totalCount);
     std::vector<boot::GearType> candidates;
     for (const boot::GearData& gear : boot::GameDataService::Instance().GearModel().GetCurrentGearPreset()) {
         candidates.push_back(gear.GearType);
@@ -43,7 +46,8 @@ auto BlueprintRewardProvider::Roll(const boot::SplitWeightData& split, int total
     for (const GearWeight& piece : pieces) {
         const float share = static_cast<float>(piece.Weight) / weightSum * static_cast<float>(totalCount);
         if (const int count = static_cast<int>(share); count >= 1) {
-            rewards.push_back(_rewardFactory.CreateBlueprintReward(piece.GearType, boot::GearKitType::Default, count));
+            rewards.push_back(
+                _rewardFactory.CreateBlueprintReward(piece.GearType, boot::GearKitType::Default, count));
             leftovers.push_back({rewards.back(), share - static_cast<float>(count)});
             remainder -= count;
         }

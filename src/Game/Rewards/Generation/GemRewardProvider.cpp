@@ -6,7 +6,8 @@
 
 namespace rewards {
 
-auto GemRewardProvider::CalculateGemRewards(const std::vector<boot::GemChance>& gemChances, boot::RareType ifEmptyDrop, int maxCount) const -> Gems {
+auto GemRewardProvider::CalculateGemRewards(const std::vector<boot::GemChance>& gemChances,
+                                            boot::RareType ifEmptyDrop, int maxCount) const -> Gems {
     Gems gems;
     for (const boot::GemChance& chance : gemChances) {
         if (std::shared_ptr<GemReward> gem = RollGem(chance)) {
@@ -17,7 +18,8 @@ auto GemRewardProvider::CalculateGemRewards(const std::vector<boot::GemChance>& 
         return {GetRandomGemReward(ifEmptyDrop)};
     }
     if (engine::Count(gems) > maxCount) {
-        std::ranges::stable_sort(gems, {}, [](const auto& gem) { return RarityExtension::GetSoringOrder(gem->GemRow.rarity); });
+        std::ranges::stable_sort(
+            gems, {}, [](const auto& gem) { return RarityExtension::GetSoringOrder(gem->GemRow.rarity); });
         gems.resize(std::max(maxCount, 0));
     }
     return gems;
@@ -42,7 +44,9 @@ const hero::GemRow& GemRewardProvider::GetRandomGem(boot::RareType rareType) con
         }
     }
     if (gems.empty()) {
-        throw engine::ArgumentOutOfRangeError("gems", engine::Format("Failed to get random gem for Rarity: {0}, Player level: {1}", rareType, level));
+        throw engine::ArgumentOutOfRangeError(
+            "gems",
+            engine::Format("Failed to get random gem for Rarity: {0}, Player level: {1}", rareType, level));
     }
     return *engine::GameRandom().Pick(gems);
 }

@@ -15,7 +15,8 @@ public:
     explicit GemRewardProvider(RewardFactory rewardFactory = {}) : _rewardFactory(rewardFactory) {}
 
     /// A reward for each chance that hits: of too many the least rare, and of none one `ifEmptyDrop` gem.
-    Gems CalculateGemRewards(const std::vector<boot::GemChance>& gemChances, boot::RareType ifEmptyDrop, int maxCount) const;
+    Gems CalculateGemRewards(const std::vector<boot::GemChance>& gemChances, boot::RareType ifEmptyDrop,
+                             int maxCount) const;
     /// Null for a miss.
     std::shared_ptr<GemReward> RollGem(const boot::GemChance& gemChance) const;
     std::shared_ptr<GemReward> GetRandomGemReward(boot::RareType rareType) const;

@@ -7,7 +7,8 @@
 
 namespace rewards {
 
-ENGINE_REGISTER(ReactorAnimatorsPlay, &ReactorAnimatorsPlay::PlayAnimations, &ReactorAnimatorsPlay::SetFinalState)
+ENGINE_REGISTER(ReactorAnimatorsPlay, &ReactorAnimatorsPlay::PlayAnimations,
+                &ReactorAnimatorsPlay::SetFinalState)
 
 void ReactorAnimatorsPlay::WhenCreated() {
     if (startsUnseen && !_playTime && !_forceFinalState) {
@@ -49,7 +50,9 @@ void ReactorAnimatorsPlay::HoldAt(float progress) {
 }
 
 bool ReactorAnimatorsPlay::IsFinished() const {
-    const auto hasEnded = [&](const auto& animator) { return animator->Duration() <= engine::Time::UnscaledNow() - *_playTime; };
+    const auto hasEnded = [&](const auto& animator) {
+        return animator->Duration() <= engine::Time::UnscaledNow() - *_playTime;
+    };
     return _forceFinalState || (_playTime && std::ranges::all_of(animators, hasEnded));
 }
 

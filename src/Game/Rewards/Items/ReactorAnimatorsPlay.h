@@ -39,7 +39,7 @@ private:
 
     std::vector<engine::Ref<ui::Animation>> animators;
     bool playOnStart = false;
-    bool startsUnseen = false;  // for an item that waits for its turn
+    bool startsUnseen = false;        // for an item that waits for its turn
     std::optional<double> _playTime;  // real time, as the animations run on
     bool _forceFinalState = false;
 

@@ -24,7 +24,8 @@ void RewardItem::Initialize(const RewardPtr& reward, bool isDoubleReward) {
         iconField->SetSprite(icon);
     }
     const bool isDoubledChest = isDoubleReward && reward->As<ChestReward>();
-    countTextField->SetText(isDoubledChest ? engine::Format(chestDoubleFormat, 2) : engine::Format(countFormat, count));
+    countTextField->SetText(isDoubledChest ? engine::Format(chestDoubleFormat, 2)
+                                           : engine::Format(countFormat, count));
     common::SwitchAll(rewardDoubleSwitchers, !isDoubleReward);
 }
 

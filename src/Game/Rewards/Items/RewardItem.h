@@ -46,7 +46,8 @@ private:
     std::vector<engine::Ref<common::AbstractSwitcher>> rewardDoubleSwitchers;  // the second look is "doubled"
     std::optional<engine::Sprite> _authoredIcon;
 
-    ENGINE_FIELDS(RewardItem, rewardsImageConfig, spellsConfig, iconField, countTextField, countFormat, chestDoubleFormat, rewardDoubleSwitchers)
+    ENGINE_FIELDS(RewardItem, rewardsImageConfig, spellsConfig, iconField, countTextField, countFormat,
+                  chestDoubleFormat, rewardDoubleSwitchers)
 };
 
 /// A gear gem; any other reward leaves it untouched.

@@ -8,7 +8,8 @@
 
 namespace rewards {
 
-ENGINE_REGISTER(RewardItemForQuestStepper, &RewardItemForQuestStepper::StartFromToAnimation, &RewardItemForQuestStepper::TestEmit)
+ENGINE_REGISTER(RewardItemForQuestStepper, &RewardItemForQuestStepper::StartFromToAnimation,
+                &RewardItemForQuestStepper::TestEmit)
 
 void RewardItemForQuestStepper::Initialize(const RewardPtr& reward, int from, int to) {
     _from = from;
@@ -38,7 +39,8 @@ engine::Routine RewardItemForQuestStepper::CountUp() {
 engine::Routine RewardItemForQuestStepper::Jump() {
     for (float time = 0; time < stepDuration;) {
         time += engine::Time::Delta();
-        GetTransform().SetLocalScale(engine::Lerp(scaleFrom, scaleTo, animJumpCurve.Evaluate(time / stepDuration)));
+        GetTransform().SetLocalScale(
+            engine::Lerp(scaleFrom, scaleTo, animJumpCurve.Evaluate(time / stepDuration)));
         co_await engine::NextFrame{};
     }
 }

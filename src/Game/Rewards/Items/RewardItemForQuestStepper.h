@@ -34,7 +34,8 @@ private:
     int _to = 0;
     engine::RoutineHandle _counting;
 
-    ENGINE_FIELDS(RewardItemForQuestStepper, rewardItem, count, countFormat, duration, stepDuration, scaleFrom, scaleTo, addCountParticleSystem, emitCount, animJumpCurve)
+    ENGINE_FIELDS(RewardItemForQuestStepper, rewardItem, count, countFormat, duration, stepDuration,
+                  scaleFrom, scaleTo, addCountParticleSystem, emitCount, animJumpCurve)
 };
 
 }  // namespace rewards

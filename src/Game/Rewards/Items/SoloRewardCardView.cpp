@@ -13,7 +13,8 @@
 
 namespace rewards {
 
-ENGINE_REGISTER(SoloRewardCardView, &SoloRewardCardView::HideAll, &SoloRewardCardView::AnimateAdditionalShards, &SoloRewardCardView::ShowBGEffects)
+ENGINE_REGISTER(SoloRewardCardView, &SoloRewardCardView::HideAll,
+                &SoloRewardCardView::AnimateAdditionalShards, &SoloRewardCardView::ShowBGEffects)
 
 void SoloRewardCardView::WhenCreated() {
     // A view that was inactive until its first reveal is already set up by now.
@@ -55,9 +56,11 @@ void SoloRewardCardView::ShowCardShardReward(const Reward& reward, boot::SpellId
     const boot::PlayerResourcesModel& resources = boot::GameDataService::Instance().PlayerResources();
     const int after = resources.GetIndividualShardBalance(spellId);
     cardViewBase->Owner().SetActive(true);
-    cardViewBase->SetUp(card, resources.GetCurrencyBalance(boot::CurrencyType::Soft), after - reward.Count, after, resources.GetUniversalShardBalance(card->Rarity()));
+    cardViewBase->SetUp(card, resources.GetCurrencyBalance(boot::CurrencyType::Soft), after - reward.Count,
+                        after, resources.GetUniversalShardBalance(card->Rarity()));
 
-    const RewardDisplayText& text = rewardsDisplayConfig->GetRewardDisplayText(reward, *_cardService->SpellCollectionConfig());
+    const RewardDisplayText& text =
+        rewardsDisplayConfig->GetRewardDisplayText(reward, *_cardService->SpellCollectionConfig());
     ShowLabels(card->SpellConfig->displayName, text.typeDescription, reward.Count);
     cardTypeColorSwitcher->SetState(card->Rarity());
 }
@@ -66,7 +69,8 @@ void SoloRewardCardView::ShowDefaultReward(const RewardPtr& reward) {
     defaultRewardItem->Owner().SetActive(true);
     defaultRewardItem->Initialize(reward, false);
 
-    const RewardDisplayText& text = rewardsDisplayConfig->GetRewardDisplayText(*reward, *_cardService->SpellCollectionConfig());
+    const RewardDisplayText& text =
+        rewardsDisplayConfig->GetRewardDisplayText(*reward, *_cardService->SpellCollectionConfig());
     ShowLabels(text.title, text.typeDescription, reward->Count);
     cardTypeDescriptionField->SetColor(engine::Color());
     if (const auto* shards = reward->As<UniversalShardsReward>()) {

@@ -47,7 +47,9 @@ private:
     engine::Ref<hero::ScrollRewardView> scrollCardView;
     engine::Ref<hero::SpellCardService> _cardService;
 
-    ENGINE_FIELDS(SoloRewardCardView, countFormat, rewardsDisplayConfig, labelsAnimators, reactorAnimatorsPlay, titleTextField, cardTypeDescriptionField, cardTypeColorSwitcher, cardViewBase, cardsCountText, defaultRewardItem, scrollRewardView, scrollCardView)
+    ENGINE_FIELDS(SoloRewardCardView, countFormat, rewardsDisplayConfig, labelsAnimators,
+                  reactorAnimatorsPlay, titleTextField, cardTypeDescriptionField, cardTypeColorSwitcher,
+                  cardViewBase, cardsCountText, defaultRewardItem, scrollRewardView, scrollCardView)
 };
 
 }  // namespace rewards

@@ -34,7 +34,8 @@ void SpellRewardItem::Initialize(const hero::SpellCard& card, int shardCount) {
 void RewardItemForShards::Initialize(const RewardPtr& reward, bool isDoubleReward) {
     const std::optional<boot::SpellId> spell = ShardSpellOf(engine::Require(reward, "reward"));
     if (!spell) {
-        common::Logger::LogError(this, engine::Format("Wrong type of reward {0} in RewardItemForShards", common::LogSource(reward.get()).Name()));
+        common::Logger::LogError(this, engine::Format("Wrong type of reward {0} in RewardItemForShards",
+                                                      common::LogSource(reward.get()).Name()));
         throw engine::ArgumentOutOfRangeError("reward");
     }
     rewardItem->Initialize(reward, isDoubleReward);

@@ -14,7 +14,9 @@ namespace rewards {
 class SpellRewardItem final : public AnimatedListItem {
 public:
     void Initialize(const hero::SpellCard& card, int shardCount);
-    void InitializeCardReward(const Reward& shards, const hero::SpellCard& card) { Initialize(card, shards.Count); }
+    void InitializeCardReward(const Reward& shards, const hero::SpellCard& card) {
+        Initialize(card, shards.Count);
+    }
 
 private:
     engine::Ref<SpellSmallFrameView> spellSmallFrameView;

@@ -15,7 +15,9 @@ using boot::RewardCollectionState;
 
 ENGINE_REGISTER(LevelRewardsView, &LevelRewardsView::OnTap)
 
-void LevelRewardsView::Initialize(int level, const RewardList& rewards, bool isInFog, bool isParity, const boot::PlayerProgressModel& playerProgressModel, engine::Ref<hero::SpellCardService> spellCardService) {
+void LevelRewardsView::Initialize(int level, const RewardList& rewards, bool isInFog, bool isParity,
+                                  const boot::PlayerProgressModel& playerProgressModel,
+                                  engine::Ref<hero::SpellCardService> spellCardService) {
     _level = level;
     _isInFog = isInFog;
     _isParity = isParity;
@@ -57,7 +59,8 @@ void LevelRewardsView::OnTap() {
     for (const auto& [item, reward] : _rewardItems) {
         items.emplace_back(item->GetTransform(), reward);
     }
-    ladderRewardsParticles->CollectRewards(std::move(items), [self = engine::Ref(this)] { self->OnLevelRewardsTap.Raise(self->_level); });
+    ladderRewardsParticles->CollectRewards(
+        std::move(items), [self = engine::Ref(this)] { self->OnLevelRewardsTap.Raise(self->_level); });
 }
 
 void LevelRewardsView::AddUIAnchor(tutorial::UIAnchorType type) {
@@ -73,7 +76,8 @@ float LevelRewardsView::CalculateFill(int rowLevel, const PlayerProgressState& p
     if (rowLevel > player.Level + 1) {
         return 0;
     }
-    const float share = static_cast<float>(player.CurrentLevelExperience) / static_cast<float>(player.NextLevelExperienceGoal);
+    const float share = static_cast<float>(player.CurrentLevelExperience) /
+                        static_cast<float>(player.NextLevelExperienceGoal);
     return rowLevel == player.Level ? std::min(1.f, share + 0.5f) : std::min(1.f, share) - 0.5f;
 }
 

@@ -21,7 +21,9 @@ struct PlayerProgressState;
 /// A row of the level ladder: one level's rewards, its piece of the bar, and the button that collects them.
 class LevelRewardsView final : public RewardItemsView {
 public:
-    void Initialize(int level, const RewardList& rewards, bool isInFog, bool isParity, const boot::PlayerProgressModel& playerProgressModel, engine::Ref<hero::SpellCardService> spellCardService);
+    void Initialize(int level, const RewardList& rewards, bool isInFog, bool isParity,
+                    const boot::PlayerProgressModel& playerProgressModel,
+                    engine::Ref<hero::SpellCardService> spellCardService);
     void Refresh(boot::RewardCollectionState levelRewardState, bool isInFog);
     /// Plays the collect burst and then raises `OnLevelRewardsTap`, if the rewards are waiting.
     void OnTap();
@@ -32,7 +34,8 @@ public:
     bool IsInFog() const { return _isInFog; }
     engine::Ref<engine::RectTransform> RectTransform() const { return rect; }
 
-    /// A level's mark is in the middle of its row, so its experience runs on into the next row. Below 0 is empty.
+    /// A level's mark is in the middle of its row, so its experience runs on into the next row. Below 0 is
+    /// empty.
     static float CalculateFill(int rowLevel, const PlayerProgressState& player);
 
     engine::Event<int> OnLevelRewardsTap;
@@ -65,7 +68,9 @@ private:
     bool _isInFog = false;
     bool _isParity = false;
 
-    ENGINE_FIELDS(LevelRewardsView, ladderRewardsParticles, collectedSwitchers, lockedSwitchers, canCollectSwitchers, paritySwitchers, fogSwitchers, fillImage, filledImage, filledThreshold, collectButton, rect, overlay, backgroundImage, baseImage, activeImage, levelText)
+    ENGINE_FIELDS(LevelRewardsView, ladderRewardsParticles, collectedSwitchers, lockedSwitchers,
+                  canCollectSwitchers, paritySwitchers, fogSwitchers, fillImage, filledImage, filledThreshold,
+                  collectButton, rect, overlay, backgroundImage, baseImage, activeImage, levelText)
 };
 
 }  // namespace rewards

@@ -54,10 +54,17 @@ void ProgressStatistics::ShowCardCounts() {
             continue;
         }
         switch (card->Rarity()) {
-            case boot::RareType::Common: ++common; break;
-            case boot::RareType::Rare: ++epic; break;
-            case boot::RareType::Epic: ++legendary; break;
-            default: throw engine::ArgumentOutOfRangeError("rarity");
+            case boot::RareType::Common:
+                ++common;
+                break;
+            case boot::RareType::Rare:
+                ++epic;
+                break;
+            case boot::RareType::Epic:
+                ++legendary;
+                break;
+            default:
+                throw engine::ArgumentOutOfRangeError("rarity");
         }
     }
     commonCardsLabel->SetText(engine::Format(commonCardsFormat, common));

@@ -40,7 +40,9 @@ private:
     std::string levelFormat = "Level {0}";
     int maxLevelSearch = 15;
 
-    ENGINE_FIELDS(ProgressStatistics, rewardService, spellCardService, commonCardsLabel, epicCardsLabel, legendaryCardsLabel, newSpellLabel, levelLabel, commonCardsFormat, epicCardsFormat, legendaryCardsFormat, newSpellFormat, levelFormat, maxLevelSearch)
+    ENGINE_FIELDS(ProgressStatistics, rewardService, spellCardService, commonCardsLabel, epicCardsLabel,
+                  legendaryCardsLabel, newSpellLabel, levelLabel, commonCardsFormat, epicCardsFormat,
+                  legendaryCardsFormat, newSpellFormat, levelFormat, maxLevelSearch)
 };
 
 }  // namespace rewards

@@ -45,13 +45,15 @@ int ProgressView::VisibleRewardsCount() const {
 }
 
 void ProgressView::CreateRow(int level, bool isInFog) {
-    const RewardList rewards = rewardService->RewardProvider().GetProgressRewards(ProgressionType::Level, level);
+    const RewardList rewards =
+        rewardService->RewardProvider().GetProgressRewards(ProgressionType::Level, level);
     if (rewards.empty()) {
         return;
     }
     const engine::Ref<LevelRewardsView> row = levelRewardsPrefab.Instantiate(levelRewardsContainer);
     row->Owner().SetName(fmt::format("Level{}", level));
-    row->Initialize(level, rewards, isInFog, level % 2 == 0, GameDataService::Instance().PlayerProgress(), spellCardService);
+    row->Initialize(level, rewards, isInFog, level % 2 == 0, GameDataService::Instance().PlayerProgress(),
+                    spellCardService);
     row->OnLevelRewardsTap.Subscribe(this, &ProgressView::OnLevelRewardsTap);
     _views.push_back(row);
     if (level <= 3 && !IsTutorialComplete()) {
@@ -89,7 +91,8 @@ void ProgressView::Refresh(bool updateScroll) {
 }
 
 void ProgressView::FocusOn(const LevelRewardsView& row) {
-    _scrollCoroutine = Start(common::ScrollViewFocusFunctions::FocusOnItemCoroutine(scroll, row.RectTransform(), 1));
+    _scrollCoroutine =
+        Start(common::ScrollViewFocusFunctions::FocusOnItemCoroutine(scroll, row.RectTransform(), 1));
 }
 
 bool ProgressView::IsTutorialComplete() const {
@@ -98,7 +101,8 @@ bool ProgressView::IsTutorialComplete() const {
 
 void ProgressView::OnLevelRewardsTap(int level) {
     const auto refresh = [self = engine::Ref(this)] { self->Refresh(false); };
-    _protectedCoroutineLauncher.StartCoroutine(*this, rewardService->CollectLevelRewardsRoutine(level, refresh));
+    _protectedCoroutineLauncher.StartCoroutine(*this,
+                                               rewardService->CollectLevelRewardsRoutine(level, refresh));
 }
 
 void ProgressView::OnVisibleCallback(ui::Visibility visibility) {

@@ -63,7 +63,9 @@ private:
     common::ProtectedCoroutineLauncher _protectedCoroutineLauncher;
     engine::RoutineHandle _scrollCoroutine;
 
-    ENGINE_FIELDS(ProgressView, container, progressService, rewardService, scroll, levelRewardsContainer, levelRewardsPrefab, futureRewardsCount, rewardsInFogCount, progressStatistics, spellCardService, targetScenario, rewardView)
+    ENGINE_FIELDS(ProgressView, container, progressService, rewardService, scroll, levelRewardsContainer,
+                  levelRewardsPrefab, futureRewardsCount, rewardsInFogCount, progressStatistics,
+                  spellCardService, targetScenario, rewardView)
 };
 
 }  // namespace rewards

@@ -20,11 +20,14 @@ struct CalibrationInfo {
 /// The rules of those matches.
 class CalibrationConfig final : public engine::Asset {
 public:
-    bool IsCalibrationPvpMatches(int pvpMatchesPlayed) const { return pvpMatchesPlayed < calibrationMatchesCount; }
+    bool IsCalibrationPvpMatches(int pvpMatchesPlayed) const {
+        return pvpMatchesPlayed < calibrationMatchesCount;
+    }
 
     /// Everyone gets the same rating, however the match went.
     template <class MatchPlayer>
-    int CalculatePlayerCalibrationRating(boot::MatchType, boot::MatchResult, const MatchPlayer& /*player*/, const MatchPlayer& /*opponent*/) const {
+    int CalculatePlayerCalibrationRating(boot::MatchType, boot::MatchResult, const MatchPlayer& /*player*/,
+                                         const MatchPlayer& /*opponent*/) const {
         return fakeCalibrationResultRank;
     }
 
@@ -32,7 +35,8 @@ public:
     int calibrationMatchesCount = 1;
     int calibrationTutorialPvpSceneMatchesCount = 2;
 
-    ENGINE_FIELDS(CalibrationConfig, fakeCalibrationResultRank, calibrationMatchesCount, calibrationTutorialPvpSceneMatchesCount)
+    ENGINE_FIELDS(CalibrationConfig, fakeCalibrationResultRank, calibrationMatchesCount,
+                  calibrationTutorialPvpSceneMatchesCount)
 };
 
 }  // namespace rewards

@@ -11,7 +11,8 @@ namespace rewards {
 int ProgressMath::CalculateProgression(int l, int a, float k, int b) {
     const double n = std::max(l, 1) - 1;
     const double value = std::floor(std::pow(n, static_cast<double>(k)) + a + b * n);
-    return static_cast<int>(std::clamp<double>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<double>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int ProgressMath::CalculateProgression(int level, const ExperienceCalculationData& curve) {
@@ -42,16 +43,19 @@ int LevelProgress::CalculateLevelExperienceGoal(int targetLevel) const {
 
 int LevelProgress::CalculateLevel(int experience) const {
     const auto open = std::ranges::find_if(_levelProgressions, [&](int goal) { return goal > experience; });
-    return std::min(static_cast<int>(open - _levelProgressions.begin()) + 1, engine::Count(_levelProgressions));
+    return std::min(static_cast<int>(open - _levelProgressions.begin()) + 1,
+                    engine::Count(_levelProgressions));
 }
 
-PlayerProgressState LevelProgress::CalculateProgress(int currentLevel, int previousLevel, int totalExperience, int rating) const {
+PlayerProgressState LevelProgress::CalculateProgress(int currentLevel, int previousLevel, int totalExperience,
+                                                     int rating) const {
     const int capacity = CalculateLevelCapacity(currentLevel);
     return {.Level = currentLevel,
             .PreviousLevel = previousLevel,
             .Rating = rating,
             .TotalExperience = totalExperience,
-            .CurrentLevelExperience = CalculateCurrentExperience(capacity, GetLevelExperienceGoal(currentLevel), totalExperience),
+            .CurrentLevelExperience =
+                CalculateCurrentExperience(capacity, GetLevelExperienceGoal(currentLevel), totalExperience),
             .NextLevelExperienceGoal = capacity};
 }
 

@@ -28,7 +28,8 @@ public:
 
     /// Never above the highest level.
     int CalculateLevel(int experience) const;
-    PlayerProgressState CalculateProgress(int currentLevel, int previousLevel, int totalExperience, int rating) const;
+    PlayerProgressState CalculateProgress(int currentLevel, int previousLevel, int totalExperience,
+                                          int rating) const;
     static int CalculateCurrentExperience(int levelCapacity, int experienceGoal, int totalExperience);
 
     /// Logs an error for a level that does not exist.

@@ -20,20 +20,27 @@ int MatchProgressionCalculator::CalculateExperiencePoints(int level, MatchResult
     switch (matchResult) {
         case MatchResult::Leave:
         case MatchResult::GiveUp:
-        case MatchResult::Error: return 0;
-        case MatchResult::Win: return ProgressMath::CalculateProgression(level, _progressionConfig->winCalcualtion);
-        default: return ProgressMath::CalculateProgression(level, _progressionConfig->loseCalcualtion);
+        case MatchResult::Error:
+            return 0;
+        case MatchResult::Win:
+            return ProgressMath::CalculateProgression(level, _progressionConfig->winCalcualtion);
+        default:
+            return ProgressMath::CalculateProgression(level, _progressionConfig->loseCalcualtion);
     }
 }
 
-int MatchProgressionCalculator::CalculateRatingPoints(MatchResult matchResult, int playerRating, int opponentRating) const {
+int MatchProgressionCalculator::CalculateRatingPoints(MatchResult matchResult, int playerRating,
+                                                      int opponentRating) const {
     const int difference = CalculateRatingDifference(playerRating, opponentRating);
     switch (matchResult) {
-        case MatchResult::Win: return CalculateWinPoints(difference);
+        case MatchResult::Win:
+            return CalculateWinPoints(difference);
         case MatchResult::Lose:
         case MatchResult::Leave:
-        case MatchResult::GiveUp: return CalculateLosePoints(playerRating, difference);
-        case MatchResult::Error: return 0;
+        case MatchResult::GiveUp:
+            return CalculateLosePoints(playerRating, difference);
+        case MatchResult::Error:
+            return 0;
     }
     throw engine::ArgumentOutOfRangeError("matchResult", "Unknown MatchResult");
 }
@@ -49,7 +56,8 @@ int MatchProgressionCalculator::CalculateWinPoints(int ratingDifference) const {
 
 int MatchProgressionCalculator::CalculateLosePoints(int rating, int ratingDifference) const {
     const GameProgressionConfig& config = *_progressionConfig;
-    const int points = config.losePvpPoints - std::max(0, PointsFor(ratingDifference, config.loseRatingFactor));
+    const int points =
+        config.losePvpPoints - std::max(0, PointsFor(ratingDifference, config.loseRatingFactor));
     return std::max(points, -rating);
 }
 

@@ -8,7 +8,8 @@ namespace rewards {
 /// The experience and the rating change of a rated two-player match. Stages pay through their drops instead.
 class MatchProgressionCalculator {
 public:
-    explicit MatchProgressionCalculator(engine::Ref<GameProgressionConfig> progressionConfig) : _progressionConfig(std::move(progressionConfig)) {}
+    explicit MatchProgressionCalculator(engine::Ref<GameProgressionConfig> progressionConfig)
+        : _progressionConfig(std::move(progressionConfig)) {}
 
     /// Nothing for a match that was not played to its end.
     int CalculateExperiencePoints(int level, boot::MatchResult matchResult) const;

@@ -22,10 +22,13 @@ boot::PlayerProgressModel& Progress() {
 
 bool IsExperience(boot::ProgressType progressType) {
     switch (progressType) {
-        case boot::ProgressType::Experience: return true;
-        case boot::ProgressType::Rating: return false;
+        case boot::ProgressType::Experience:
+            return true;
+        case boot::ProgressType::Rating:
+            return false;
     }
-    throw engine::ArgumentOutOfRangeError("progressType", engine::Format("Unknown progress type: {0}", progressType));
+    throw engine::ArgumentOutOfRangeError("progressType",
+                                          engine::Format("Unknown progress type: {0}", progressType));
 }
 
 }  // namespace
@@ -63,7 +66,8 @@ engine::Routine ProgressService::RecalculateProgress() {
     boot::PlayerProgressModel& progress = Progress();
     const LevelProgress& curve = _levelProgression.value();
     const int level = curve.CalculateLevel(progress.Experience());
-    progress.SetPlayerProgressState(curve.CalculateProgress(level, progress.Level(), progress.Experience(), progress.Rating()));
+    progress.SetPlayerProgressState(
+        curve.CalculateProgress(level, progress.Level(), progress.Experience(), progress.Rating()));
     if (level > progress.Level()) {
         co_await RaiseLevelTo(level);
     }

@@ -30,8 +30,12 @@ public:
     const rewards::PlayerProgressState& PlayerProgressState() const;
     int MaxLevel() const;
     /// The total experience at which that level is complete.
-    int GetLevelExperienceGoal(int targetLevel) const { return _levelProgression.value().CalculateLevelExperienceGoal(targetLevel); }
-    std::optional<int> TryGetHealthForLevel(int level) const { return _levelProgression.value().TryGetHealthForLevel(level); }
+    int GetLevelExperienceGoal(int targetLevel) const {
+        return _levelProgression.value().CalculateLevelExperienceGoal(targetLevel);
+    }
+    std::optional<int> TryGetHealthForLevel(int level) const {
+        return _levelProgression.value().TryGetHealthForLevel(level);
+    }
     common::ResourceAmounts GetResources() const { return ResourceHelper::GetResources(); }
 
     engine::Event<rewards::PlayerProgressState> OnPlayerProgressChanged;

@@ -11,7 +11,8 @@ std::optional<Rank> RanksConfig::GetRankByRating(int rating) const {
     if (ranksList.empty()) {
         return std::nullopt;
     }
-    const Rank* found = engine::FindIf(ranksList, [&](const Rank& rank) { return rank.targetRating == rating; });
+    const Rank* found =
+        engine::FindIf(ranksList, [&](const Rank& rank) { return rank.targetRating == rating; });
     return found ? *found : ranksList.back();
 }
 

@@ -8,7 +8,9 @@ namespace rewards {
 namespace {
 
 std::optional<RankData> FirstAbove(const RankData& current, bool takesSubRanks) {
-    const RankData* next = engine::FindIf(RatingProgress::Ranks(), [&](const RankData& rank) { return rank.TargetRating > current.TargetRating && (takesSubRanks || !rank.IsSubRank); });
+    const RankData* next = engine::FindIf(RatingProgress::Ranks(), [&](const RankData& rank) {
+        return rank.TargetRating > current.TargetRating && (takesSubRanks || !rank.IsSubRank);
+    });
     return next ? std::optional(*next) : std::nullopt;
 }
 
@@ -33,7 +35,9 @@ std::optional<RankData> RatingProgress::CalculateNextSubRank(const RankData& cur
 
 std::vector<RankData> RatingProgress::GetRanks(int fromRating, int toRating) {
     std::vector<RankData> ranks = Ranks();
-    std::erase_if(ranks, [&](const RankData& rank) { return rank.TargetRating < fromRating || rank.TargetRating > toRating; });
+    std::erase_if(ranks, [&](const RankData& rank) {
+        return rank.TargetRating < fromRating || rank.TargetRating > toRating;
+    });
     return ranks;
 }
 

@@ -7,7 +7,8 @@ namespace rewards {
 common::ResourceAmounts ResourceHelper::GetResources() {
     const boot::GameDataService& data = boot::GameDataService::Instance();
     if (!data.IsInitialized()) {
-        throw engine::InvalidOperationError("Failed to get player resources. GameDataService is not initialized;");
+        throw engine::InvalidOperationError(
+            "Failed to get player resources. GameDataService is not initialized;");
     }
     const boot::PlayerResourcesModel& resources = data.PlayerResources();
     common::ResourceAmounts amounts;
@@ -23,9 +24,12 @@ common::ResourceAmounts ResourceHelper::GetResources() {
 
 std::string ResourceHelper::GetBlueprintResourceKey(boot::GearResourceType gearResourceType) {
     switch (gearResourceType) {
-        case boot::GearResourceType::Soft: return ResourceKeys::Soft;
-        case boot::GearResourceType::Hard: return ResourceKeys::Hard;
-        case boot::GearResourceType::BluePrint: return ResourceKeys::Blueprints;
+        case boot::GearResourceType::Soft:
+            return ResourceKeys::Soft;
+        case boot::GearResourceType::Hard:
+            return ResourceKeys::Hard;
+        case boot::GearResourceType::BluePrint:
+            return ResourceKeys::Blueprints;
     }
     throw engine::ArgumentOutOfRangeError("gearResourceType");
 }

@@ -22,8 +22,12 @@ struct ResourceHelper {
     /// Throws before the player data are loaded.
     static common::ResourceAmounts GetResources();
 
-    static std::string GetShardResourceKey(boot::RareType rareType) { return engine::EnumName(rareType) + ResourceKeys::Shards; }
-    static std::string GetShardResourceKey(boot::SpellId spellId) { return engine::EnumName(spellId) + ResourceKeys::Shards; }
+    static std::string GetShardResourceKey(boot::RareType rareType) {
+        return engine::EnumName(rareType) + ResourceKeys::Shards;
+    }
+    static std::string GetShardResourceKey(boot::SpellId spellId) {
+        return engine::EnumName(spellId) + ResourceKeys::Shards;
+    }
     static std::string GetBlueprintResourceKey(boot::GearResourceType gearResourceType);
 };
 

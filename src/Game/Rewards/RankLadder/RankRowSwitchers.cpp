@@ -4,7 +4,11 @@
 
 namespace rewards {
 
-ENGINE_REGISTER(AbstractRankRowSwitcher, &AbstractRankRowSwitcher::SetState_NotReached, &AbstractRankRowSwitcher::SetState_Reached_CanCollect, &AbstractRankRowSwitcher::SetState_Reached_Collected, &AbstractRankRowSwitcher::SetState_Current_CanCollect, &AbstractRankRowSwitcher::SetState_Current_Collected)
+ENGINE_REGISTER(AbstractRankRowSwitcher, &AbstractRankRowSwitcher::SetState_NotReached,
+                &AbstractRankRowSwitcher::SetState_Reached_CanCollect,
+                &AbstractRankRowSwitcher::SetState_Reached_Collected,
+                &AbstractRankRowSwitcher::SetState_Current_CanCollect,
+                &AbstractRankRowSwitcher::SetState_Current_Collected)
 ENGINE_REGISTER(ColorRankRowSwitcher)
 ENGINE_REGISTER(ImageSpriteRankRowSwitcher)
 ENGINE_REGISTER(TextRankRowSwitcher)

@@ -7,8 +7,15 @@
 
 namespace rewards {
 
-enum class RankRowState { NotReached = 0, Reached_CanCollect = 1, Reached_Collected = 2, Current_CanCollect = 3, Current_Collected = 4 };
-ENGINE_ENUM(RankRowState, NotReached, Reached_CanCollect, Reached_Collected, Current_CanCollect, Current_Collected)
+enum class RankRowState {
+    NotReached = 0,
+    Reached_CanCollect = 1,
+    Reached_Collected = 2,
+    Current_CanCollect = 3,
+    Current_Collected = 4
+};
+ENGINE_ENUM(RankRowState, NotReached, Reached_CanCollect, Reached_Collected, Current_CanCollect,
+            Current_Collected)
 
 class AbstractRankRowSwitcher : public common::EnumSwitcher<RankRowState> {
 public:
@@ -24,11 +31,13 @@ using RankRowSwitchers = std::vector<engine::Ref<AbstractRankRowSwitcher>>;
 void SwitchAll(const RankRowSwitchers& switchers, RankRowState state);
 
 template <class T>
-using AbstractSelectRankRowSwitcher = common::AbstractSelectEnumSwitcher<RankRowState, T, AbstractRankRowSwitcher>;
+using AbstractSelectRankRowSwitcher =
+    common::AbstractSelectEnumSwitcher<RankRowState, T, AbstractRankRowSwitcher>;
 
 class ColorRankRowSwitcher final : public common::ColorEnumSwitcher<RankRowState, AbstractRankRowSwitcher> {};
 
-class ImageSpriteRankRowSwitcher final : public common::ImageEnumSwitcher<RankRowState, AbstractRankRowSwitcher> {};
+class ImageSpriteRankRowSwitcher final
+    : public common::ImageEnumSwitcher<RankRowState, AbstractRankRowSwitcher> {};
 
 class TextRankRowSwitcher final : public AbstractSelectRankRowSwitcher<std::string> {
     void SetStateAction(const StatePair& pair) override { text->SetText(pair.object); }
@@ -38,13 +47,16 @@ class TextRankRowSwitcher final : public AbstractSelectRankRowSwitcher<std::stri
     ENGINE_FIELDS(TextRankRowSwitcher, text)
 };
 
-/// Enables the state's component and disables those of the other states. One may serve several states, or none.
-class ComponentRankRowSwitcher final : public AbstractSelectRankRowSwitcher<engine::OptionalRef<engine::Component>> {
+/// Enables the state's component and disables those of the other states. One may serve several states, or
+/// none.
+class ComponentRankRowSwitcher final
+    : public AbstractSelectRankRowSwitcher<engine::OptionalRef<engine::Component>> {
     void SetStateAction(const StatePair& selected) override;
 };
 
 /// The same for scene objects.
-class SceneObjectRankRowSwitcher final : public AbstractSelectRankRowSwitcher<engine::OptionalRef<engine::SceneObject>> {
+class SceneObjectRankRowSwitcher final
+    : public AbstractSelectRankRowSwitcher<engine::OptionalRef<engine::SceneObject>> {
     void SetStateAction(const StatePair& selected) override;
 };
 

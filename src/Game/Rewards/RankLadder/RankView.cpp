@@ -19,7 +19,10 @@ using enum RankRowState;
 
 ENGINE_REGISTER(RankView, &RankView::OnTap)
 
-void RankView::Initialize(const rewards::RankData& rankData, const RewardList& rewards, boot::RewardCollectionState rewardState, const boot::PlayerProgressModel& playerProgressModel, engine::Ref<hero::SpellCardService> spellCardService) {
+void RankView::Initialize(const rewards::RankData& rankData, const RewardList& rewards,
+                          boot::RewardCollectionState rewardState,
+                          const boot::PlayerProgressModel& playerProgressModel,
+                          engine::Ref<hero::SpellCardService> spellCardService) {
     _playerProgressModel = &playerProgressModel;
     _spellCardService = std::move(spellCardService);
     _rankData = rankData;
@@ -56,9 +59,12 @@ engine::Ref<IRatingViewRefreshState> RankView::SpawnItem(const RewardPtr& reward
 
 RankRowState RankView::GetRankRowState(boot::RewardCollectionState state, bool isCurrent) {
     switch (state) {
-        case boot::RewardCollectionState::Locked: return NotReached;
-        case boot::RewardCollectionState::Unlocked: return isCurrent ? Current_CanCollect : Reached_CanCollect;
-        case boot::RewardCollectionState::Collected: return isCurrent ? Current_Collected : Reached_Collected;
+        case boot::RewardCollectionState::Locked:
+            return NotReached;
+        case boot::RewardCollectionState::Unlocked:
+            return isCurrent ? Current_CanCollect : Reached_CanCollect;
+        case boot::RewardCollectionState::Collected:
+            return isCurrent ? Current_Collected : Reached_Collected;
     }
     throw engine::ArgumentOutOfRangeError("state");
 }
@@ -97,7 +103,8 @@ void RankView::SetView(RankRowState state) {
 }
 
 float RankView::CalculateFill(int targetRating, int rating) {
-    const float steps = (static_cast<float>(rating) - static_cast<float>(targetRating)) / RatingConstants::RankStep;
+    const float steps =
+        (static_cast<float>(rating) - static_cast<float>(targetRating)) / RatingConstants::RankStep;
     return steps < -1 ? 0 : std::min(1.f, 0.5f + steps);
 }
 
@@ -107,7 +114,8 @@ void RankView::UpdateBar() {
 
 void RankView::UpdateTexts(const Rank& rank, const rewards::RankData& rankData) {
     rankNameLabel->SetText(rank.name);
-    rankDescriptionLabel->SetText(rankData.IsSubRank ? engine::Format(subRankDescriptionFormat, rankData.Level) : mainRankDescription);
+    rankDescriptionLabel->SetText(
+        rankData.IsSubRank ? engine::Format(subRankDescriptionFormat, rankData.Level) : mainRankDescription);
 }
 
 void RankView::OnTap() {
@@ -118,7 +126,8 @@ void RankView::OnTap() {
     for (const auto& [item, reward] : _rewards) {
         items.emplace_back(item->Transform(), reward);
     }
-    ladderRewardsParticles->CollectRewards(std::move(items), [self = engine::Ref(this)] { self->OnViewTap.Raise(self->_rankData); });
+    ladderRewardsParticles->CollectRewards(
+        std::move(items), [self = engine::Ref(this)] { self->OnViewTap.Raise(self->_rankData); });
 }
 
 engine::Ref<tutorial::UIAnchor> RankView::AddUIAnchor(tutorial::UIAnchorType type) {

@@ -28,7 +28,10 @@ struct Rank;
 /// A row of the rank ladder: one step's badge and rewards, and its piece of the bar.
 class RankView final : public engine::Component {
 public:
-    void Initialize(const rewards::RankData& rankData, const RewardList& rewards, boot::RewardCollectionState rewardState, const boot::PlayerProgressModel& playerProgressModel, engine::Ref<hero::SpellCardService> spellCardService);
+    void Initialize(const rewards::RankData& rankData, const RewardList& rewards,
+                    boot::RewardCollectionState rewardState,
+                    const boot::PlayerProgressModel& playerProgressModel,
+                    engine::Ref<hero::SpellCardService> spellCardService);
     void SetState(boot::RewardCollectionState state);
     /// A row that is no longer current keeps that look until the next `SetState`.
     void SetAsCurrent(bool isCurrent);
@@ -86,7 +89,10 @@ private:
     boot::RewardCollectionState _state = boot::RewardCollectionState::Locked;
     bool _isCurrent = false;
 
-    ENGINE_FIELDS(RankView, rankBadge, ranksConfig, ratingText, fillImage, rect, collectButtonRect, ladderRewardsParticles, rankNameLabel, rankDescriptionLabel, subRankDescriptionFormat, mainRankDescription, rewardsContainer, rewardPrefab, chestRewardPrefab, cardRewardPrefab, rankRowSwitchers)
+    ENGINE_FIELDS(RankView, rankBadge, ranksConfig, ratingText, fillImage, rect, collectButtonRect,
+                  ladderRewardsParticles, rankNameLabel, rankDescriptionLabel, subRankDescriptionFormat,
+                  mainRankDescription, rewardsContainer, rewardPrefab, chestRewardPrefab, cardRewardPrefab,
+                  rankRowSwitchers)
 };
 
 }  // namespace rewards

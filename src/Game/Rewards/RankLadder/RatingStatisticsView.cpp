@@ -30,7 +30,8 @@ bool IsWin(const boot::MatchStatisticsData& match) {
 
 }  // namespace
 
-void SpellStatisticsView::Initialize(const casting::SpellConfig& config, int winRate, int winsCount, int loseCount) {
+void SpellStatisticsView::Initialize(const casting::SpellConfig& config, int winRate, int winsCount,
+                                     int loseCount) {
     cardImage->SetSprite(config.cardSprite);
     backgroundImage->SetSprite(config.Rarity().background);
     backgroundImage->SetAlpha(1);
@@ -42,12 +43,14 @@ void SpellStatisticsView::Initialize(const casting::SpellConfig& config, int win
 void RatingStatisticsView::RefreshView() {
     spellStatisticsContainer->DestroyChildren();
     SetRankTexts();
-    const Matches matches = boot::GameDataService::Instance().PlayerStatistics().GetLeastMatchResults(boot::MatchType::Pvp, matchesForCalculating);
+    const Matches matches = boot::GameDataService::Instance().PlayerStatistics().GetLeastMatchResults(
+        boot::MatchType::Pvp, matchesForCalculating);
     if (matches.empty()) {
         return;
     }
     SetGrowthText(matches.back().RatingBeforeMatch);
-    winLoseText->SetText(fmt::format("{}%", std::ranges::count_if(matches, IsWin) * 100 / engine::Count(matches)));
+    winLoseText->SetText(
+        fmt::format("{}%", std::ranges::count_if(matches, IsWin) * 100 / engine::Count(matches)));
     CreateSpellWinRateViews(matches);
 }
 
@@ -78,7 +81,8 @@ void RatingStatisticsView::CreateSpellWinRateViews(const Matches& matches) {
     rates.resize(std::min(rates.size(), BestSpellsCount));
     for (const auto& [spell, wins, total] : rates) {
         if (wins > 0) {
-            spellStatisticsPrefab.Instantiate(spellStatisticsContainer)->Initialize(*spellsConfigs->GetSpell(spell), wins * 100 / total, wins, total - wins);
+            spellStatisticsPrefab.Instantiate(spellStatisticsContainer)
+                ->Initialize(*spellsConfigs->GetSpell(spell), wins * 100 / total, wins, total - wins);
         }
     }
 }
@@ -91,7 +95,8 @@ std::vector<SpellWinRate> RatingStatisticsView::CalculateSpellWinRates(const Mat
         }
         for (const boot::SpellStatisticsData& selected : *match.SelectedSpells) {
             const auto seen = std::ranges::find(rates, selected.Spell, &SpellWinRate::SpellId);
-            SpellWinRate& rate = seen != rates.end() ? *seen : rates.emplace_back(SpellWinRate{selected.Spell});
+            SpellWinRate& rate =
+                seen != rates.end() ? *seen : rates.emplace_back(SpellWinRate{selected.Spell});
             ++rate.MatchesTotal;
             rate.Wins += IsWin(match) ? 1 : 0;
         }

@@ -73,7 +73,9 @@ private:
     engine::Color loseColor{1, 0, 0, 1};
     engine::Color defaultColor;
 
-    ENGINE_FIELDS(RatingStatisticsView, rankBadgeView, ratingValueText, winLoseText, bestRatingText, growthText, nextRankOnText, spellStatisticsContainer, spellStatisticsPrefab, matchesForCalculating, ranksConfig, spellsConfigs, growColor, loseColor, defaultColor)
+    ENGINE_FIELDS(RatingStatisticsView, rankBadgeView, ratingValueText, winLoseText, bestRatingText,
+                  growthText, nextRankOnText, spellStatisticsContainer, spellStatisticsPrefab,
+                  matchesForCalculating, ranksConfig, spellsConfigs, growColor, loseColor, defaultColor)
 };
 
 }  // namespace rewards

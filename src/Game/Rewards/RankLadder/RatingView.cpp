@@ -22,11 +22,16 @@ namespace {
 std::optional<tutorial::UIAnchorType> AnchorOf(const RankData& step) {
     using enum tutorial::UIAnchorType;
     switch (step.TargetRating) {
-        case 125: return RatingReward_Rating125;
-        case 150: return RatingReward_Rating150;
-        case 175: return RatingReward_Rating175;
-        case 200: return RatingReward_Rating200;
-        default: return std::nullopt;
+        case 125:
+            return RatingReward_Rating125;
+        case 150:
+            return RatingReward_Rating150;
+        case 175:
+            return RatingReward_Rating175;
+        case 200:
+            return RatingReward_Rating200;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -39,7 +44,8 @@ boot::RewardCollectionState StateOf(const RankData& step) {
 void RatingView::FirstUpdate() {
     ratingRewardsContainer->DestroyChildren();
     const std::vector<RankData>& steps = RatingProgress::Ranks();
-    const auto highest = std::ranges::find(steps, GameDataService::Instance().PlayerProgress().MaxUnlockedRank(), &RankData::TargetRating);
+    const auto highest = std::ranges::find(
+        steps, GameDataService::Instance().PlayerProgress().MaxUnlockedRank(), &RankData::TargetRating);
     const int reached = highest == steps.end() ? 0 : static_cast<int>(highest - steps.begin()) + 1;
     const int count = std::min(reached + futureRanksCount + ranksInFogCount, engine::Count(steps));
     for (int index = 0; index < count; ++index) {
@@ -50,11 +56,14 @@ void RatingView::FirstUpdate() {
 }
 
 engine::Ref<RankView> RatingView::CreateRankView(const RankData& step) {
-    const RewardList rewards = rewardService->RewardProvider().GetProgressRewards(ProgressionType::Rating, step.TargetRating);
+    const RewardList rewards =
+        rewardService->RewardProvider().GetProgressRewards(ProgressionType::Rating, step.TargetRating);
     const auto& plainPrefab = step.IsSubRank ? subRankRowPrefab : rankRowPrefab;
-    const auto& prefab = std::ranges::any_of(rewards, &Reward::IsChestScroll) ? cardSubRankRowPrefab : plainPrefab;
+    const auto& prefab =
+        std::ranges::any_of(rewards, &Reward::IsChestScroll) ? cardSubRankRowPrefab : plainPrefab;
     const engine::Ref<RankView> row = prefab.Instantiate(ratingRewardsContainer);
-    row->Initialize(step, rewards, StateOf(step), GameDataService::Instance().PlayerProgress(), spellCardService);
+    row->Initialize(step, rewards, StateOf(step), GameDataService::Instance().PlayerProgress(),
+                    spellCardService);
     AddTutorialUIAnchorIfNeed(*row);
     return row;
 }
@@ -85,12 +94,14 @@ void RatingView::Refresh(bool updateScroll) {
         }
     }
     if (updateScroll) {
-        common::ScrollViewFocusFunctions::FocusOnItem(*scroll, *(collectable ? collectable : reached)->RectTransform());
+        common::ScrollViewFocusFunctions::FocusOnItem(
+            *scroll, *(collectable ? collectable : reached)->RectTransform());
     }
 }
 
 void RatingView::OnRatingRewardsTap(RankData step) {
-    Start(rewardService->CollectRatingRewards(step.TargetRating, [self = engine::Ref(this)] { self->Refresh(false); }));
+    Start(rewardService->CollectRatingRewards(step.TargetRating,
+                                              [self = engine::Ref(this)] { self->Refresh(false); }));
 }
 
 }  // namespace rewards

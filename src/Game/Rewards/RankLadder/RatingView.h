@@ -19,7 +19,8 @@ namespace rewards {
 class RankView;
 class RewardService;
 
-/// The rank ladder: a row for each step up to a little beyond the highest reached. The rows are made once a scene.
+/// The rank ladder: a row for each step up to a little beyond the highest reached. The rows are made once a
+/// scene.
 class RatingView final : public engine::Component {
 public:
     /// With `updateScroll` it also jumps to the first rewards that wait, or else to the last step reached.
@@ -46,7 +47,8 @@ private:
 
     std::vector<engine::Ref<RankView>> _views;
 
-    ENGINE_FIELDS(RatingView, rewardService, spellCardService, targetScenario, scroll, ratingRewardsContainer, rankRowPrefab, subRankRowPrefab, cardSubRankRowPrefab, futureRanksCount, ranksInFogCount)
+    ENGINE_FIELDS(RatingView, rewardService, spellCardService, targetScenario, scroll, ratingRewardsContainer,
+                  rankRowPrefab, subRankRowPrefab, cardSubRankRowPrefab, futureRanksCount, ranksInFogCount)
 };
 
 }  // namespace rewards

@@ -91,7 +91,8 @@ void RewardView::OnReceivedRewards(const SimpleRewardsEventArgs& args) {
 }
 
 void RewardView::OnReceivedProductRewards(const ProductRewardsEventArgs& args) {
-    const bool needsScreen = IsSoloChest(args.Rewards) || engine::Require(args.singleProductData, "product").IsNeedToShowRewardScreen;
+    const bool needsScreen = IsSoloChest(args.Rewards) ||
+                             engine::Require(args.singleProductData, "product").IsNeedToShowRewardScreen;
     if (needsScreen && OpenForGrantedRewards(args.Rewards, "OnReceivedProductRewards")) {
         ActivateRewardPopup().OnReceivedProductRewards(args, OnAllRawRewardsShowed());
     }

@@ -27,7 +27,8 @@ void DropRewardCalculator::Initialize(RewardFactory rewardFactory) {
 }
 
 const StageDropsData* DropRewardCalculator::GetStageDropsData(int stageNumber) const {
-    return engine::FindIf(stageDropsConfig->dropData, [&](const StageDropsData& stage) { return stage.stageNumber == stageNumber; });
+    return engine::FindIf(stageDropsConfig->dropData,
+                          [&](const StageDropsData& stage) { return stage.stageNumber == stageNumber; });
 }
 
 int DropRewardCalculator::CalculateExperience(int stageNumber, int level) const {
@@ -35,7 +36,8 @@ int DropRewardCalculator::CalculateExperience(int stageNumber, int level) const 
     return stage ? ValueAt(stage->experience, level) : 0;
 }
 
-RewardList DropRewardCalculator::CalculateDrops(int stageNumber, int level, int goldCollected, int gemsCollected) const {
+RewardList DropRewardCalculator::CalculateDrops(int stageNumber, int level, int goldCollected,
+                                                int gemsCollected) const {
     RewardList drops;
     if (const StageDropsData* stage = GetStageDropsData(stageNumber)) {
         TryAddCurrencyReward(drops, boot::CurrencyType::Soft, goldCollected, ValueAt(stage->gold, level));
@@ -47,11 +49,13 @@ RewardList DropRewardCalculator::CalculateDrops(int stageNumber, int level, int 
     return drops;
 }
 
-void DropRewardCalculator::TryAddCurrencyReward(RewardList& drops, boot::CurrencyType currency, int collected, int bonus) const {
+void DropRewardCalculator::TryAddCurrencyReward(RewardList& drops, boot::CurrencyType currency, int collected,
+                                                int bonus) const {
     drops.push_back(_rewardFactory.CreateCurrencyReward(currency, engine::SaturatingAdd(collected, bonus)));
 }
 
-void DropRewardCalculator::TryAddGemBoxRewards(RewardList& drops, const StageDropsData& stage, int level) const {
+void DropRewardCalculator::TryAddGemBoxRewards(RewardList& drops, const StageDropsData& stage,
+                                               int level) const {
     for (int box = 0; box < ValueAt(stage.gembox, level); ++box) {
         // A box that cannot be rolled must not cost the player the other drops.
         engine::Guarded([&] { AddAll(drops, GetGemRewards(stage.stageNumber, MaxGemDropCount)); });
@@ -60,14 +64,18 @@ void DropRewardCalculator::TryAddGemBoxRewards(RewardList& drops, const StageDro
 
 GemRewardProvider::Gems DropRewardCalculator::GetGemRewards(int stageNumber, int maxCount) const {
     const boot::StageGemRewards* gems = boot::GameDataService::Instance().StageGemRewards().Find(stageNumber);
-    return gems ? _gemRewardProvider.CalculateGemRewards(gems->chances, gems->ifEmptyDrop, maxCount) : GemRewardProvider::Gems();
+    return gems ? _gemRewardProvider.CalculateGemRewards(gems->chances, gems->ifEmptyDrop, maxCount)
+                : GemRewardProvider::Gems();
 }
 
-void DropRewardCalculator::TryAddBlueprintRewards(RewardList& drops, const StageDropsData& stage, int level) const {
-    AddAll(drops, _blueprintRewardProvider.CalculateBlueprintsRewards(stage.blueprintSplitWeightData, ValueAt(stage.bluePrint, level)));
+void DropRewardCalculator::TryAddBlueprintRewards(RewardList& drops, const StageDropsData& stage,
+                                                  int level) const {
+    AddAll(drops, _blueprintRewardProvider.CalculateBlueprintsRewards(stage.blueprintSplitWeightData,
+                                                                      ValueAt(stage.bluePrint, level)));
 }
 
-void DropRewardCalculator::TryAddShardsChest(RewardList& drops, const std::vector<ShardDrop>& shardDrops, int level) const {
+void DropRewardCalculator::TryAddShardsChest(RewardList& drops, const std::vector<ShardDrop>& shardDrops,
+                                             int level) const {
     RewardList shards;
     for (const ShardDrop& shardDrop : shardDrops) {
         AddAll(shards, RollShardReward(shardDrop, level));
@@ -84,7 +92,8 @@ RewardList DropRewardCalculator::RollShardReward(const ShardDrop& shardDrop, int
         return {};
     }
     const int cards = _chanceCalculator.RollDropCount(static_cast<float>(shardDrop.chance));
-    const int total = engine::SaturatingAdd(shardDrop.fixedDrop, engine::FloorToInt(shardDrop.income * static_cast<float>(level)));
+    const int total = engine::SaturatingAdd(shardDrop.fixedDrop,
+                                            engine::FloorToInt(shardDrop.income * static_cast<float>(level)));
     RewardList shards;
     while (total > 0 && engine::Count(shards) < cards) {
         const std::optional<boot::SpellId> spell = spellCardService->TryGetSpellToUpgrade(shardDrop.rarity);

@@ -13,7 +13,8 @@ using boot::RewardType;
 namespace {
 
 template <class Type, size_t Size>
-Type Parse(const std::pair<std::string_view, Type> (&keys)[Size], std::string_view value, std::string refusal) {
+Type Parse(const std::pair<std::string_view, Type> (&keys)[Size], std::string_view value,
+           std::string refusal) {
     const std::string lowerCase = engine::ToLower(value);
     for (const auto& [key, type] : keys) {
         if (key == lowerCase) {
@@ -61,18 +62,12 @@ RewardType RewardConstants::GetRewardType(std::string_view value) {
 
 ChestType RewardConstants::GetChestType(std::string_view value) {
     static constexpr std::pair<std::string_view, ChestType> Keys[] = {
-        {ChestWealth, ChestType::Wealth},
-        {ChestScroll, ChestType::Scroll},
-        {ChestShard, ChestType::Shards},
-        {ChestPvE, ChestType::Match},
-        {ChestPvP, ChestType::Match},
-        {ChestLuxury, ChestType::Luxury},
-        {ChestMythical, ChestType::Mythical},
-        {ChestAdSmall, ChestType::AdSmall},
-        {ChestAdSuper, ChestType::AdSuper},
-        {ChestSupport, ChestType::Support},
-        {ChestRating, ChestType::Rating},
-        {ChestStage, ChestType::Stage},
+        {ChestWealth, ChestType::Wealth},     {ChestScroll, ChestType::Scroll},
+        {ChestShard, ChestType::Shards},      {ChestPvE, ChestType::Match},
+        {ChestPvP, ChestType::Match},         {ChestLuxury, ChestType::Luxury},
+        {ChestMythical, ChestType::Mythical}, {ChestAdSmall, ChestType::AdSmall},
+        {ChestAdSuper, ChestType::AdSuper},   {ChestSupport, ChestType::Support},
+        {ChestRating, ChestType::Rating},     {ChestStage, ChestType::Stage},
     };
     return Parse(Keys, value, "Unknown chest type: ");
 }

@@ -13,8 +13,10 @@ using boot::RareType;
 namespace {
 
 constexpr int GemsPerMerge = 5;
-constexpr std::array Rarities = {RareType::Common, RareType::Uncommon, RareType::Rare, RareType::Epic, RareType::Legendary, RareType::Relic, RareType::Mythic};
-constexpr std::array GearPieces = {GearType::Hat, GearType::Robe, GearType::Ring, GearType::Weapon, GearType::Pants, GearType::Boots};
+constexpr std::array Rarities = {RareType::Common,    RareType::Uncommon, RareType::Rare,  RareType::Epic,
+                                 RareType::Legendary, RareType::Relic,    RareType::Mythic};
+constexpr std::array GearPieces = {GearType::Hat,    GearType::Robe,  GearType::Ring,
+                                   GearType::Weapon, GearType::Pants, GearType::Boots};
 
 template <class Order>
 int PlaceIn(const Order& order, typename Order::value_type value, std::string_view parameter) {

@@ -9,7 +9,10 @@
 namespace rewards {
 
 ChestReward::ChestReward(RewardList rewards, boot::ChestType chestType, std::string id)
-    : Reward(1), Id(id.empty() ? engine::NewGuid() : std::move(id)), ChestType(chestType), Rewards(std::move(rewards)) {}
+    : Reward(1),
+      Id(id.empty() ? engine::NewGuid() : std::move(id)),
+      ChestType(chestType),
+      Rewards(std::move(rewards)) {}
 
 engine::Routine ChestReward::Open(engine::Ref<RewardProcessor> rewardProcessor) {
     if (RewardCollected) {
@@ -23,10 +26,14 @@ engine::Routine ChestReward::Open(engine::Ref<RewardProcessor> rewardProcessor) 
 int ChestReward::GetOrder() const {
     using enum boot::ChestType;
     switch (ChestType) {
-        case Scroll: return 0;
-        case Shards: return 1;
-        case Wealth: return 2;
-        default: break;
+        case Scroll:
+            return 0;
+        case Shards:
+            return 1;
+        case Wealth:
+            return 2;
+        default:
+            break;
     }
     if (ChestType < Match || ChestType > Stage) {
         throw engine::ArgumentOutOfRangeError("ChestType");
@@ -59,7 +66,8 @@ void ChestReward::MultiplyCount(float multiplier) {
     Multiplied *= multiplier;
 }
 
-engine::Sprite ChestReward::GetRewardSprite(const RewardImagesConfig& images, const casting::SpellCollectionConfig&) const {
+engine::Sprite ChestReward::GetRewardSprite(const RewardImagesConfig& images,
+                                            const casting::SpellCollectionConfig&) const {
     const ChestImages* chest = FindView(images.chestViews, ChestType);
     return chest ? chest->closeState : engine::Sprite();
 }

@@ -27,7 +27,8 @@ public:
     std::unique_ptr<boot::IRewardData> Serialize() const override;
     /// Multiplies the contents; there is still one chest.
     void MultiplyCount(float multiplier) override;
-    engine::Sprite GetRewardSprite(const RewardImagesConfig&, const casting::SpellCollectionConfig&) const override;
+    engine::Sprite GetRewardSprite(const RewardImagesConfig&,
+                                   const casting::SpellCollectionConfig&) const override;
 
     const std::string Id;
     const boot::ChestType ChestType;

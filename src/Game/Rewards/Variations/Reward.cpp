@@ -18,14 +18,18 @@ void Reward::AddCount(int count) {
 
 bool Reward::IsChestScroll() const {
     const ChestReward* chest = As<ChestReward>();
-    return chest && chest->ChestType == boot::ChestType::Scroll && !chest->Rewards.empty() && chest->Rewards.front()->As<ScrollReward>();
+    return chest && chest->ChestType == boot::ChestType::Scroll && !chest->Rewards.empty() &&
+           chest->Rewards.front()->As<ScrollReward>();
 }
 
-engine::Sprite Reward::TryGetRewardSprite(const RewardPtr& reward, const RewardImagesConfig& images, const casting::SpellCollectionConfig& spells) {
-    return engine::GuardedOr({}, [&] { return engine::Require(reward, "reward").GetRewardSprite(images, spells); });
+engine::Sprite Reward::TryGetRewardSprite(const RewardPtr& reward, const RewardImagesConfig& images,
+                                          const casting::SpellCollectionConfig& spells) {
+    return engine::GuardedOr(
+        {}, [&] { return engine::Require(reward, "reward").GetRewardSprite(images, spells); });
 }
 
-engine::Sprite Reward::GetRewardMaterialForParticles(const RewardPtr& reward, const RewardImagesConfig& images) {
+engine::Sprite Reward::GetRewardMaterialForParticles(const RewardPtr& reward,
+                                                     const RewardImagesConfig& images) {
     return engine::GuardedOr({}, [&] { return reward ? reward->ParticleSprite(images) : engine::Sprite(); });
 }
 

@@ -50,11 +50,14 @@ public:
     bool IsChestScroll() const;
 
     /// An empty sprite when the configs hold none for it.
-    virtual engine::Sprite GetRewardSprite(const RewardImagesConfig& images, const casting::SpellCollectionConfig& spells) const = 0;
+    virtual engine::Sprite GetRewardSprite(const RewardImagesConfig& images,
+                                           const casting::SpellCollectionConfig& spells) const = 0;
     /// These two log a failure and give an empty sprite.
-    static engine::Sprite TryGetRewardSprite(const RewardPtr& reward, const RewardImagesConfig& images, const casting::SpellCollectionConfig& spells);
+    static engine::Sprite TryGetRewardSprite(const RewardPtr& reward, const RewardImagesConfig& images,
+                                             const casting::SpellCollectionConfig& spells);
     /// What the particles of its collect burst show; empty for the kinds that have none.
-    static engine::Sprite GetRewardMaterialForParticles(const RewardPtr& reward, const RewardImagesConfig& images);
+    static engine::Sprite GetRewardMaterialForParticles(const RewardPtr& reward,
+                                                        const RewardImagesConfig& images);
 
     int Count;
     bool IsAvailableToCollect = true;  // otherwise a grant skips it

@@ -49,7 +49,8 @@ std::unique_ptr<boot::IRewardData> IndividualShardReward::Serialize() const {
     return std::make_unique<boot::IndividualShardRewardData>(SpellId, Count);
 }
 
-Sprite IndividualShardReward::GetRewardSprite(const RewardImagesConfig&, const SpellCollectionConfig& spells) const {
+Sprite IndividualShardReward::GetRewardSprite(const RewardImagesConfig&,
+                                              const SpellCollectionConfig& spells) const {
     return CardSpriteOf(spells, SpellId);
 }
 
@@ -61,7 +62,8 @@ std::unique_ptr<boot::IRewardData> RandomIndividualShardReward::Serialize() cons
     return std::make_unique<boot::RandomIndividualShardRewardData>(RareType, Count, SpellId);
 }
 
-Sprite RandomIndividualShardReward::GetRewardSprite(const RewardImagesConfig&, const SpellCollectionConfig& spells) const {
+Sprite RandomIndividualShardReward::GetRewardSprite(const RewardImagesConfig&,
+                                                    const SpellCollectionConfig& spells) const {
     return CardSpriteOf(spells, SpellId);
 }
 
@@ -69,7 +71,8 @@ std::unique_ptr<boot::IRewardData> UniversalShardsReward::Serialize() const {
     return std::make_unique<boot::UniversalShardRewardData>(RareType, Count);
 }
 
-Sprite UniversalShardsReward::GetRewardSprite(const RewardImagesConfig& images, const SpellCollectionConfig&) const {
+Sprite UniversalShardsReward::GetRewardSprite(const RewardImagesConfig& images,
+                                              const SpellCollectionConfig&) const {
     return SpriteOf(images.shardViews, RareType);
 }
 
@@ -102,7 +105,8 @@ std::unique_ptr<boot::IRewardData> BlueprintReward::Serialize() const {
     return std::make_unique<boot::BlueprintRewardData>(GearType, GearKitType, Count);
 }
 
-Sprite BlueprintReward::GetRewardSprite(const RewardImagesConfig& images, const SpellCollectionConfig&) const {
+Sprite BlueprintReward::GetRewardSprite(const RewardImagesConfig& images,
+                                        const SpellCollectionConfig&) const {
     return images.GetBluePrintSprite(GearType, GearKitType);
 }
 

@@ -14,7 +14,8 @@ public:
     CurrencyReward(boot::CurrencyType currencyType, int count) : Reward(count), CurrencyType(currencyType) {}
 
     std::unique_ptr<boot::IRewardData> Serialize() const override;
-    engine::Sprite GetRewardSprite(const RewardImagesConfig&, const casting::SpellCollectionConfig&) const override;
+    engine::Sprite GetRewardSprite(const RewardImagesConfig&,
+                                   const casting::SpellCollectionConfig&) const override;
 
     const boot::CurrencyType CurrencyType;
 
@@ -28,7 +29,8 @@ public:
     explicit ScrollReward(boot::SpellId spellId) : Reward(1), SpellId(spellId) {}
 
     std::unique_ptr<boot::IRewardData> Serialize() const override;
-    engine::Sprite GetRewardSprite(const RewardImagesConfig&, const casting::SpellCollectionConfig&) const override;
+    engine::Sprite GetRewardSprite(const RewardImagesConfig&,
+                                   const casting::SpellCollectionConfig&) const override;
 
     const boot::SpellId SpellId;
 };
@@ -39,7 +41,8 @@ public:
     IndividualShardReward(boot::SpellId spellId, int count) : Reward(count), SpellId(spellId) {}
 
     std::unique_ptr<boot::IRewardData> Serialize() const override;
-    engine::Sprite GetRewardSprite(const RewardImagesConfig&, const casting::SpellCollectionConfig&) const override;
+    engine::Sprite GetRewardSprite(const RewardImagesConfig&,
+                                   const casting::SpellCollectionConfig&) const override;
 
     const boot::SpellId SpellId;
 
@@ -50,11 +53,13 @@ private:
 /// Shards of a card of some rarity, which is chosen when their chest is shown.
 class RandomIndividualShardReward final : public Reward {
 public:
-    RandomIndividualShardReward(boot::RareType rareType, int count, boot::SpellId spellId) : Reward(count), RareType(rareType), SpellId(spellId) {}
+    RandomIndividualShardReward(boot::RareType rareType, int count, boot::SpellId spellId)
+        : Reward(count), RareType(rareType), SpellId(spellId) {}
 
     void SetSpell(boot::SpellId spellId) { SpellId = spellId; }
     std::unique_ptr<boot::IRewardData> Serialize() const override;
-    engine::Sprite GetRewardSprite(const RewardImagesConfig&, const casting::SpellCollectionConfig&) const override;
+    engine::Sprite GetRewardSprite(const RewardImagesConfig&,
+                                   const casting::SpellCollectionConfig&) const override;
 
     const boot::RareType RareType;
     boot::SpellId SpellId;  // `Undefined` until one is chosen
@@ -66,7 +71,8 @@ public:
     UniversalShardsReward(int count, boot::RareType rareType) : Reward(count), RareType(rareType) {}
 
     std::unique_ptr<boot::IRewardData> Serialize() const override;
-    engine::Sprite GetRewardSprite(const RewardImagesConfig&, const casting::SpellCollectionConfig&) const override;
+    engine::Sprite GetRewardSprite(const RewardImagesConfig&,
+                                   const casting::SpellCollectionConfig&) const override;
 
     const boot::RareType RareType;
 
@@ -80,7 +86,8 @@ public:
     ProgressReward(boot::ProgressType progressType, int count) : Reward(count), ProgressType(progressType) {}
 
     std::unique_ptr<boot::IRewardData> Serialize() const override;
-    engine::Sprite GetRewardSprite(const RewardImagesConfig&, const casting::SpellCollectionConfig&) const override;
+    engine::Sprite GetRewardSprite(const RewardImagesConfig&,
+                                   const casting::SpellCollectionConfig&) const override;
 
     const boot::ProgressType ProgressType;
 
@@ -94,7 +101,8 @@ public:
     GemReward(hero::GemRow gemRow, int count) : Reward(count), GemRow(std::move(gemRow)) {}
 
     std::unique_ptr<boot::IRewardData> Serialize() const override;
-    engine::Sprite GetRewardSprite(const RewardImagesConfig&, const casting::SpellCollectionConfig&) const override;
+    engine::Sprite GetRewardSprite(const RewardImagesConfig&,
+                                   const casting::SpellCollectionConfig&) const override;
 
     const hero::GemRow GemRow;
 };
@@ -102,10 +110,12 @@ public:
 /// Blueprints of one gear piece.
 class BlueprintReward final : public Reward {
 public:
-    BlueprintReward(boot::GearType gearType, boot::GearKitType gearKitType, int count) : Reward(count), GearType(gearType), GearKitType(gearKitType) {}
+    BlueprintReward(boot::GearType gearType, boot::GearKitType gearKitType, int count)
+        : Reward(count), GearType(gearType), GearKitType(gearKitType) {}
 
     std::unique_ptr<boot::IRewardData> Serialize() const override;
-    engine::Sprite GetRewardSprite(const RewardImagesConfig&, const casting::SpellCollectionConfig&) const override;
+    engine::Sprite GetRewardSprite(const RewardImagesConfig&,
+                                   const casting::SpellCollectionConfig&) const override;
 
     const boot::GearType GearType;
     const boot::GearKitType GearKitType;
@@ -117,7 +127,8 @@ public:
     explicit SkipitsReward(int count) : Reward(count) {}
 
     std::unique_ptr<boot::IRewardData> Serialize() const override;
-    engine::Sprite GetRewardSprite(const RewardImagesConfig&, const casting::SpellCollectionConfig&) const override;
+    engine::Sprite GetRewardSprite(const RewardImagesConfig&,
+                                   const casting::SpellCollectionConfig&) const override;
 };
 
 /// The spell of either kind of individual shards; none for any other reward.

@@ -8,7 +8,8 @@
 namespace rewards {
 
 ENGINE_REGISTER(UIParticlesScaler, &UIParticlesScaler::Fit)
-ENGINE_REGISTER(ChestImageToggle, &ChestImageToggle::SetClosed, &ChestImageToggle::SetOpened, &ChestImageToggle::PlayShakeClosedAnimation, &ChestImageToggle::SetIdle)
+ENGINE_REGISTER(ChestImageToggle, &ChestImageToggle::SetClosed, &ChestImageToggle::SetOpened,
+                &ChestImageToggle::PlayShakeClosedAnimation, &ChestImageToggle::SetIdle)
 
 void UIParticlesScaler::SaveState() {
     initialScale = particleToScale->LocalScale();
@@ -18,7 +19,8 @@ void UIParticlesScaler::SaveState() {
 }
 
 void UIParticlesScaler::Fit() {
-    particleToScale->SetLocalScale({engine::Vec2(scalePerSize) * fitRect->Size().x, particleToScale->LocalScale().z});
+    particleToScale->SetLocalScale(
+        {engine::Vec2(scalePerSize) * fitRect->Size().x, particleToScale->LocalScale().z});
 }
 
 void ChestImageToggle::SetClosed() {

@@ -55,7 +55,8 @@ private:
     bool isOpened = false;
     engine::Ref<engine::Animator> animator;
 
-    ENGINE_FIELDS(ChestImageToggle, closedChestImage, openedChestImage, openParticles, particleScalers, destroyDelay, parentForParticles, isOpened, animator)
+    ENGINE_FIELDS(ChestImageToggle, closedChestImage, openedChestImage, openParticles, particleScalers,
+                  destroyDelay, parentForParticles, isOpened, animator)
 };
 
 }  // namespace rewards

@@ -19,7 +19,8 @@ public:
     using Items = std::vector<std::pair<engine::Ref<engine::Transform>, RewardPtr>>;
 
     /// While a burst runs, this gives nothing, starts nothing and never calls back.
-    std::optional<engine::RoutineHandle> CollectRewards(Items rewardItems, std::function<void()> endAnimationCallback);
+    std::optional<engine::RoutineHandle> CollectRewards(Items rewardItems,
+                                                        std::function<void()> endAnimationCallback);
 
 private:
     engine::Routine Burst(Items rewardItems, std::function<void()> endAnimationCallback);
@@ -29,7 +30,8 @@ private:
     float waitParticlesDuration = 0.3f;
     engine::RoutineHandle _collectRoutine;
 
-    ENGINE_FIELDS(LadderRewardsParticles, collectResourceParticlesPrefab, particlesDestroyDelay, waitParticlesDuration)
+    ENGINE_FIELDS(LadderRewardsParticles, collectResourceParticlesPrefab, particlesDestroyDelay,
+                  waitParticlesDuration)
 };
 
 }  // namespace rewards

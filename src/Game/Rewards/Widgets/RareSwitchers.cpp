@@ -4,7 +4,8 @@
 
 namespace rewards {
 
-ENGINE_REGISTER(AbstractRareSwitcher, &AbstractRareSwitcher::SetCommon, &AbstractRareSwitcher::SetRare, &AbstractRareSwitcher::SetEpic)
+ENGINE_REGISTER(AbstractRareSwitcher, &AbstractRareSwitcher::SetCommon, &AbstractRareSwitcher::SetRare,
+                &AbstractRareSwitcher::SetEpic)
 ENGINE_REGISTER(ColorRareSwitcher)
 ENGINE_REGISTER(ImageRareSwitcher)
 ENGINE_REGISTER(TextRareSwitcher)
@@ -26,7 +27,8 @@ void RareObjectSwitcher::WhenCreated() {
 
 void RareObjectSwitcher::Switch(boot::RareType rarity) {
     HideAll();
-    const auto* found = engine::FindIf(rareObjectPairs, [&](const RareObjectPair& pair) { return pair.RareType == rarity; });
+    const auto* found =
+        engine::FindIf(rareObjectPairs, [&](const RareObjectPair& pair) { return pair.RareType == rarity; });
     if (!found) {
         throw engine::InvalidOperationError("No object for the rarity " + engine::EnumName(rarity));
     }

@@ -6,7 +6,6 @@
 #include "Engine/Ui/Text.h"
 #include "Game/Boot/GameData/Enums/RewardEnums.h"
 
-
 namespace rewards {
 
 /// Changes the look of a view by rarity, without the view knowing how.

@@ -9,9 +9,11 @@ namespace rewards {
 
 ENGINE_REGISTER(SpellSmallFrameView)
 
-const RareFramePair& RareFramePair::Of(const casting::SpellConfig& spell, const std::vector<RareFramePair>& pairs) {
+const RareFramePair& RareFramePair::Of(const casting::SpellConfig& spell,
+                                       const std::vector<RareFramePair>& pairs) {
     const boot::RareType rarity = spell.Rarity().rareType;
-    const RareFramePair* found = engine::FindIf(pairs, [&](const RareFramePair& pair) { return pair.RareType == rarity; });
+    const RareFramePair* found =
+        engine::FindIf(pairs, [&](const RareFramePair& pair) { return pair.RareType == rarity; });
     if (!found) {
         throw engine::InvalidOperationError("No spell frame for the rarity " + engine::EnumName(rarity));
     }

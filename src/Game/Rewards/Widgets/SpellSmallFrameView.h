@@ -19,7 +19,8 @@ namespace rewards {
 /// The sprites of one rarity.
 struct RareFramePair {
     /// The first pair of the spell's rarity; throws when there is none.
-    static const RareFramePair& Of(const casting::SpellConfig& spell, const std::vector<RareFramePair>& pairs);
+    static const RareFramePair& Of(const casting::SpellConfig& spell,
+                                   const std::vector<RareFramePair>& pairs);
 
     engine::Sprite RareFrame;
     engine::Sprite RareBG;

@@ -21,7 +21,8 @@ engine::Routine CoreResourcesBalanceUI::Initialize() {
         co_await engine::NextFrame{};
     }
     constexpr auto Show = &CoreResourcesBalanceUI::UpdateBalance;
-    CoreGameContext::Instance()->LevelViewLinks()->CastleHealth()->HealthChangedAction.SubscribeWhileEnabled(this, Show);
+    CoreGameContext::Instance()->LevelViewLinks()->CastleHealth()->HealthChangedAction.SubscribeWhileEnabled(
+        this, Show);
     boot::PlayerResourcesModel& resources = boot::GameDataService::Instance().PlayerResources();
     resources.CurrencyAmountChanged.SubscribeWhileEnabled(this, Show);
     resources.SkipitsChanged.SubscribeWhileEnabled(this, Show);

@@ -1,6 +1,5 @@
-#include "Game/Battlefield/Conditions/GameOverConditions.h"
-
 #include "Game/Battlefield/Conditions/GameEndConditions.h"
+#include "Game/Battlefield/Conditions/GameOverConditions.h"
 #include "Game/Battlefield/GameUnits/Health.h"
 #include "Game/Flow/Initializations/GiveUpRequestEventChannel.h"
 #include "Support/EngineTest.h"
@@ -13,7 +12,8 @@ namespace {
 class GameOver : public support::EngineTest {
 protected:
     GameOver() {
-        conditions->GameOverConditionCompleted.Subscribe(&listener, [this](GameOverReason reason) { reasons.push_back(reason); });
+        conditions->GameOverConditionCompleted.Subscribe(
+            &listener, [this](GameOverReason reason) { reasons.push_back(reason); });
     }
 
     engine::Object listener;

@@ -13,16 +13,25 @@ class Experience : public support::SandboxTest {
 protected:
     void Play(const std::vector<std::string>& waves, int timePercents) {
         AddFile("configs/match/Experience.json",
-                fmt::format(R"({{"type": "battlefield::LevelExperienceSettings", "timeKillExperiencePercents": {}}})", timePercents));
+                fmt::format(
+                    R"({{"type": "battlefield::LevelExperienceSettings", "timeKillExperiencePercents": {}}})",
+                    timePercents));
         AddFile("configs/match/WaveLauncher.json", R"({"type": "battlefield::WaveLauncherConfig"})");
         SandboxTest::Play(waves);
-        Controller().LevelUpAction.Subscribe(&listener, [this](LevelUpEventArgs args) { levels.push_back(args.NewLevel); });
+        Controller().LevelUpAction.Subscribe(
+            &listener, [this](LevelUpEventArgs args) { levels.push_back(args.NewLevel); });
     }
 
     static ExperienceController& Controller() { return *Context().ExperienceController(); }
-    static void Gain(float experience) { Controller().CalculateExperience(experience, ExperienceChangeReason::Time); }
+    static void Gain(float experience) {
+        Controller().CalculateExperience(experience, ExperienceChangeReason::Time);
+    }
     static float Shown() {
-        return engine::FindInScene<ExperienceProgressBar>()->Owner().Find("Gathered")->Get<ui::Slider>()->Value();
+        return engine::FindInScene<ExperienceProgressBar>()
+            ->Owner()
+            .Find("Gathered")
+            ->Get<ui::Slider>()
+            ->Value();
     }
 
     std::vector<int> levels;

@@ -14,18 +14,23 @@ namespace {
 class GameSpeed : public support::SandboxTest {
 protected:
     void Play(int adLevel = 1) {
-        AddFile("configs/match/TimeScaleButtons.json", fmt::format(R"({{"type": "battlefield::TimeScaleButtonsConfig",
+        AddFile("configs/match/TimeScaleButtons.json",
+                fmt::format(R"({{"type": "battlefield::TimeScaleButtonsConfig",
             "baseTimeScaleButtons": {{"timeScale": 2, "buttonTextInCore": "Fast"}},
-            "adTimeScaleButtons": {{"timeScale": 3, "buttonTextInCore": "Turbo", "minPlayerLevelToShow": {}}}}})", adLevel));
+            "adTimeScaleButtons": {{"timeScale": 3, "buttonTextInCore": "Turbo", "minPlayerLevelToShow": {}}}}})",
+                            adLevel));
         SandboxTest::Play();
         Wait(1);
     }
 
     static TimeScaleController& Controller() { return *engine::FindInScene<TimeScaleController>(); }
-    static ui::Toggle& Toggle(const char* name) { return *Controller().Owner().Find(name)->Get<ui::Toggle>(); }
+    static ui::Toggle& Toggle(const char* name) {
+        return *Controller().Owner().Find(name)->Get<ui::Toggle>();
+    }
 
     static void WinTheStageBefore() {
-        boot::GameDataService::Instance().StageProgressModel().SetStageProgress(99, boot::StageProgress::Complete);
+        boot::GameDataService::Instance().StageProgressModel().SetStageProgress(
+            99, boot::StageProgress::Complete);
         Controller().Refresh();
     }
 };

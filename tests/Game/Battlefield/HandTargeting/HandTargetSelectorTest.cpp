@@ -1,7 +1,6 @@
-#include "Game/Battlefield/HandTargeting/HandTargetSelector.h"
-
 #include "Engine/Core/Screen.h"
 #include "Engine/Render/Camera.h"
+#include "Game/Battlefield/HandTargeting/HandTargetSelector.h"
 #include "Support/GameSandboxTest.h"
 
 using namespace battlefield;
@@ -20,7 +19,8 @@ TEST_F(HandTargeting, ATapMarksOneLivingEnemy) {
     int changes = 0;
     selector.TargetChanged.Subscribe(&listener, [&] { ++changes; });
     const auto tap = [&](engine::Ref<Enemy> enemy) {
-        const engine::Vec2 point = engine::Camera::Main()->WorldToScreenPoint(enemy->GetPosition() + engine::Vec3(0, 1, 0));
+        const engine::Vec2 point =
+            engine::Camera::Main()->WorldToScreenPoint(enemy->GetPosition() + engine::Vec3(0, 1, 0));
         Tap({point.x, engine::Screen::Size().y - point.y});
     };
 

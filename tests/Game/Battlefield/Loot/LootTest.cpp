@@ -22,7 +22,9 @@ protected:
         SandboxTest::Play({Wave(1, enemies, 0, 60)});
     }
 
-    static int Collected(boot::CurrencyType currency) { return Context().LootCounter()->CollectedLoot().At(currency); }
+    static int Collected(boot::CurrencyType currency) {
+        return Context().LootCounter()->CollectedLoot().At(currency);
+    }
 };
 
 TEST_F(Looting, DropsAreEvenlySpacedAndRoundedUp) {

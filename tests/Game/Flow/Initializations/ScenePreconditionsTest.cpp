@@ -1,7 +1,6 @@
-#include "Game/Flow/Initializations/ScenePreconditions.h"
-
 #include "Engine/Scene/World.h"
 #include "Game/Battlefield/LevelViews/LevelViewLinks.h"
+#include "Game/Flow/Initializations/ScenePreconditions.h"
 #include "Game/Flow/UIScripts/CoreGUI.h"
 #include "Game/Flow/UIScripts/CoreUILinks.h"
 #include "Support/GameSandboxTest.h"
@@ -31,7 +30,8 @@ TEST_F(StartupSteps, TheyReadyTheCastleAndBringTheInterfaceIn) {
 }
 
 TEST_F(StartupSteps, TheDebugLauncherPlaysWavesOfItsOwn) {
-    AddFile("templates/Debug.json", R"({"name": "Debug", "flow::WavesDebugLauncher": {"waveLauncher": "WaveLauncher",
+    AddFile("templates/Debug.json",
+            R"({"name": "Debug", "flow::WavesDebugLauncher": {"waveLauncher": "WaveLauncher",
         "waves": [{"waveNumber": 1, "delayEnd": 1, "subWaves": [{"enemyVariant": "Bat", "targetCount": 3}]}]},
         "children": [{"name": "Match", "template": "templates/match/Match.json", "overrides": {
             "LevelViewLinksProvider": {"battlefield::LevelViewLinksProvider": {"levelViewLinks": "Meadow"}},

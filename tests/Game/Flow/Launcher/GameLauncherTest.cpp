@@ -1,9 +1,8 @@
-#include "Game/Flow/Launcher/GameLauncher.h"
-
 #include "Engine/Assets/AssetLibrary.h"
 #include "Game/Battlefield/MatchData/MatchDataProvider.h"
 #include "Game/Bonuses/Configs/BonusData.h"
 #include "Game/Boot/Levels/StageConfig.h"
+#include "Game/Flow/Launcher/GameLauncher.h"
 #include "Game/Flow/Launcher/GameLauncherConfig.h"
 #include "Game/Rewards/Progressions/CalibrationConfig.h"
 #include "Support/GameMatchTest.h"
@@ -18,7 +17,8 @@ class MatchLaunch : public support::MatchTest {
 protected:
     void PlantPlayer(std::string_view fields) {
         PlantSave(fmt::format(R"({{"consent_answer": "accepted",
-            "player_data_1.1": {{"ConsentPermissionStatus": 1, "IsTutorialComplete": true, {}}}}})", fields));
+            "player_data_1.1": {{"ConsentPermissionStatus": 1, "IsTutorialComplete": true, {}}}}})",
+                              fields));
     }
 };
 
@@ -60,7 +60,9 @@ TEST_F(MatchLaunch, ADoubleTapStartsOneMatchWithTheSpellOfTheLowestSlot) {
 
 TEST_F(MatchLaunch, ItsConfigLeadsToTheShippedCalibration) {
     Launch();
-    EXPECT_EQ(engine::LoadAsset<flow::GameLauncherConfig>("configs/flow/GameLauncher.json")->CalibrationConfig(), engine::LoadAsset<rewards::CalibrationConfig>("configs/rewards/Calibration.json"));
+    EXPECT_EQ(
+        engine::LoadAsset<flow::GameLauncherConfig>("configs/flow/GameLauncher.json")->CalibrationConfig(),
+        engine::LoadAsset<rewards::CalibrationConfig>("configs/rewards/Calibration.json"));
 }
 
 TEST_F(MatchLaunch, PlayWorksAgainAfterAFailedLaunch) {
@@ -75,14 +77,17 @@ TEST_F(MatchLaunch, PlayWorksAgainAfterAFailedLaunch) {
 }
 
 TEST_F(MatchLaunch, EvolutionsGiveThePermanentBonusesThatUnlockedCardsHaveReached) {
-    AddFile("configs/bonuses/Bonuses.json", R"({"type": "bonuses::BonusesConfig", "bonusCollectionVariant": [{"bonuses": [
+    AddFile("configs/bonuses/Bonuses.json",
+            R"({"type": "bonuses::BonusesConfig", "bonusCollectionVariant": [{"bonuses": [
         {"type": "bonuses::HealthBonusConfig", "id": "reached", "isPermanent": true},
         {"type": "bonuses::HealthBonusConfig", "id": "not-yet", "isPermanent": true},
         {"type": "bonuses::HealthBonusConfig", "id": "rolled"}]}]})");
-    AddFile("tables/spell_evolutions.json", fmt::format(R"([
+    AddFile("tables/spell_evolutions.json",
+            fmt::format(R"([
         {{"spellId": {0}, "unlockLevel": 1, "bonusIds": ["rolled", "unknown", "reached"]}},
         {{"spellId": {0}, "unlockLevel": 2, "bonusIds": ["not-yet"]}},
-        {{"spellId": {1}, "unlockLevel": 1, "bonusIds": ["not-yet"]}}])", static_cast<int>(SpellId::Fireball), static_cast<int>(SpellId::Beam)));
+        {{"spellId": {1}, "unlockLevel": 1, "bonusIds": ["not-yet"]}}])",
+                        static_cast<int>(SpellId::Fireball), static_cast<int>(SpellId::Beam)));
     Open("Meta");
     Data().CardProgress().UnlockCard(SpellId::Fireball);
 

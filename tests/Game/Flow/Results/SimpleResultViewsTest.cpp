@@ -1,7 +1,6 @@
-#include "Game/Flow/Results/SimpleResultViews.h"
-
 #include "Engine/Ui/Container.h"
 #include "Engine/Ui/Text.h"
+#include "Game/Flow/Results/SimpleResultViews.h"
 #include "Support/UiTest.h"
 
 namespace {

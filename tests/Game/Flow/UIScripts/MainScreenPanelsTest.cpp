@@ -24,7 +24,8 @@ using MainScreenPanels = support::MainScreenTest;
 TEST_F(MainScreenPanels, BalancesAndTheSpellBadgeFollowTheResources) {
     boot::PlayerResourcesModel& resources = Data().PlayerResources();
     EXPECT_FALSE(The<SpellBookTabNotification>().IsShowed());
-    resources.AddCurrency(boot::CurrencyType::Soft, 98765 - resources.GetCurrencyBalance(boot::CurrencyType::Soft));
+    resources.AddCurrency(boot::CurrencyType::Soft,
+                          98765 - resources.GetCurrencyBalance(boot::CurrencyType::Soft));
     resources.AddSkipits(4321 - resources.GetSkipitsBalance());
     resources.AddIndividualShard(boot::SpellId::MagicBolt, 1000);
     EXPECT_TRUE(Sees("98765") && Sees("4321"));

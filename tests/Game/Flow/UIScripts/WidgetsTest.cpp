@@ -24,8 +24,10 @@ TEST_F(Widgets, EachAddressBecomesOneLinkAndLongOnesAreShortened) {
               "ui::Text": {"text": "www.a.example or www.a.example!"}})");
     const std::string link = R"(<#7f7fe5><u><link="www.a.example">www.a.example</link></u></color>)";
     EXPECT_EQ(The<ui::Text>("Note").GetText(), link + " or " + link + "!");
-    EXPECT_THAT(RichTextHyperlink::ShortLink("https://a.example/0123456789"), testing::HasSubstr(">https://a.example/0123456789<"));
-    EXPECT_THAT(RichTextHyperlink::ShortLink("https://a.example/0123456789x"), testing::HasSubstr(">https://a...mple/0123456789x<"));
+    EXPECT_THAT(RichTextHyperlink::ShortLink("https://a.example/0123456789"),
+                testing::HasSubstr(">https://a.example/0123456789<"));
+    EXPECT_THAT(RichTextHyperlink::ShortLink("https://a.example/0123456789x"),
+                testing::HasSubstr(">https://a...mple/0123456789x<"));
 }
 
 TEST_F(Widgets, TapsOpenLinksAndNothingElse) {
@@ -56,13 +58,15 @@ TEST_F(Widgets, TheCardPanelFitsBesideItsTarget) {
         float top;
     };
     // The target spans 1600..1700, the cards 760..1160, and the margin is 96.
-    for (const Case& expected : std::vector<Case>{{R"("fitType": "TopBorder")", 898, 1022},
-                                                  {R"("fitType": "BottomBorder")", 816, 1104},
-                                                  {R"("fitMode": "Move")", 1278, 1678},
-                                                  {R"("fitType": "BottomBorder", "fitMode": "Move")", 932, 1332}}) {
+    for (const Case& expected :
+         std::vector<Case>{{R"("fitType": "TopBorder")", 898, 1022},
+                           {R"("fitType": "BottomBorder")", 816, 1104},
+                           {R"("fitMode": "Move")", 1278, 1678},
+                           {R"("fitType": "BottomBorder", "fitMode": "Move")", 932, 1332}}) {
         Build(R"({"name": "Target", "rect": {"size": [100, 100], "position": [0, 690]}},
                  {"name": "Cards", "rect": {"size": [80, 400]}, "flow::UICardsHeightFitter":
-                  {"cardsPanel": ".", "mainScreen": "..", "targetPanel": "Target", "yMarginPercent": 0.05, )" + expected.fit + "}}");
+                  {"cardsPanel": ".", "mainScreen": "..", "targetPanel": "Target", "yMarginPercent": 0.05, )" +
+              expected.fit + "}}");
         The<UICardsHeightFitter>("Cards").FitUpdate();
         EXPECT_THAT(RectOf("Cards"), IsRect(500, expected.bottom, 580, expected.top)) << expected.fit;
     }
@@ -72,7 +76,8 @@ TEST_F(Widgets, TheRaycasterFindsTheBoardBehindOtherColliders) {
     Spawn(R"({"position": [0, 20, 0], "rotation": [90, 0, 0], "engine::Camera": {}})");
     Spawn(R"({"position": [0, 5, 0], "engine::BoxCollider": {"size": [8, 1, 8]}})");
     Spawn(R"({"engine::BoxCollider": {"size": [8, 2, 8]}, "flow::BoardClickCatcher": {}})");
-    Build(R"({"rect": {"size": [400, 600], "position": [0, 200]}, "flow::UIChessBoardRaycaster": {"rectTransform": "."}})");
+    Build(
+        R"({"rect": {"size": [400, 600], "position": [0, 200]}, "flow::UIChessBoardRaycaster": {"rectTransform": "."}})");
     const common::SquarePoints points = UIChessBoardRaycaster::GetInstance()->GetBoardUIAnchors();
     EXPECT_LT(glm::distance(points.Left(), {-2, 1, 2}), 0.01f);
     EXPECT_LT(glm::distance(points.Right(), {2, 1, 2}), 0.01f);

@@ -28,7 +28,8 @@ void Castle::WhenCreated() {
         });
     }
     if (const auto channel = boot::CoreGameContext::Instance()->MatchResultEventChanel()) {
-        channel->OnMatchResult.Subscribe(this, [this](boot::MatchResult result) { castleAnimations->ResultAnimation(result); });
+        channel->OnMatchResult.Subscribe(
+            this, [this](boot::MatchResult result) { castleAnimations->ResultAnimation(result); });
     }
 }
 

@@ -4,7 +4,9 @@
 
 namespace battlefield {
 
-ENGINE_REGISTER(CastleAnimations, &CastleAnimations::DamageAnimation, &CastleAnimations::BonusGradeAnimation, &CastleAnimations::HealAnimation, &CastleAnimations::StartWinAnimation, &CastleAnimations::StartLoseAnimation)
+ENGINE_REGISTER(CastleAnimations, &CastleAnimations::DamageAnimation, &CastleAnimations::BonusGradeAnimation,
+                &CastleAnimations::HealAnimation, &CastleAnimations::StartWinAnimation,
+                &CastleAnimations::StartLoseAnimation)
 
 void CastleAnimations::ResultAnimation(boot::MatchResult matchResult) {
     using enum boot::MatchResult;

@@ -12,7 +12,8 @@ void CastleDamageAnimatorController::StartDamageAnimation() {
 }
 
 void CastleDamageAnimatorController::WhenCreated() {
-    _healthAnimation = std::make_shared<AccumulatingChangesAnimation>(0, this, [this](float progress, float, bool) { UpdateView(progress); }, changeAnimationDuration);
+    _healthAnimation = std::make_shared<AccumulatingChangesAnimation>(
+        0, this, [this](float progress, float, bool) { UpdateView(progress); }, changeAnimationDuration);
 }
 
 void CastleDamageAnimatorController::UpdateView(float progress) {

@@ -21,7 +21,8 @@ engine::Routine CastleWallShakeAnimations::Shake() {
     engine::Vec3 offset;
     for (float time = 0; time < shakeDuration; time += engine::Time::Delta()) {
         const float amplitude = startAmplitude * (1 - time / shakeDuration);
-        const engine::Vec3 jolt{engine::VisualRandom().Range(-amplitude, amplitude), 0, engine::VisualRandom().Range(-amplitude, amplitude)};
+        const engine::Vec3 jolt{engine::VisualRandom().Range(-amplitude, amplitude), 0,
+                                engine::VisualRandom().Range(-amplitude, amplitude)};
         offset = engine::LerpUnclamped(offset, jolt, smoothFactor) * 0.5f;
         shakeObjectTransform->SetLocalPosition(_defaultPosition + offset);
         co_await engine::NextFrame{};

@@ -16,11 +16,12 @@ private:
     engine::Ref<engine::Transform> shakeObjectTransform;
     float shakeDuration = 0.3f;
     float startAmplitude = 0.2f;
-    float smoothFactor = 0.8f;  // the weight of each frame's new offset against the last
+    float smoothFactor = 0.8f;      // the weight of each frame's new offset against the last
     engine::Vec3 _defaultPosition;  // local, as the level view may be moved to fit the screen
     engine::RoutineHandle _shaking;
 
-    ENGINE_FIELDS(CastleWallShakeAnimations, shakeObjectTransform, shakeDuration, startAmplitude, smoothFactor)
+    ENGINE_FIELDS(CastleWallShakeAnimations, shakeObjectTransform, shakeDuration, startAmplitude,
+                  smoothFactor)
 };
 
 }  // namespace battlefield

@@ -10,7 +10,8 @@ ENGINE_REGISTER(ColorSpriteAnimator)
 
 void ColorSpriteAnimator::UpdateView(float animationProgress01) {
     for (size_t i = 0; i < _initialColor.size(); ++i) {
-        renderers[i]->SetColor(FlashStep(renderers[i]->GetColor(), colorTo, _initialColor[i], animationProgress01));
+        renderers[i]->SetColor(
+            FlashStep(renderers[i]->GetColor(), colorTo, _initialColor[i], animationProgress01));
     }
 }
 

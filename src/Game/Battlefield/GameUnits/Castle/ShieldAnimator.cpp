@@ -13,7 +13,9 @@ void ShieldAnimator::UpdateView(float animationProgress01) {
     if (!_shieldInitialColor) {
         return;
     }
-    const engine::Color color = FlashStep(targetRenderer->GetColor(ShieldColorPropertyName), FlashColor(*_shieldInitialColor), *_shieldInitialColor, animationProgress01);
+    const engine::Color color =
+        FlashStep(targetRenderer->GetColor(ShieldColorPropertyName), FlashColor(*_shieldInitialColor),
+                  *_shieldInitialColor, animationProgress01);
     targetRenderer->SetColor(ShieldColorPropertyName, color);
     targetRenderer->SetColor(LineColorPropertyName, color);
 }

@@ -9,13 +9,16 @@
 
 namespace battlefield {
 
-ENGINE_REGISTER(AnimatedHealthView, &AnimatedHealthView::Debug_SetDefaultColor, &AnimatedHealthView::Debug_SetDamagedColor)
+ENGINE_REGISTER(AnimatedHealthView, &AnimatedHealthView::Debug_SetDefaultColor,
+                &AnimatedHealthView::Debug_SetDamagedColor)
 
 void AnimatedHealthView::Setup(int maxHealth) {
     if (_healthAnimation) {
         _healthAnimation->Cancel();  // or its run would go on writing over the new one's
     }
-    _healthAnimation = std::make_shared<AccumulatingChangesAnimation>(static_cast<float>(maxHealth), this, std::bind_front(&AnimatedHealthView::UpdateView, this), animationDuration);
+    _healthAnimation = std::make_shared<AccumulatingChangesAnimation>(
+        static_cast<float>(maxHealth), this, std::bind_front(&AnimatedHealthView::UpdateView, this),
+        animationDuration);
     _maxHealth = maxHealth;
     SetFill(0);
     textHealth->Setup(maxHealth);
@@ -30,7 +33,8 @@ void AnimatedHealthView::SetColor(engine::Color color) {
 }
 
 void AnimatedHealthView::UpdateView(float progress, float value, bool isIncreasing) {
-    SetColor(FlashStep(colorAnimated->GetColor(), isIncreasing ? healedColor : damagedColor, defaultColor, progress));
+    SetColor(FlashStep(colorAnimated->GetColor(), isIncreasing ? healedColor : damagedColor, defaultColor,
+                       progress));
     sizeAnimation->SetLocalScale(FlashStep(sizeAnimation->LocalScale(), sizeTo, engine::Vec3(1), progress));
     const int shown = engine::RoundToInt(value);
     textHealth->Refresh(shown, shown);

@@ -50,7 +50,8 @@ private:
     std::shared_ptr<AccumulatingChangesAnimation> _healthAnimation;
     int _maxHealth = 0;
 
-    ENGINE_FIELDS(AnimatedHealthView, fillViewType, fillImage, slider, textHealth, animationDuration, sizeAnimation, sizeTo, colorAnimated, defaultColor, damagedColor, healedColor)
+    ENGINE_FIELDS(AnimatedHealthView, fillViewType, fillImage, slider, textHealth, animationDuration,
+                  sizeAnimation, sizeTo, colorAnimated, defaultColor, damagedColor, healedColor)
 };
 
 }  // namespace battlefield

@@ -47,7 +47,8 @@ private:
     int _maxHealth = 0;
     int _currentHealth = 0;
 
-    ENGINE_FIELDS(HealthBar, contentParent, contentCenter, currentHealthSlider, previousHealthSlider, damageDelay, durationFullDamageAnimation, hideOnMaxHealth, variant)
+    ENGINE_FIELDS(HealthBar, contentParent, contentCenter, currentHealthSlider, previousHealthSlider,
+                  damageDelay, durationFullDamageAnimation, hideOnMaxHealth, variant)
 };
 
 }  // namespace battlefield

@@ -15,7 +15,8 @@ void TextHealth::Setup(int maxHealth) {
 }
 
 void TextHealth::Refresh(int currentHealth, int) {
-    text->SetText(needShowMaxValue ? engine::Format(textFormat, currentHealth, _maxHealth) : engine::Format(textFormat, currentHealth));
+    text->SetText(needShowMaxValue ? engine::Format(textFormat, currentHealth, _maxHealth)
+                                   : engine::Format(textFormat, currentHealth));
 }
 
 void TextHealthReCount::Setup(int maxHealth) {
@@ -28,7 +29,8 @@ void TextHealthReCount::Refresh(int currentHealth, int previousHealth) {
 }
 
 int TextHealthReCount::ReCount(int health) const {
-    return engine::RoundToInt(static_cast<float>(health) / static_cast<float>(_realMaxHealth) * static_cast<float>(newMaxValue));
+    return engine::RoundToInt(static_cast<float>(health) / static_cast<float>(_realMaxHealth) *
+                              static_cast<float>(newMaxValue));
 }
 
 }  // namespace battlefield

@@ -23,7 +23,8 @@ void DeckSpellBonusesCounterUI::SetCount(int count) {
 
 void DeckSpellBonusesCounterUI::WhenEnabled() {
     if (const auto provider = boot::CoreGameContext::Instance()->BonusProvider()) {
-        provider->newAppliedBonusAdded.SubscribeWhileEnabled(this, &DeckSpellBonusesCounterUI::OnBonusApplied);
+        provider->newAppliedBonusAdded.SubscribeWhileEnabled(this,
+                                                             &DeckSpellBonusesCounterUI::OnBonusApplied);
     }
 }
 

@@ -21,11 +21,13 @@ engine::Routine CriticalDamageModule::OnHit(HitInfo hitInfo) {
     if (!CanLaunchModule(hitInfo) || Roll() >= Data().chancePercents) {
         co_return;
     }
-    const int extra = engine::RoundToInt(common::MathHelpers::CalculatePercentsValue(hitInfo.Damage, Data().damagePercents));
+    const int extra = engine::RoundToInt(
+        common::MathHelpers::CalculatePercentsValue(hitInfo.Damage, Data().damagePercents));
     const auto hitsView = std::make_shared<battlefield::EmptyDelayedDamageView>();
     for (const engine::Ref<Enemy>& enemy : hitInfo.Enemies) {
         if (enemy && enemy->EffectsContainer() && _visual.ShowAt(hitInfo.HitPosition->Position(), *this)) {
-            enemy->EffectsContainer()->TryApplyEffect(std::make_shared<battlefield::DelayedDamageEffect>(CriticalHitDelay, extra, hitInfo.DamageType, hitsView));
+            enemy->EffectsContainer()->TryApplyEffect(std::make_shared<battlefield::DelayedDamageEffect>(
+                CriticalHitDelay, extra, hitInfo.DamageType, hitsView));
         }
     }
     co_await SpellModule::OnHit(std::move(hitInfo));
@@ -47,7 +49,8 @@ engine::Routine RelativeDamageModule::OnHit(HitInfo hitInfo) {
 
 int RelativeDamageModule::DamageTo(const Enemy& enemy, int percents) const {
     const battlefield::Health& health = *enemy.Health();
-    const int base = Data().relativeFromMaxHealth == ModuleBoolParam::True ? health.MaxHealth() : health.CurrentHealth();
+    const int base =
+        Data().relativeFromMaxHealth == ModuleBoolParam::True ? health.MaxHealth() : health.CurrentHealth();
     const int damage = engine::RoundToInt(common::MathHelpers::CalculatePercentsValue(base, percents));
     const bool isCapped = damage >= health.CurrentHealth() && Data().canKill == ModuleBoolParam::True;
     return isCapped ? base - 1 : damage;
@@ -58,7 +61,8 @@ engine::Routine InstantKillModule::OnHit(HitInfo hitInfo) {
         co_return;
     }
     for (const engine::Ref<Enemy>& enemy : hitInfo.Enemies) {
-        if (!enemy || !enemy->Health()->IsAlive() || enemy->IsSpecial() || _random.Value() * 100.0 >= Data().chancePercents) {
+        if (!enemy || !enemy->Health()->IsAlive() || enemy->IsSpecial() ||
+            _random.Value() * 100.0 >= Data().chancePercents) {
             continue;
         }
         const int damage = enemy->Health()->CurrentHealth();

@@ -11,10 +11,12 @@ engine::Routine ExplosionModule::OnHit(HitInfo hitInfo) {
         co_return;
     }
     constexpr auto Type = battlefield::DamageType::Explosion;
-    const int damage = engine::RoundToInt(common::MathHelpers::CalculatePercentsValue(hitInfo.Damage, Data().explosionDamagePercents));
+    const int damage = engine::RoundToInt(
+        common::MathHelpers::CalculatePercentsValue(hitInfo.Damage, Data().explosionDamagePercents));
     const engine::Vec3 center = hitInfo.HitPosition->Position();
     const float radius = Data().explosionRadius;
-    EnemyList enemies = battlefield::EnemiesHelper::DamageEnemies(*_damageProvider, center, radius, damage, Type);
+    EnemyList enemies =
+        battlefield::EnemiesHelper::DamageEnemies(*_damageProvider, center, radius, damage, Type);
 
     const ModuleVisual::View blast = _visual.ShowAt(center, *this);
     if (!blast) {
@@ -22,7 +24,8 @@ engine::Routine ExplosionModule::OnHit(HitInfo hitInfo) {
     }
     blast->GetTransform().SetLocalScale(radius);
     if (!enemies.empty()) {
-        co_await SpellModule::OnHit({std::move(enemies), hitInfo.HitPosition, static_cast<float>(damage), Type});
+        co_await SpellModule::OnHit(
+            {std::move(enemies), hitInfo.HitPosition, static_cast<float>(damage), Type});
     }
 }
 

@@ -12,7 +12,8 @@ namespace casting {
 class ExplosionModule final : public VisualModuleOf<ExplosionModuleData> {
 public:
     /// The view is authored for a radius of 1.
-    ExplosionModule(ModuleVisual visual, ExplosionModuleData data, std::shared_ptr<battlefield::IDamageProvider> damageProvider)
+    ExplosionModule(ModuleVisual visual, ExplosionModuleData data,
+                    std::shared_ptr<battlefield::IDamageProvider> damageProvider)
         : VisualModuleOf(visual, std::move(data)), _damageProvider(std::move(damageProvider)) {}
 
     engine::Routine OnHit(HitInfo hitInfo) override;

@@ -41,7 +41,8 @@ struct FireModuleData final : ModuleData {
     int longBurnChance = 0;     // percent, for each enemy
     float longBurnDuration = 0;
 
-    ENGINE_FIELDS(FireModuleData, burnChance, burningDuration, burningCooldown, damagePercents, longBurnChance, longBurnDuration)
+    ENGINE_FIELDS(FireModuleData, burnChance, burningDuration, burningCooldown, damagePercents,
+                  longBurnChance, longBurnDuration)
 };
 
 struct StunModuleData final : ModuleData {
@@ -64,7 +65,8 @@ struct SlownessModuleData final : ModuleData {
     float damagePercents = 0;          // of the hit's damage, for each of those
     float slownessPercent = 0;         // how much slower the enemy moves
 
-    ENGINE_FIELDS(SlownessModuleData, slownessChance, slownessDuration, slownessDamageCooldown, damagePercents, slownessPercent)
+    ENGINE_FIELDS(SlownessModuleData, slownessChance, slownessDuration, slownessDamageCooldown,
+                  damagePercents, slownessPercent)
 };
 
 struct CriticalDamageModuleData final : ModuleData {
@@ -78,7 +80,8 @@ struct CriticalDamageModuleData final : ModuleData {
 };
 
 struct ExplosionModuleData final : ModuleData {
-    explicit ExplosionModuleData(battlefield::DamageType type = battlefield::DamageType::Explosion) : damageType(type) {}
+    explicit ExplosionModuleData(battlefield::DamageType type = battlefield::DamageType::Explosion)
+        : damageType(type) {}
 
     casting::ModuleType ModuleType() const override { return ModuleType::Explosion; }
     void Plus(const ExplosionModuleData& other);
@@ -103,7 +106,8 @@ struct SubMissileModuleData final : ModuleData {
     float viewSizePercents = 0;
     FlyPattern flyPattern = FlyPattern::Directional;  // `Undefined` leaves it alone in a merge
 
-    ENGINE_FIELDS(SubMissileModuleData, count, damagePercents, penetrations, hitsLimit, flySpeed, damageRadius, viewSizePercents, flyPattern)
+    ENGINE_FIELDS(SubMissileModuleData, count, damagePercents, penetrations, hitsLimit, flySpeed,
+                  damageRadius, viewSizePercents, flyPattern)
 };
 
 struct DisplacementModuleData final : ModuleData {
@@ -127,7 +131,8 @@ struct RelativeDamageModuleData final : ModuleData {
     /// Despite its name, `True` cuts a lethal hit down to one point less than the health it is a share of.
     ModuleBoolParam canKill = ModuleBoolParam::False;
 
-    ENGINE_FIELDS(RelativeDamageModuleData, chancePercents, damagePercents, bossDamagePercents, relativeFromMaxHealth, canKill)
+    ENGINE_FIELDS(RelativeDamageModuleData, chancePercents, damagePercents, bossDamagePercents,
+                  relativeFromMaxHealth, canKill)
 };
 
 struct InstantKillModuleData final : ModuleData {

@@ -20,11 +20,14 @@ constexpr int MaxBlastTargets = 30;
 
 }  // namespace
 
-ModuleFactory::ModuleFactory() : _damageProvider(std::make_shared<battlefield::RangeDamageProvider>(MaxBlastTargets)) {}
+ModuleFactory::ModuleFactory()
+    : _damageProvider(std::make_shared<battlefield::RangeDamageProvider>(MaxBlastTargets)) {}
 
-std::shared_ptr<SpellModule> ModuleFactory::Create(const ModuleData& config, boot::SpellId spellId, IModuleProvider& /*moduleProvider*/) const {
+std::shared_ptr<SpellModule> ModuleFactory::Create(const ModuleData& config, boot::SpellId spellId,
+                                                   IModuleProvider& /*moduleProvider*/) const {
     const boot::CoreGameContext& context = *boot::CoreGameContext::Instance();
-    const ModuleVisual visual(context.EffectProvider(), spellEffectCollection->GetViewTemplate(config.ModuleType(), spellId));
+    const ModuleVisual visual(context.EffectProvider(),
+                              spellEffectCollection->GetViewTemplate(config.ModuleType(), spellId));
     if (const auto* data = dynamic_cast<const FireModuleData*>(&config)) {
         return std::make_shared<FireModule>(visual, *data);
     }
@@ -41,7 +44,9 @@ std::shared_ptr<SpellModule> ModuleFactory::Create(const ModuleData& config, boo
         return std::make_shared<ExplosionModule>(visual, *data, _damageProvider);
     }
     if (const auto* data = dynamic_cast<const SubMissileModuleData*>(&config)) {
-        return std::make_shared<SubMissileModule>(GetSubMissileVariant(spellId), targetProviderFactory->CreateTargetProvider(spellId), context.ProjectileProvider(), *data);
+        return std::make_shared<SubMissileModule>(GetSubMissileVariant(spellId),
+                                                  targetProviderFactory->CreateTargetProvider(spellId),
+                                                  context.ProjectileProvider(), *data);
     }
     if (const auto* data = dynamic_cast<const DisplacementModuleData*>(&config)) {
         return std::make_shared<DisplacementModule>(visual, *data);

@@ -24,7 +24,8 @@ public:
     ModuleFactory();
 
     /// The module gets a copy of the record. Throws for a record of an unknown class.
-    std::shared_ptr<SpellModule> Create(const ModuleData& config, boot::SpellId spellId, IModuleProvider& moduleProvider) const;
+    std::shared_ptr<SpellModule> Create(const ModuleData& config, boot::SpellId spellId,
+                                        IModuleProvider& moduleProvider) const;
 
     static ProjectileVariant GetSubMissileVariant(boot::SpellId spellId);
 

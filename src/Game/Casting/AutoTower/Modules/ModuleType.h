@@ -17,6 +17,7 @@ enum class ModuleType {
     RelativeDamage = 8,
     InstantKill = 9
 };
-ENGINE_ENUM(ModuleType, Undefined, Fire, Stun, Slowness, CriticalDamage, Explosion, SubMissile, Displace, RelativeDamage, InstantKill)
+ENGINE_ENUM(ModuleType, Undefined, Fire, Stun, Slowness, CriticalDamage, Explosion, SubMissile, Displace,
+            RelativeDamage, InstantKill)
 
 }  // namespace casting

@@ -20,7 +20,8 @@ engine::Routine SpellModule::OnHit(HitInfo hitInfo) {
     }
 }
 
-void SpellModule::TryToAddInnerModule(ModuleType targetParentModule, const std::shared_ptr<SpellModule>& innerModule) {
+void SpellModule::TryToAddInnerModule(ModuleType targetParentModule,
+                                      const std::shared_ptr<SpellModule>& innerModule) {
     if (innerModule.get() == this) {
         return;  // inside itself it would run without end
     }

@@ -16,7 +16,8 @@ class TowerView;
 /// Launches small projectiles from the hit. Their own hits run no modules, and its inner modules never run.
 class SubMissileModule final : public ModuleOf<SubMissileModuleData> {
 public:
-    SubMissileModule(ProjectileVariant projectileVariant, std::shared_ptr<ITargetProvider> targetProvider, engine::Ref<ProjectileProvider> projectileProvider, SubMissileModuleData data);
+    SubMissileModule(ProjectileVariant projectileVariant, std::shared_ptr<ITargetProvider> targetProvider,
+                     engine::Ref<ProjectileProvider> projectileProvider, SubMissileModuleData data);
 
     engine::Routine OnHit(HitInfo hitInfo) override;
 

@@ -8,7 +8,8 @@ namespace casting {
 
 ENGINE_REGISTER(FlyToDirectionBehaviour)
 
-engine::Routine FlyToDirectionBehaviour::StartFly(ProjectileViewSettings viewSettings, engine::Vec3 direction, float speed, int penetrations) {
+engine::Routine FlyToDirectionBehaviour::StartFly(ProjectileViewSettings viewSettings, engine::Vec3 direction,
+                                                  float speed, int penetrations) {
     _penetrations = penetrations;
     _currentPenetrations = 0;
     _autoStopRoutine = Start(AutoStop());

@@ -10,7 +10,8 @@ class FlyToDirectionComponent;
 /// Flies straight on until it has made `penetrations` hits, and at least one, or until its time is up.
 class FlyToDirectionBehaviour final : public ProjectileBehaviour {
 public:
-    engine::Routine StartFly(ProjectileViewSettings viewSettings, engine::Vec3 direction, float speed, int penetrations);
+    engine::Routine StartFly(ProjectileViewSettings viewSettings, engine::Vec3 direction, float speed,
+                             int penetrations);
     void Stop() override;
 
 private:

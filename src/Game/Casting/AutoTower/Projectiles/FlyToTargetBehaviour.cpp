@@ -8,7 +8,8 @@ namespace casting {
 
 ENGINE_REGISTER(FlyToTargetBehaviour)
 
-engine::Routine FlyToTargetBehaviour::StartFly(ProjectileViewSettings viewSettings, engine::Ref<ITarget> target, float speed, float stopDistance) {
+engine::Routine FlyToTargetBehaviour::StartFly(ProjectileViewSettings viewSettings,
+                                               engine::Ref<ITarget> target, float speed, float stopDistance) {
     _isTriggered = false;
     BeginFlight(viewSettings);
     co_await movableComponent->Fly(target, speed, stopDistance);

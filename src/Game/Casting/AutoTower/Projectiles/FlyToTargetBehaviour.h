@@ -11,7 +11,8 @@ class ITarget;
 /// Chases a target and hits exactly once: at its first contact, or else where it arrives.
 class FlyToTargetBehaviour final : public ProjectileBehaviour {
 public:
-    engine::Routine StartFly(ProjectileViewSettings viewSettings, engine::Ref<ITarget> target, float speed, float stopDistance);
+    engine::Routine StartFly(ProjectileViewSettings viewSettings, engine::Ref<ITarget> target, float speed,
+                             float stopDistance);
     void Stop() override;
 
 private:

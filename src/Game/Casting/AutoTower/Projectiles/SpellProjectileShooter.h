@@ -18,7 +18,10 @@ class TowerView;
 /// Fireball, Magic Bolt and Ice Bolt: a projectile from the mage's staff, each of whose hits is a spell hit.
 class SpellProjectileShooter final : public TargetSpell {
 public:
-    SpellProjectileShooter(engine::Ref<TowerView> towerView, engine::Ref<SpellViewProvider> spellViewProvider, engine::Ref<SpellConfig> spellConfig, engine::Ref<battlefield::DistanceDamageConfig> damageConfig, SpellProjectileParams spellParams);
+    SpellProjectileShooter(engine::Ref<TowerView> towerView, engine::Ref<SpellViewProvider> spellViewProvider,
+                           engine::Ref<SpellConfig> spellConfig,
+                           engine::Ref<battlefield::DistanceDamageConfig> damageConfig,
+                           SpellProjectileParams spellParams);
 
     SpellProjectileParams& GetParams() override { return _spellParams; }
 

@@ -49,7 +49,8 @@ private:
     std::string lvlTextFormat = "Lvl.{0}";
     engine::Ref<ui::Image> canUpgradeIcon;
 
-    ENGINE_FIELDS(BoardCardUI, cardType, unlockable, emptyVisual, lockedVisual, cardVisual, unlockLevelText, unlockLevelTextFormat, spellView, lvlText, lvlTextFormat, canUpgradeIcon)
+    ENGINE_FIELDS(BoardCardUI, cardType, unlockable, emptyVisual, lockedVisual, cardVisual, unlockLevelText,
+                  unlockLevelTextFormat, spellView, lvlText, lvlTextFormat, canUpgradeIcon)
 };
 ENGINE_ENUM(BoardCardUI::CardType, Empty, Locked, Card)
 

@@ -29,14 +29,16 @@ void SelectedCardsBoardUI::SetUpCardsUI() {
 
 void SelectedCardsBoardUI::SetUpSlot(int slotIndex, boot::DeckSlotState state) {
     if (slotIndex >= engine::Count(cardsUI)) {
-        throw engine::ArgumentOutOfRangeError("slotIndex", fmt::format("{}; cardsUI count: {}", slotIndex, cardsUI.size()));
+        throw engine::ArgumentOutOfRangeError(
+            "slotIndex", fmt::format("{}; cardsUI count: {}", slotIndex, cardsUI.size()));
     }
     BoardCardUI& view = *engine::At(cardsUI, slotIndex);
     switch (state) {
         case boot::DeckSlotState::Empty:
             return view.SetEmptyView();
         case boot::DeckSlotState::Card: {
-            const boot::SpellId spell = boot::GameDataService::Instance().Player().SelectedSpells().At(slotIndex);
+            const boot::SpellId spell =
+                boot::GameDataService::Instance().Player().SelectedSpells().At(slotIndex);
             const hero::SpellCard& card = *spellCardService->GetSpellCard(spell);
             return view.SetCardView(card, spellCardService->CalculateCardUpgradeCost(card).CanUpgrade);
         }

@@ -19,7 +19,10 @@ void NavBarAnimation::WhenEnabled() {
 
 void NavBarAnimation::OnVisibilityChanged(ui::Visibility visibility) {
     if (needLogs) {
-        common::Logger::LogDebug(this, fmt::format("VisibilityChanged {} {}", uiToggle->Owner().Name(), engine::EnumName(visibility)), true);
+        common::Logger::LogDebug(
+            this,
+            fmt::format("VisibilityChanged {} {}", uiToggle->Owner().Name(), engine::EnumName(visibility)),
+            true);
     }
     if (visibility == ui::Visibility::IsShowing) {
         SetToggle(true);
@@ -35,7 +38,8 @@ void NavBarAnimation::SetToggle(bool value) {
         return;
     }
     if (needLogs) {
-        common::Logger::LogDebug(this, fmt::format("Force set toggle {}{}", uiToggle->Owner().Name(), value), true);
+        common::Logger::LogDebug(this, fmt::format("Force set toggle {}{}", uiToggle->Owner().Name(), value),
+                                 true);
     }
     uiToggle->SetOnWithoutNotice(value);
 }

@@ -21,7 +21,8 @@ engine::Routine ShopTabNotification::CountOnceUnlocked() {
 }
 
 void ShopTabNotification::UpdateCount() {
-    engine::Guarded([this] { ShowCount(selectable->IsInteractable() ? storeController->GetNotificationCount() : 0); });
+    engine::Guarded(
+        [this] { ShowCount(selectable->IsInteractable() ? storeController->GetNotificationCount() : 0); });
 }
 
 }  // namespace flow

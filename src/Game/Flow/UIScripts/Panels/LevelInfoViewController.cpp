@@ -27,7 +27,8 @@ void LevelInfoViewController::Refresh() {
     const rewards::PlayerProgressState& state = data.PlayerProgress().PlayerProgressState();
     const int goal = state.NextLevelExperienceGoal;
     levelNum->SetText(std::to_string(data.PlayerProgress().Level()));
-    slider->SetValue(goal > 0 ? static_cast<float>(state.CurrentLevelExperience) / static_cast<float>(goal) : 1);
+    slider->SetValue(goal > 0 ? static_cast<float>(state.CurrentLevelExperience) / static_cast<float>(goal)
+                              : 1);
     sliderText->SetText(engine::Format(sliderTextFormat, state.CurrentLevelExperience, goal));
 
     const int waiting = data.PlayerResources().AvailableRewards(boot::ProgressType::Experience);

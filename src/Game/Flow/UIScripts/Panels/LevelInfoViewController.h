@@ -38,7 +38,9 @@ private:
     engine::Ref<rewards::ProgressService> progressService;
     engine::Ref<rewards::RewardService> rewardService;  // the counter stays in sight beside the ladder
 
-    ENGINE_FIELDS(LevelInfoViewController, mainView, levelNum, slider, sliderText, sliderTextFormat, rewardsCounter, rewardAvailableViews, rewardNotAvailableViews, progressService, rewardService)
+    ENGINE_FIELDS(LevelInfoViewController, mainView, levelNum, slider, sliderText, sliderTextFormat,
+                  rewardsCounter, rewardAvailableViews, rewardNotAvailableViews, progressService,
+                  rewardService)
 };
 
 }  // namespace flow

@@ -78,7 +78,8 @@ rewards::RankData RankInfoViewController::ShowRating(int rating) {
 
     const std::optional<rewards::RankData> next = rewards::RatingProgress::CalculateNextSubRank(step);
     const auto from = static_cast<float>(step.TargetRating);
-    slider->SetValue(next ? (static_cast<float>(rating) - from) / (static_cast<float>(next->TargetRating) - from) : 1);
+    slider->SetValue(
+        next ? (static_cast<float>(rating) - from) / (static_cast<float>(next->TargetRating) - from) : 1);
     sliderText->SetText(engine::Format(sliderTextFormat, rating, next.value_or(step).TargetRating));
     return step;
 }

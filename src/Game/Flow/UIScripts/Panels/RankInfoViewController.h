@@ -60,7 +60,9 @@ private:
     std::string lockedRatingText = "Calibration";
     bool _locked = false;
 
-    ENGINE_FIELDS(RankInfoViewController, mainView, rankBadge, ranksConfig, slider, sliderText, sliderTextFormat, ratingText, rewardAvailableView, ratingTitleContainer, rewardView, newRankEffect, newRankAnimator, lockedRatingText)
+    ENGINE_FIELDS(RankInfoViewController, mainView, rankBadge, ranksConfig, slider, sliderText,
+                  sliderTextFormat, ratingText, rewardAvailableView, ratingTitleContainer, rewardView,
+                  newRankEffect, newRankAnimator, lockedRatingText)
 };
 
 /// Lets an `UnlockableItem` lock and unlock the rank panel.

@@ -12,10 +12,13 @@ namespace flow {
 ENGINE_REGISTER(EnemyInfoLine)
 
 void EnemyInfoLine::SetUp(const battlefield::EnemyConfig& enemyConfig) {
-    SetUp(enemyConfig.displayName, enemyConfig.icon, enemyConfig.description, enemyConfig.GetProgression().weakness);
+    SetUp(enemyConfig.displayName, enemyConfig.icon, enemyConfig.description,
+          enemyConfig.GetProgression().weakness);
 }
 
-void EnemyInfoLine::SetUp(const std::string& enemyName, const engine::Sprite& icon, const std::string& description, const std::vector<battlefield::WeaknessData>& weaknessData) {
+void EnemyInfoLine::SetUp(const std::string& enemyName, const engine::Sprite& icon,
+                          const std::string& description,
+                          const std::vector<battlefield::WeaknessData>& weaknessData) {
     std::vector<battlefield::WeaknessData> weaknesses;
     std::vector<battlefield::WeaknessData> resistances;
     for (const battlefield::WeaknessData& entry : weaknessData) {

@@ -24,7 +24,8 @@ class ResistanceList;
 class EnemyInfoLine final : public engine::Component {
 public:
     void SetUp(const battlefield::EnemyConfig& enemyConfig);
-    void SetUp(const std::string& enemyName, const engine::Sprite& icon, const std::string& description, const std::vector<battlefield::WeaknessData>& weaknessData);
+    void SetUp(const std::string& enemyName, const engine::Sprite& icon, const std::string& description,
+               const std::vector<battlefield::WeaknessData>& weaknessData);
 
 private:
     engine::Ref<ui::Text> enemyNameText;
@@ -34,7 +35,8 @@ private:
     engine::Ref<ResistanceList> resistanceList;
     std::vector<engine::Ref<ui::Animation>> lineAnimators;
 
-    ENGINE_FIELDS(EnemyInfoLine, enemyNameText, descriptionText, enemyIcon, weaknessList, resistanceList, lineAnimators)
+    ENGINE_FIELDS(EnemyInfoLine, enemyNameText, descriptionText, enemyIcon, weaknessList, resistanceList,
+                  lineAnimators)
 };
 
 }  // namespace flow

@@ -17,7 +17,8 @@ ENGINE_REGISTER(ResistanceList)
 void ResistTitleLine::SetUp(const battlefield::WeaknessData& weaknessData) {
     const bool isWeakness = IsWeakness(weaknessData);
     UpdateSwitchers(isWeakness);
-    resistTitle->SetText(engine::Format(isWeakness ? weaknessTextFormat : resistanceTextFormat, weaknessData.type, std::abs(weaknessData.takesPercents)));
+    resistTitle->SetText(engine::Format(isWeakness ? weaknessTextFormat : resistanceTextFormat,
+                                        weaknessData.type, std::abs(weaknessData.takesPercents)));
     resistIcon->SetSprite(config->GetDamageTypeSprite(weaknessData.type));
 }
 

@@ -22,7 +22,9 @@ namespace flow {
 /// Says how much more or less damage an enemy takes from one element.
 class ResistTitleLine final : public engine::Component {
 public:
-    static bool IsWeakness(const battlefield::WeaknessData& weaknessData) { return weaknessData.takesPercents > 0; }
+    static bool IsWeakness(const battlefield::WeaknessData& weaknessData) {
+        return weaknessData.takesPercents > 0;
+    }
 
     void SetUp(const battlefield::WeaknessData& weaknessData);
     void UpdateSwitchers(bool isWeakness);
@@ -35,7 +37,8 @@ private:
     std::string resistanceTextFormat = "{0} DMG <color=#ff5555>{1}% </color>";
     std::vector<engine::Ref<common::AbstractSwitcher>> isWeaknessSwitchers;
 
-    ENGINE_FIELDS(ResistTitleLine, resistTitle, resistIcon, config, weaknessTextFormat, resistanceTextFormat, isWeaknessSwitchers)
+    ENGINE_FIELDS(ResistTitleLine, resistTitle, resistIcon, config, weaknessTextFormat, resistanceTextFormat,
+                  isWeaknessSwitchers)
 };
 
 /// Lists weaknesses or resistances, as many as it has lines for.

@@ -34,10 +34,12 @@ private:
     engine::Ref<ui::Container> uiContainer;
     engine::Ref<StageRewardsList> stageRewardsList;
     engine::Ref<engine::RectTransform> layoutGroup;
-    engine::Ref<common::RectTransformSizer> rectTransformSizer;  // gives the enemies the room that the rewards leave
+    engine::Ref<common::RectTransformSizer>
+        rectTransformSizer;  // gives the enemies the room that the rewards leave
     engine::Ref<ui::ScrollView> scrollView;
 
-    ENGINE_FIELDS(StageInfoPopUp, enemyInfoList, stageLabelNumUI, uiContainer, stageRewardsList, layoutGroup, rectTransformSizer, scrollView)
+    ENGINE_FIELDS(StageInfoPopUp, enemyInfoList, stageLabelNumUI, uiContainer, stageRewardsList, layoutGroup,
+                  rectTransformSizer, scrollView)
 };
 
 /// Opens the window for the stage that is selected; bind a button to it.

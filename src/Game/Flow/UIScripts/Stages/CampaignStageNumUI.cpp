@@ -19,7 +19,9 @@
 
 namespace flow {
 
-ENGINE_REGISTER(CampaignStageNumUI, &CampaignStageNumUI::GoToNextStage, &CampaignStageNumUI::GoToPreviousStage, &CampaignStageNumUI::GoToNextNotCollectedStage, &CampaignStageNumUI::GoToPreviousNotCollectedStage, &CampaignStageNumUI::PlayTap)
+ENGINE_REGISTER(CampaignStageNumUI, &CampaignStageNumUI::GoToNextStage,
+                &CampaignStageNumUI::GoToPreviousStage, &CampaignStageNumUI::GoToNextNotCollectedStage,
+                &CampaignStageNumUI::GoToPreviousNotCollectedStage, &CampaignStageNumUI::PlayTap)
 
 namespace {
 
@@ -35,7 +37,8 @@ void CampaignStageNumUI::Refresh() {
     playButton->SetState(isUnlocked);
     stageChestController->Refresh(stage);
     ShowWavesRecord(stage);
-    miniatureImage->SetSprite(stageMiniatureCollection->GetStageMiniatureSprite(stage.stageMiniatureVariant, !isUnlocked));
+    miniatureImage->SetSprite(
+        stageMiniatureCollection->GetStageMiniatureSprite(stage.stageMiniatureVariant, !isUnlocked));
     stageLabelNumUI->UpdateStageNum(stage);
     stageTypeView->SetActive(stage.needStageTypeText);
     stageTypeText->SetText(stage.stageTypeText);
@@ -44,7 +47,10 @@ void CampaignStageNumUI::Refresh() {
 }
 
 void CampaignStageNumUI::ShowWavesRecord(const boot::StageConfig& stage) {
-    const int best = boot::GameDataService::Instance().PlayerStatistics().GetStageStatistics(stage.stageId).MaxWavesComplete;
+    const int best = boot::GameDataService::Instance()
+                         .PlayerStatistics()
+                         .GetStageStatistics(stage.stageId)
+                         .MaxWavesComplete;
     const int waves = engine::Count(stage.waves);
     stageProgressText->SetText(engine::Format(chapterProgressFormat, best, waves));
     waveProgressSlider->SetRange(0, static_cast<float>(waves));
@@ -87,14 +93,16 @@ bool CampaignStageNumUI::IsUnlocked(int stageNumber) const {
 
 bool CampaignStageNumUI::CanShowStage(int stageNumber) const {
     const engine::Ref<boot::StageConfig> front = FirstNotCompleted();
-    return !front || displayLockedStagesCount + static_cast<float>(front->stageNumber) > static_cast<float>(stageNumber);
+    return !front || displayLockedStagesCount + static_cast<float>(front->stageNumber) >
+                         static_cast<float>(stageNumber);
 }
 
 std::optional<int> CampaignStageNumUI::NeedShowNotification(ArrowDirection direction) const {
     const int current = GetCurrentStage()->stageNumber;
     for (const int number : Player().CompletedStages()) {
         const bool isOnThatSide = direction == ArrowDirection::Left ? number < current : number > current;
-        if (number != 0 && isOnThatSide && boot::GameDataService::Instance().StageProgressModel().IsAnyToCollect(number)) {
+        if (number != 0 && isOnThatSide &&
+            boot::GameDataService::Instance().StageProgressModel().IsAnyToCollect(number)) {
             return number;
         }
     }

@@ -83,7 +83,11 @@ private:
     std::string chapterProgressFormat = "Max waves: {0}/{1}";
     engine::RoutineHandle _moving;
 
-    ENGINE_FIELDS(CampaignStageNumUI, stageLabelNumUI, stageProgressText, gameLauncher, waveProgressSlider, stagesConfig, leftArrow, rightArrow, playButton, stageChestController, stageMobsPreview, animator, leftNotification, rightNotification, displayLockedStagesCount, stageMiniatureCollection, miniatureImage, stageTypeView, stageTypeText, chapterProgressFormat)
+    ENGINE_FIELDS(CampaignStageNumUI, stageLabelNumUI, stageProgressText, gameLauncher, waveProgressSlider,
+                  stagesConfig, leftArrow, rightArrow, playButton, stageChestController, stageMobsPreview,
+                  animator, leftNotification, rightNotification, displayLockedStagesCount,
+                  stageMiniatureCollection, miniatureImage, stageTypeView, stageTypeText,
+                  chapterProgressFormat)
 };
 
 }  // namespace flow

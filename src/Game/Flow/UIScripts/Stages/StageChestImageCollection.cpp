@@ -8,7 +8,8 @@ namespace flow {
 ENGINE_REGISTER(StageChestImageCollection)
 
 engine::Sprite StageChestImageCollection::GetStateImage(boot::ChestViewState state) const {
-    const ChestStateImage* image = engine::FindIf(chestStateImages, [state](const ChestStateImage& entry) { return entry.state == state; });
+    const ChestStateImage* image = engine::FindIf(
+        chestStateImages, [state](const ChestStateImage& entry) { return entry.state == state; });
     return image ? image->sprite : engine::Sprite();
 }
 

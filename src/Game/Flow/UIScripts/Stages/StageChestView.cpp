@@ -19,7 +19,8 @@ using boot::ChestViewState;
 
 ENGINE_REGISTER(StageChestView, &StageChestView::OnTap)
 
-void StageChestView::Setup(int stageNumber, std::shared_ptr<rewards::ChestReward> chestReward, ChestViewState state, int index) {
+void StageChestView::Setup(int stageNumber, std::shared_ptr<rewards::ChestReward> chestReward,
+                           ChestViewState state, int index) {
     _stageNumber = stageNumber;
     _chestReward = std::move(chestReward);
     _index = index;
@@ -57,7 +58,8 @@ engine::Routine StageChestView::Collect(int stageNumber, std::shared_ptr<rewards
     stages.SetChestState(stageNumber, _index, ChestViewState::Collected);
     // Both start in this frame, so that quitting cannot save the mark without the chest.
     const engine::RoutineHandle saving = Start(stages.ApplyChanges());
-    co_await boot::MetaGameContext::Instance()->RewardService()->CollectRewards({chestReward}, rewards::RewardSource::StageChest, true);
+    co_await boot::MetaGameContext::Instance()->RewardService()->CollectRewards(
+        {chestReward}, rewards::RewardSource::StageChest, true);
     co_await saving;
     RefreshState(stages.GetChestState(_stageNumber, _index));
 }

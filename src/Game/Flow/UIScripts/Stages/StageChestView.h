@@ -24,7 +24,8 @@ class StageChestImageCollection;
 /// One of a stage's chests, which a tap collects once its grade has been reached.
 class StageChestView final : public engine::Component {
 public:
-    void Setup(int stageNumber, std::shared_ptr<rewards::ChestReward> chestReward, boot::ChestViewState state, int index);
+    void Setup(int stageNumber, std::shared_ptr<rewards::ChestReward> chestReward, boot::ChestViewState state,
+               int index);
     void RefreshState(boot::ChestViewState state);
     void RefreshIcon();
 
@@ -48,7 +49,8 @@ private:
     int _stageNumber = 0;
     engine::RoutineHandle _collecting;
 
-    ENGINE_FIELDS(StageChestView, chestImageCollection, imageField, chestView, isLockedSwitchers, canCollectSwitchers, collectedSwitchers)
+    ENGINE_FIELDS(StageChestView, chestImageCollection, imageField, chestView, isLockedSwitchers,
+                  canCollectSwitchers, collectedSwitchers)
 };
 
 }  // namespace flow

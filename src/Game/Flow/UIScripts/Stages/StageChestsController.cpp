@@ -19,9 +19,11 @@ namespace {
 void AddContents(rewards::RewardList& contents, const boot::StageChestRewardRow& entry) {
     if (entry.rewardRow.type == boot::RewardType::BluePrint) {
         const boot::SplitWeightData split = entry.splitWeightData.value_or(boot::SplitWeightData());
-        rewards::AddAll(contents, rewards::BlueprintRewardProvider().CalculateBlueprintsRewards(split, entry.rewardRow.count));
+        rewards::AddAll(contents, rewards::BlueprintRewardProvider().CalculateBlueprintsRewards(
+                                      split, entry.rewardRow.count));
     } else {
-        const rewards::RewardProvider& provider = boot::MetaGameContext::Instance()->RewardService()->RewardProvider();
+        const rewards::RewardProvider& provider =
+            boot::MetaGameContext::Instance()->RewardService()->RewardProvider();
         rewards::AddIfAny(contents, provider.CreateReward(entry.rewardRow));
     }
 }
@@ -31,19 +33,23 @@ void AddContents(rewards::RewardList& contents, const boot::StageChestRewardRow&
 void StageChestsController::Refresh(const boot::StageConfig& stage) {
     boot::StageProgressModel& stages = boot::GameDataService::Instance().StageProgressModel();
     const std::optional<boot::StageProgress> grade = stages.GetStageProgress(stage.stageNumber);
-    slider->SetValue(grade ? static_cast<float>(*grade) / static_cast<float>(boot::StageProgress::Excellent) : 0);
+    slider->SetValue(grade ? static_cast<float>(*grade) / static_cast<float>(boot::StageProgress::Excellent)
+                           : 0);
     if (grade) {
         stages.UnlockChestsIfNeed(stage.stageNumber, *grade);
     }
     for (int index = 0; index < engine::Count(views); ++index) {
-        views[index]->Setup(stage.stageNumber, GetStageReward(stage, index), stages.GetChestState(stage.stageNumber, index), index);
+        views[index]->Setup(stage.stageNumber, GetStageReward(stage, index),
+                            stages.GetChestState(stage.stageNumber, index), index);
     }
 }
 
-std::shared_ptr<rewards::ChestReward> StageChestsController::GetStageReward(const boot::StageConfig& stage, int chestIndex) {
-    const auto* row = engine::FindIf(boot::GameDataService::Instance().StageChestRewards(), [&](const boot::StageChestRewards& chest) {
-        return chest.stageNumber == stage.stageNumber && chest.chestIndex == chestIndex;
-    });
+std::shared_ptr<rewards::ChestReward> StageChestsController::GetStageReward(const boot::StageConfig& stage,
+                                                                            int chestIndex) {
+    const auto* row = engine::FindIf(
+        boot::GameDataService::Instance().StageChestRewards(), [&](const boot::StageChestRewards& chest) {
+            return chest.stageNumber == stage.stageNumber && chest.chestIndex == chestIndex;
+        });
     rewards::RewardList contents;
     if (row) {
         for (const boot::StageChestRewardRow& entry : row->rewards) {

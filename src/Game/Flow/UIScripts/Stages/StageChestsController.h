@@ -25,7 +25,8 @@ public:
     void Refresh(const boot::StageConfig& stage);
 
     /// A new draw of the chest's contents; an empty chest when the table has no row for it.
-    static std::shared_ptr<rewards::ChestReward> GetStageReward(const boot::StageConfig& stage, int chestIndex);
+    static std::shared_ptr<rewards::ChestReward> GetStageReward(const boot::StageConfig& stage,
+                                                                int chestIndex);
 
 private:
     std::vector<engine::Ref<StageChestView>> views;  // by chest index

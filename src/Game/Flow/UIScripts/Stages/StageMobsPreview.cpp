@@ -14,7 +14,8 @@ void StageMobsPreview::Refresh(const boot::StageConfig& stage) {
     engine::Guarded([&] {
         content->DestroyChildren();
         for (const battlefield::EnemyVariant variant : stage.CalculateAllEnemyOnStage()) {
-            const engine::Ref<battlefield::EnemyConfig> enemy = enemiesCollectionConfig->GetEnemyConfig(variant);
+            const engine::Ref<battlefield::EnemyConfig> enemy =
+                enemiesCollectionConfig->GetEnemyConfig(variant);
             if (!enemy) {
                 common::Logger::LogError(this, "Enemy config is null");
             } else if (!enemy->isSpecial && enemy->icon) {

@@ -16,7 +16,8 @@ void PinToSafeArea::ApplySafeArea() {
     const engine::Vec2 lower = safeArea.min / pixelsPerUnit;
     const engine::Vec2 upper = (safeArea.max - engine::Screen::Size()) / pixelsPerUnit;
     engine::RectTransform& rect = GetRect();
-    rect.SetOffsets({lower.x, pinBottom ? lower.y : rect.OffsetMin().y}, {upper.x, pinTop ? upper.y : rect.OffsetMax().y});
+    rect.SetOffsets({lower.x, pinBottom ? lower.y : rect.OffsetMin().y},
+                    {upper.x, pinTop ? upper.y : rect.OffsetMax().y});
     _complete = true;
 }
 

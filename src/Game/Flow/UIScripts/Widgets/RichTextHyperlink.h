@@ -11,7 +11,8 @@ class Text;
 
 namespace flow {
 
-/// Turns the web addresses in a text into links, and opens the one that is tapped. The text must take touches.
+/// Turns the web addresses in a text into links, and opens the one that is tapped. The text must take
+/// touches.
 class RichTextHyperlink final : public engine::Component, public ui::IPointerHandler {
 public:
     /// Runs by itself at the first update; call it again only after setting a new text.

@@ -36,7 +36,8 @@ private:
     float yMarginPercent = 0.02f;  // these two are shares of the screen's height
     float maxYPercent = 0.15f;
 
-    ENGINE_FIELDS(UICardsHeightFitter, cardsPanel, mainScreen, targetPanel, fitType, fitMode, yMarginPercent, maxYPercent)
+    ENGINE_FIELDS(UICardsHeightFitter, cardsPanel, mainScreen, targetPanel, fitType, fitMode, yMarginPercent,
+                  maxYPercent)
 };
 ENGINE_ENUM(UICardsHeightFitter::FitType, TopBorder, BottomBorder)
 ENGINE_ENUM(UICardsHeightFitter::FitMode, Scale, Move)

@@ -34,11 +34,13 @@ void UIChessBoardRaycaster::WhenCreated() {
 common::SquarePoints UIChessBoardRaycaster::GetBoardUIAnchors() const {
     const engine::Rect box = rectTransform->WorldRect();
     const engine::Vec2 middle = (box.min + box.max) / 2.f;
-    return {BoardPointAt({box.min.x, middle.y}), BoardPointAt({box.max.x, middle.y}), BoardPointAt({middle.x, box.max.y}), BoardPointAt({middle.x, box.min.y})};
+    return {BoardPointAt({box.min.x, middle.y}), BoardPointAt({box.max.x, middle.y}),
+            BoardPointAt({middle.x, box.max.y}), BoardPointAt({middle.x, box.min.y})};
 }
 
 engine::Vec3 UIChessBoardRaycaster::BoardPointAt(engine::Vec2 screenPoint) const {
-    const engine::Ray ray = camera ? camera->ScreenPointToRay(screenPoint) : engine::Camera::Main()->ScreenPointToRay(screenPoint);
+    const engine::Ray ray = camera ? camera->ScreenPointToRay(screenPoint)
+                                   : engine::Camera::Main()->ScreenPointToRay(screenPoint);
     std::array<engine::RayHit, 10> buffer;
     for (const engine::RayHit& hit : engine::Physics::RaycastAll(ray, buffer)) {
         if (hit.collider->Owner().Get<BoardClickCatcher>()) {

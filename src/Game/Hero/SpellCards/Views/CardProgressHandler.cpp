@@ -27,7 +27,9 @@ void CardProgressHandler::Refresh(int requiredShards, int requiredGold, bool isM
     _balance.RequiredGold = requiredGold;
     const int own = _balance.IndividualShardsBalance;
     const int total = engine::SaturatingAdd(own, _balance.UniversalShardsBalance);
-    const auto share = [&](int shards) { return requiredShards > 0 ? static_cast<float>(shards) / static_cast<float>(requiredShards) : 1; };
+    const auto share = [&](int shards) {
+        return requiredShards > 0 ? static_cast<float>(shards) / static_cast<float>(requiredShards) : 1;
+    };
     progressFiled->SetText(engine::Format("{0}/{1}", own, requiredShards));
     individualShardsSlider->SetValue(share(own));
     universalShardsSlider->SetValue(share(total));

@@ -39,7 +39,8 @@ private:
     engine::Ref<ui::Text> progressFiled;
     CurrentViewBalance _balance;
 
-    ENGINE_FIELDS(CardProgressHandler, individualShardsSlider, universalShardsSlider, upgradeAvailableIcon, progressFiled)
+    ENGINE_FIELDS(CardProgressHandler, individualShardsSlider, universalShardsSlider, upgradeAvailableIcon,
+                  progressFiled)
 };
 
 }  // namespace hero

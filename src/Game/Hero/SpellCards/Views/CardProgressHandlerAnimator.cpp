@@ -28,7 +28,8 @@ engine::Routine CardProgressHandlerAnimator::AnimationAddShards(int fromShards, 
             ShowShards(shown = shards);
             addShardsParticleSystem->Emit(emitCount);
         }
-        ScaleText(1 + animJumpScaleOffset * engine::Clamp01(animJumpCurve.Evaluate(steps - static_cast<float>(finishedSteps))));
+        ScaleText(1 + animJumpScaleOffset *
+                          engine::Clamp01(animJumpCurve.Evaluate(steps - static_cast<float>(finishedSteps))));
         co_await engine::NextFrame{};
     }
     ShowShards(toShards);

@@ -30,7 +30,9 @@ private:
     int emitCount = 4;
     engine::RoutineHandle _counting;
 
-    ENGINE_FIELDS(CardProgressHandlerAnimator, cardProgressHandler, progressFiled, additionalShardsAnimationMaxDuration, animJumpScaleOffset, animJumpCurve, addShardsParticleSystem, emitCount)
+    ENGINE_FIELDS(CardProgressHandlerAnimator, cardProgressHandler, progressFiled,
+                  additionalShardsAnimationMaxDuration, animJumpScaleOffset, animJumpCurve,
+                  addShardsParticleSystem, emitCount)
 };
 
 }  // namespace hero

@@ -7,7 +7,8 @@ namespace hero {
 
 ENGINE_REGISTER(RewardCardView)
 
-void RewardCardView::SetUp(engine::Ref<SpellCard> spellCard, int gold, int beforeIndi, int afterIndi, int universalShards) {
+void RewardCardView::SetUp(engine::Ref<SpellCard> spellCard, int gold, int beforeIndi, int afterIndi,
+                           int universalShards) {
     if (effectsObjectSwitcher) {
         effectsObjectSwitcher->HideAll();
     }

@@ -12,7 +12,8 @@ namespace hero {
 /// A card that has just been given shards. Its bar starts at the count before the reward.
 class RewardCardView final : public engine::Component {
 public:
-    void SetUp(engine::Ref<SpellCard> spellCard, int gold, int beforeIndi, int afterIndi, int universalShards);
+    void SetUp(engine::Ref<SpellCard> spellCard, int gold, int beforeIndi, int afterIndi,
+               int universalShards);
     void AnimateAdditionalShards();
     /// Shows the effect of the card's rarity.
     void ToggleEffects();
@@ -26,7 +27,8 @@ private:
     int _beforeIndi = 0;
     int _afterIndi = 0;
 
-    ENGINE_FIELDS(RewardCardView, progressHandler, cardProgressHandlerAnimator, effectsObjectSwitcher, progressCardView)
+    ENGINE_FIELDS(RewardCardView, progressHandler, cardProgressHandlerAnimator, effectsObjectSwitcher,
+                  progressCardView)
 };
 
 }  // namespace hero

@@ -37,7 +37,8 @@ private:
     engine::Ref<battlefield::DamageTypeUIInfoCollection> damageTypeConfig;
     engine::Ref<SpellCard> _spellCard;
 
-    ENGINE_FIELDS(ScrollRewardView, effectsObjectSwitcher, nameFiled, manaCostFiled, cooldownFiled, cardImage, backgroundImage, frameImage, cardElementIcon, damageTypeConfig)
+    ENGINE_FIELDS(ScrollRewardView, effectsObjectSwitcher, nameFiled, manaCostFiled, cooldownFiled, cardImage,
+                  backgroundImage, frameImage, cardElementIcon, damageTypeConfig)
 };
 
 }  // namespace hero

@@ -22,7 +22,8 @@ engine::Routine BonusRollAction::Roll() {
         }
     };
     // Started on its own: as a child it would be stopped with this step, and leave the battle paused.
-    co_await _routineHost->Start(_launcher->ShowBonuses(_config->bonusRoll, _config->bonusSettings, onVisible));
+    co_await _routineHost->Start(
+        _launcher->ShowBonuses(_config->bonusRoll, _config->bonusSettings, onVisible));
     if (_config->waitForBonusSelection) {
         OnComplete.Raise();
     }

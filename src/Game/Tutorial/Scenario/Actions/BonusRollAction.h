@@ -23,7 +23,8 @@ public:
 /// The step that opens the bonus window. The window runs on by itself, and resumes the battle when it closes.
 class BonusRollAction final : public ConfiguredAction<BonusRollActionConfig> {
 public:
-    BonusRollAction(const BonusRollActionConfig& config, int index, engine::Ref<engine::Component> routineHost,
+    BonusRollAction(const BonusRollActionConfig& config, int index,
+                    engine::Ref<engine::Component> routineHost,
                     engine::Ref<bonuses::BonusWindowLauncher> launcher)
         : ConfiguredAction(config, index), _routineHost(routineHost), _launcher(launcher) {}
 

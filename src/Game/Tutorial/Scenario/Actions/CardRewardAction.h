@@ -28,8 +28,12 @@ public:
 class CardRewardAction final : public ConfiguredAction<CardRewardActionConfig> {
 public:
     CardRewardAction(const CardRewardActionConfig& config, int index, engine::Ref<casting::SpellConfig> spell,
-                     engine::Ref<casting::AutoCaster> autoCaster, engine::Ref<hero::DeckSpellProvider> deckSpellProvider)
-        : ConfiguredAction(config, index), _spell(spell), _autoCaster(autoCaster), _deckSpellProvider(deckSpellProvider) {}
+                     engine::Ref<casting::AutoCaster> autoCaster,
+                     engine::Ref<hero::DeckSpellProvider> deckSpellProvider)
+        : ConfiguredAction(config, index),
+          _spell(spell),
+          _autoCaster(autoCaster),
+          _deckSpellProvider(deckSpellProvider) {}
 
     void Launch() override;
 

@@ -15,15 +15,20 @@ void SpawnEnemyAction::Launch() {
     const auto find = [this](SceneAnchorType type) {
         const engine::Ref<ISceneAnchor> anchor = SceneAnchorService::Instance().Find(type);
         if (!anchor) {
-            common::Logger::LogError(this, engine::Format("Failed to get scene anchor: {0}. Auto go to fight.", type));
+            common::Logger::LogError(
+                this, engine::Format("Failed to get scene anchor: {0}. Auto go to fight.", type));
         }
         return anchor;
     };
     OnStart.Raise();
-    const engine::Ref<ISceneAnchor> start = _config->useRandomPosition ? nullptr : find(_config->spawnPosition);
-    const engine::Vec3 position = start ? start->GetTransform().Position() : _enemyHolder->GetRandomSpawnPosition();
-    const engine::Ref<battlefield::Enemy> enemy = _enemyHolder->Spawn(_config->enemyVariant, position, _config->enemyTag);
-    if (const engine::Ref<ISceneAnchor> target = _config->goToPosition ? find(_config->targetPosition) : nullptr) {
+    const engine::Ref<ISceneAnchor> start =
+        _config->useRandomPosition ? nullptr : find(_config->spawnPosition);
+    const engine::Vec3 position =
+        start ? start->GetTransform().Position() : _enemyHolder->GetRandomSpawnPosition();
+    const engine::Ref<battlefield::Enemy> enemy =
+        _enemyHolder->Spawn(_config->enemyVariant, position, _config->enemyTag);
+    if (const engine::Ref<ISceneAnchor> target =
+            _config->goToPosition ? find(_config->targetPosition) : nullptr) {
         enemy->GoToPosition(target->GetTransform().Position());
     } else {
         enemy->GoToFight();
@@ -38,7 +43,8 @@ void MoveEnemiesAction::Launch() {
         if (!anchor) {
             throw engine::ArgumentOutOfRangeError("anchor");
         }
-        for (const engine::Ref<battlefield::Enemy>& enemy : _enemyHolder->GetEnemiesWithTag(_config->enemiesTag)) {
+        for (const engine::Ref<battlefield::Enemy>& enemy :
+             _enemyHolder->GetEnemiesWithTag(_config->enemiesTag)) {
             enemy->GoToPosition(anchor->GetTransform().Position());
         }
     });

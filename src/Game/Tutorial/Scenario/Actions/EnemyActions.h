@@ -3,8 +3,8 @@
 #include <string>
 
 #include "Game/Battlefield/GameUnits/EnemyVariant.h"
-#include "Game/Tutorial/Scenario/ConfiguredAction.h"
 #include "Game/Tutorial/Scenario/Anchors/AnchorTypes.h"
+#include "Game/Tutorial/Scenario/ConfiguredAction.h"
 
 namespace battlefield {
 class EnemyHolder;
@@ -21,13 +21,15 @@ public:
     bool goToPosition = false;  // otherwise it goes for the castle
     SceneAnchorType targetPosition{};
 
-    ENGINE_FIELDS(SpawnEnemyActionConfig, enemyVariant, enemyTag, useRandomPosition, spawnPosition, goToPosition, targetPosition)
+    ENGINE_FIELDS(SpawnEnemyActionConfig, enemyVariant, enemyTag, useRandomPosition, spawnPosition,
+                  goToPosition, targetPosition)
 };
 
 /// The step that brings one enemy onto the field. Without its anchors it appears anywhere and attacks.
 class SpawnEnemyAction final : public ConfiguredAction<SpawnEnemyActionConfig> {
 public:
-    SpawnEnemyAction(const SpawnEnemyActionConfig& config, int index, engine::Ref<battlefield::EnemyHolder> enemyHolder)
+    SpawnEnemyAction(const SpawnEnemyActionConfig& config, int index,
+                     engine::Ref<battlefield::EnemyHolder> enemyHolder)
         : ConfiguredAction(config, index), _enemyHolder(enemyHolder) {}
 
     void Launch() override;
@@ -47,7 +49,8 @@ public:
 /// The step that sends the enemies of a tag to an anchor. It does not wait for them to arrive.
 class MoveEnemiesAction final : public ConfiguredAction<MoveEnemiesActionConfig> {
 public:
-    MoveEnemiesAction(const MoveEnemiesActionConfig& config, int index, engine::Ref<battlefield::EnemyHolder> enemyHolder)
+    MoveEnemiesAction(const MoveEnemiesActionConfig& config, int index,
+                      engine::Ref<battlefield::EnemyHolder> enemyHolder)
         : ConfiguredAction(config, index), _enemyHolder(enemyHolder) {}
 
     void Launch() override;

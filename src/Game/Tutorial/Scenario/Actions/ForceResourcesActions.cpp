@@ -41,7 +41,8 @@ void ForceResourcesActionController::AddResourcesIfNeed(boot::SpellId spellId) {
     spellBookView->Refresh();
 }
 
-void ForceResourcesActionController::AddResourcesIfNeed(boot::CurrencyType currencyType, int targetRequiredAmount) {
+void ForceResourcesActionController::AddResourcesIfNeed(boot::CurrencyType currencyType,
+                                                        int targetRequiredAmount) {
     if (Resources().GetCurrencyBalance(currencyType) < targetRequiredAmount) {
         Earn(currencyType, targetRequiredAmount);
     }

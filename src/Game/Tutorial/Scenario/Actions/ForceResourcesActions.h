@@ -42,7 +42,8 @@ public:
 /// The step that makes a card's next upgrade affordable.
 class ForceSpellResources final : public ConfiguredAction<ForceSpellResourcesActionConfig> {
 public:
-    ForceSpellResources(const ForceSpellResourcesActionConfig& config, int index, engine::Ref<ForceResourcesActionController> controller)
+    ForceSpellResources(const ForceSpellResourcesActionConfig& config, int index,
+                        engine::Ref<ForceResourcesActionController> controller)
         : ConfiguredAction(config, index), _controller(controller) {}
 
     void Launch() override;
@@ -68,7 +69,8 @@ public:
 /// The step that tops up currencies.
 class ForceCurrencyResources final : public ConfiguredAction<ForceResourcesActionConfig> {
 public:
-    ForceCurrencyResources(const ForceResourcesActionConfig& config, int index, engine::Ref<ForceResourcesActionController> controller)
+    ForceCurrencyResources(const ForceResourcesActionConfig& config, int index,
+                           engine::Ref<ForceResourcesActionController> controller)
         : ConfiguredAction(config, index), _controller(controller) {}
 
     void Launch() override;

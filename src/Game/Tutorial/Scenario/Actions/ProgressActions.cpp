@@ -65,7 +65,8 @@ void ForceProgressAction::TopUp() const {
     const int target = _config->targetValue;
     switch (_config->progressViewType) {
         case ProgressViewType::Level:
-            return raise(boot::ProgressType::Experience, state.TotalExperience, _progressService->GetLevelExperienceGoal(target - 1));
+            return raise(boot::ProgressType::Experience, state.TotalExperience,
+                         _progressService->GetLevelExperienceGoal(target - 1));
         case ProgressViewType::Rating:
             return raise(boot::ProgressType::Rating, state.Rating, target);
     }

@@ -20,7 +20,8 @@ public:
 /// The step that waits until the player has reached a level.
 class LevelAction final : public ConfiguredAction<LevelActionConfig> {
 public:
-    LevelAction(const LevelActionConfig& config, int index, engine::Ref<rewards::ProgressService> progressService)
+    LevelAction(const LevelActionConfig& config, int index,
+                engine::Ref<rewards::ProgressService> progressService)
         : ConfiguredAction(config, index), _progressService(progressService) {}
 
     void Launch() override;
@@ -47,7 +48,8 @@ public:
 /// The step that raises the player to a level or rating, once the last match's own progress has been counted.
 class ForceProgressAction final : public ConfiguredAction<ForceProgressActionConfig> {
 public:
-    ForceProgressAction(const ForceProgressActionConfig& config, int index, engine::Ref<rewards::ProgressService> progressService,
+    ForceProgressAction(const ForceProgressActionConfig& config, int index,
+                        engine::Ref<rewards::ProgressService> progressService,
                         engine::Ref<rewards::RewardService> rewardService)
         : ConfiguredAction(config, index), _progressService(progressService), _rewardService(rewardService) {}
 

@@ -18,7 +18,8 @@ void UIElementHardPointerAction::Launch() {
     if (const engine::Ref<IUIAnchor> anchor = anchors.Find(_config->uiAnchor)) {
         PointAt(anchor);
     } else {
-        engine::Log::Warning("Anchor with type " + engine::EnumName(_config->uiAnchor) + " is not registered");
+        engine::Log::Warning("Anchor with type " + engine::EnumName(_config->uiAnchor) +
+                             " is not registered");
         _waitsForAnchor = true;
         anchors.OnAnchorRegistered.Subscribe(this, &UIElementHardPointerAction::OnAnchorRegistered);
     }
@@ -47,9 +48,11 @@ void UIElementHardPointerAction::PointAt(engine::Ref<IUIAnchor> anchor) {
         _anchor = anchor;
         const engine::Ref<engine::RectTransform> rect = anchor->GetRectTransform();
         if (rect && common::UIExtensions::IsActiveInHierarchy(*rect)) {
-            _pointer->Focus(rect, _config->tapToAnyPlace, _config->hideHandPointer, _config->ignoreScreenBounds);
+            _pointer->Focus(rect, _config->tapToAnyPlace, _config->hideHandPointer,
+                            _config->ignoreScreenBounds);
         } else {
-            common::Logger::LogError(this, "Hard pointer skipped because target is not active. Target: " + engine::EnumName(_config->uiAnchor));
+            common::Logger::LogError(this, "Hard pointer skipped because target is not active. Target: " +
+                                               engine::EnumName(_config->uiAnchor));
         }
         anchor->OnTap.Subscribe(this, &UIElementHardPointerAction::OnTap);
         if (_config->tapToAnyPlace) {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "Game/Tutorial/Scenario/ConfiguredAction.h"
 #include "Game/Tutorial/Scenario/Anchors/AnchorTypes.h"
+#include "Game/Tutorial/Scenario/ConfiguredAction.h"
 
 namespace tutorial {
 
@@ -17,16 +17,19 @@ public:
     bool hideOnInnerActionComplete = false;  // only together with `tapToAnyPlace`
     bool hideHandPointer = false;
     bool ignoreScreenBounds = false;
-    engine::OptionalRef<ScenarioActionConfig> innerAction;  // runs while the pointer shows; taps wait for its end
+    engine::OptionalRef<ScenarioActionConfig>
+        innerAction;  // runs while the pointer shows; taps wait for its end
 
-    ENGINE_FIELDS(UIHardPointerConfig, uiAnchor, tapToAnyPlace, hideOnInnerActionComplete, hideHandPointer, ignoreScreenBounds, innerAction)
+    ENGINE_FIELDS(UIHardPointerConfig, uiAnchor, tapToAnyPlace, hideOnInnerActionComplete, hideHandPointer,
+                  ignoreScreenBounds, innerAction)
 };
 
 /// The step that points at an anchor, as soon as there is one, and completes when it is tapped.
 class UIElementHardPointerAction final : public ConfiguredAction<UIHardPointerConfig> {
 public:
     /// `innerAction` may be null.
-    UIElementHardPointerAction(const UIHardPointerConfig& config, int index, engine::Ref<UIHardPointer> pointer,
+    UIElementHardPointerAction(const UIHardPointerConfig& config, int index,
+                               engine::Ref<UIHardPointer> pointer,
                                std::shared_ptr<ScenarioAction> innerAction)
         : ConfiguredAction(config, index), _pointer(pointer), _innerAction(std::move(innerAction)) {}
 

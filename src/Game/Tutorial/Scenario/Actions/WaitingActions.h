@@ -48,7 +48,8 @@ public:
 };
 
 /// The step that waits for the player to come back from a match.
-class MatchResultAction final : public ConfiguredAction<MatchResultActionConfig>, public boot::IMatchResultListener {
+class MatchResultAction final : public ConfiguredAction<MatchResultActionConfig>,
+                                public boot::IMatchResultListener {
 public:
     using ConfiguredAction::ConfiguredAction;
 

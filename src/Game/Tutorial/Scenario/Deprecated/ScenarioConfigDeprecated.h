@@ -12,8 +12,27 @@
 
 namespace tutorial {
 
-enum class ActionType {MascotMessage = 0, CardReward = 1, Mana = 2, FigureSelection = 3, CardHardPointer = 4, SpellCastHardPointer = 6, Level = 7, UiElementHardPointer = 8, Delay = 9, Page = 10, Unlock = 11, MatchFinish = 12, ForceProgress = 13, ForceSpellResources = 14, Window = 15, ImageMascotMessage = 16};
-ENGINE_ENUM(ActionType, MascotMessage, CardReward, Mana, FigureSelection, CardHardPointer, SpellCastHardPointer, Level, UiElementHardPointer, Delay, Page, Unlock, MatchFinish, ForceProgress, ForceSpellResources, Window, ImageMascotMessage)
+enum class ActionType {
+    MascotMessage = 0,
+    CardReward = 1,
+    Mana = 2,
+    FigureSelection = 3,
+    CardHardPointer = 4,
+    SpellCastHardPointer = 6,
+    Level = 7,
+    UiElementHardPointer = 8,
+    Delay = 9,
+    Page = 10,
+    Unlock = 11,
+    MatchFinish = 12,
+    ForceProgress = 13,
+    ForceSpellResources = 14,
+    Window = 15,
+    ImageMascotMessage = 16
+};
+ENGINE_ENUM(ActionType, MascotMessage, CardReward, Mana, FigureSelection, CardHardPointer,
+            SpellCastHardPointer, Level, UiElementHardPointer, Delay, Page, Unlock, MatchFinish,
+            ForceProgress, ForceSpellResources, Window, ImageMascotMessage)
 
 struct TeamMana {
     boot::FigureTeam team{};
@@ -30,7 +49,8 @@ struct UIHardPointerData {
     bool hideHandPointer = false;
     bool ignoreScreenBounds = false;
 
-    ENGINE_FIELDS(UIHardPointerData, uiAnchor, tapToAnyPlace, hideOnInnerActionComplete, hideHandPointer, ignoreScreenBounds)
+    ENGINE_FIELDS(UIHardPointerData, uiAnchor, tapToAnyPlace, hideOnInnerActionComplete, hideHandPointer,
+                  ignoreScreenBounds)
 };
 
 struct PageActionData {
@@ -124,7 +144,9 @@ struct ScenarioActionData {
     std::vector<WindowActionData> windowData;
     std::vector<MascotData> mascotData;
 
-    ENGINE_FIELDS(ScenarioActionData, title, action, isEnabled, isCheckPoint, showOnce, squareIndex, dialogs, spellId, teamMana, uiHardPointer, pageData, deathMatchPopUpData, unlockData, levelData, delayData, matchResultData, forceProgressData, forceSpellResources, windowData, mascotData)
+    ENGINE_FIELDS(ScenarioActionData, title, action, isEnabled, isCheckPoint, showOnce, squareIndex, dialogs,
+                  spellId, teamMana, uiHardPointer, pageData, deathMatchPopUpData, unlockData, levelData,
+                  delayData, matchResultData, forceProgressData, forceSpellResources, windowData, mascotData)
 };
 
 /// A scenario in the older format. It still loads, but only its id is read.

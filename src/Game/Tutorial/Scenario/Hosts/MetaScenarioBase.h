@@ -33,7 +33,8 @@ protected:
     engine::Ref<rewards::RewardService> rewardService;
     boot::ScenarioId scenarioId = boot::ScenarioId::Undefined;
 
-    ENGINE_FIELDS(MetaScenarioBase, mascotView, uiHardPointer, unlockHandler, progressService, delayActionController, forceResourcesActionController, rewardService, scenarioId)
+    ENGINE_FIELDS(MetaScenarioBase, mascotView, uiHardPointer, unlockHandler, progressService,
+                  delayActionController, forceResourcesActionController, rewardService, scenarioId)
 };
 
 }  // namespace tutorial

@@ -11,7 +11,8 @@ ENGINE_REGISTER(MetaTutorialProcessor)
 
 void MetaTutorialProcessor::LaunchScenario() {
     engine::Guarded([this] {
-        const engine::Ref<ScenarioBase> host = ScenarioService::Instance().Scenarios().ValueOr(scenarioConfig->scenarioId);
+        const engine::Ref<ScenarioBase> host =
+            ScenarioService::Instance().Scenarios().ValueOr(scenarioConfig->scenarioId);
         if (!host) {
             throw engine::ArgumentOutOfRangeError("ScenarioId");
         }

@@ -18,7 +18,8 @@ namespace tutorial {
 
 ENGINE_REGISTER(MetaTutorialScenario)
 
-std::shared_ptr<ScenarioAction> MetaTutorialScenario::CreateAction(const ScenarioActionConfig& config, int index) const {
+std::shared_ptr<ScenarioAction> MetaTutorialScenario::CreateAction(const ScenarioActionConfig& config,
+                                                                   int index) const {
     ActionBuilder builder(config, index);
     builder.Offer<DelayAction>(delayActionController);
     builder.Offer<ForceProgressAction>(progressService, rewardService);
@@ -28,7 +29,8 @@ std::shared_ptr<ScenarioAction> MetaTutorialScenario::CreateAction(const Scenari
     builder.Offer<MatchResultAction>();
     builder.Offer<PageAction>();
     if (const auto* pointer = dynamic_cast<const UIHardPointerConfig*>(&config)) {
-        builder.Offer<UIElementHardPointerAction>(uiHardPointer, pointer->innerAction ? CreateAction(*pointer->innerAction, index) : nullptr);
+        builder.Offer<UIElementHardPointerAction>(
+            uiHardPointer, pointer->innerAction ? CreateAction(*pointer->innerAction, index) : nullptr);
     }
     builder.Offer<UnlockAction>(unlockHandler);
     builder.Offer<WindowAction>();

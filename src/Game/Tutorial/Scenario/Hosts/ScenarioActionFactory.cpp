@@ -18,16 +18,19 @@ namespace tutorial {
 
 ENGINE_REGISTER(ScenarioActionFactory)
 
-std::shared_ptr<ScenarioAction> ScenarioActionFactory::CreateAction(const ScenarioActionConfig& config, int index) {
+std::shared_ptr<ScenarioAction> ScenarioActionFactory::CreateAction(const ScenarioActionConfig& config,
+                                                                    int index) {
     const boot::CoreGameContext& context = *boot::CoreGameContext::Instance();
     ActionBuilder builder(config, index);
     builder.Offer<DelayAction>(delayActionController);
     builder.Offer<MascotAction>(_forceTimerController, mascotView);
     if (const auto* pointer = dynamic_cast<const UIHardPointerConfig*>(&config)) {
-        builder.Offer<UIElementHardPointerAction>(uiHardPointer, pointer->innerAction ? CreateAction(*pointer->innerAction, index) : nullptr);
+        builder.Offer<UIElementHardPointerAction>(
+            uiHardPointer, pointer->innerAction ? CreateAction(*pointer->innerAction, index) : nullptr);
     }
     if (const auto* card = dynamic_cast<const CardRewardActionConfig*>(&config)) {
-        builder.Offer<CardRewardAction>(spells->GetSpell(card->spellId), context.AutoCaster(), context.DeckSpellProvider());
+        builder.Offer<CardRewardAction>(spells->GetSpell(card->spellId), context.AutoCaster(),
+                                        context.DeckSpellProvider());
     }
     builder.Offer<TimeScaleAction>();
     builder.Offer<MoveEnemiesAction>(context.EnemyHolder());

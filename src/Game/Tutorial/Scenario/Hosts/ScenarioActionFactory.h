@@ -32,7 +32,8 @@ private:
     engine::Ref<bonuses::BonusWindowLauncher> bonusWindowLauncher;
     MascotForceTimerController _forceTimerController{true};
 
-    ENGINE_FIELDS(ScenarioActionFactory, uiHardPointer, mascotView, spells, delayActionController, bonusWindowLauncher)
+    ENGINE_FIELDS(ScenarioActionFactory, uiHardPointer, mascotView, spells, delayActionController,
+                  bonusWindowLauncher)
 };
 
 }  // namespace tutorial

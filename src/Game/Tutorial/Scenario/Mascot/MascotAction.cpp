@@ -11,9 +11,7 @@ ENGINE_REGISTER(MascotActionConfig)
 MascotAction::MascotAction(const MascotActionConfig& config, int index,
                            std::optional<MascotForceTimerController> forceTimerController,
                            engine::Ref<MascotView> view)
-    : ConfiguredAction(config, index),
-      _forceTimerController(std::move(forceTimerController)),
-      _view(view) {}
+    : ConfiguredAction(config, index), _forceTimerController(std::move(forceTimerController)), _view(view) {}
 
 void MascotAction::Launch() {
     const bool isShown = engine::Guarded([this] {

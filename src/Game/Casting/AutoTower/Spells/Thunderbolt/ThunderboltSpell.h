@@ -17,7 +17,10 @@ class TowerView;
 /// Lightning that strikes, a moment later, where its target stood when the cast began.
 class ThunderboltSpell final : public TargetSpell {
 public:
-    ThunderboltSpell(engine::Ref<TowerView> towerView, engine::Ref<SpellViewProvider> spellViewProvider, engine::Ref<SpellConfig> spellConfig, engine::Ref<battlefield::DistanceDamageConfig> damageConfig, ThunderboltParams spellParams);
+    ThunderboltSpell(engine::Ref<TowerView> towerView, engine::Ref<SpellViewProvider> spellViewProvider,
+                     engine::Ref<SpellConfig> spellConfig,
+                     engine::Ref<battlefield::DistanceDamageConfig> damageConfig,
+                     ThunderboltParams spellParams);
 
     ThunderboltParams& GetParams() override { return _spellParams; }
 
