@@ -5,6 +5,7 @@
 
 #include "Engine/Audio/SoundManager.h"
 #include "Engine/Core/Registry.h"
+#include "Engine/Core/Time.h"
 
 namespace engine {
 
@@ -42,6 +43,9 @@ bool SoundInstance::IsAudible() const {
 }
 
 float SoundInstance::Gain() const {
+    if (options.onGameTime && Time::Scale() == 0) {
+        return 0;
+    }
     const auto& manager = Single<SoundManager>();
     return std::clamp(options.volume * _fade * manager.Volume(_channel) * manager.MasterVolume(), 0.f, 1.f);
 }

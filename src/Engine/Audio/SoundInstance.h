@@ -12,6 +12,7 @@ struct SoundOptions {
     float volume = 1;
     bool loop = false;
     bool persistent = false;  // plays on through a change of scene
+    bool onGameTime = false;  // falls silent while game time stands still, as in a paused match
     float fadeInSeconds = 0;  // fades run on real time
     float fadeOutSeconds = 0;
 };

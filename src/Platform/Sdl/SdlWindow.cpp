@@ -53,8 +53,10 @@ std::shared_ptr<SDL_Window> Open(const std::string& title, glm::ivec2 wantedSize
     const auto video = std::make_shared<Video>();
     RequireDisplay();
     const glm::ivec2 size = FitToDisplay(wantedSize);
+    // Hidden until the renderer is made, which may replace the window with one that suits its driver.
+    constexpr Uint32 Flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     auto window = Own(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                       size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+                                       size.y, Flags),
                       "open the window");
     return {window.release(), [video](SDL_Window* done) { SDL_DestroyWindow(done); }};
 }
@@ -78,7 +80,9 @@ void SetTextInput(bool wanted) {
 }  // namespace
 
 SdlWindow::SdlWindow(const std::string& title, glm::ivec2 size)
-    : _window(Open(title, size)), _graphics(std::make_shared<WindowGraphics>(_window)) {}
+    : _window(Open(title, size)), _graphics(std::make_shared<WindowGraphics>(_window)) {
+    SDL_ShowWindow(_window.get());
+}
 
 bool SdlWindow::IsVisible() const {
     return !_inBackground && (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_MINIMIZED) == 0;

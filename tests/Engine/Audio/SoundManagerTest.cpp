@@ -83,6 +83,20 @@ TEST_F(Sounds, FadesRunOnRealTimeAndPlayingAgainCancelsAStop) {
     EXPECT_THAT(Heard(), IsEmpty());
 }
 
+TEST_F(Sounds, SoundsOnGameTimeFallSilentWhileItStands) {
+    const auto beam =
+        Playing(SoundChannel::Effects, "beam.ogg", {.volume = 0.5f, .loop = true, .onGameTime = true});
+    const auto click = Playing(SoundChannel::Ui, "click.ogg");
+    Time::SetScale(0);
+    Step();
+    EXPECT_THAT(Heard(), ElementsAre(0.f, 1.f));
+    EXPECT_TRUE(beam->IsPlaying());
+
+    Time::SetScale(2);
+    Step();
+    EXPECT_THAT(Heard(), ElementsAre(0.5f, 1.f));
+}
+
 TEST_F(Sounds, OnlyPersistentOnesOutlastTheSceneAndNoLoopItsOwner) {
     auto music =
         Playing(SoundChannel::Music, "theme.ogg", {.volume = 0.5f, .loop = true, .persistent = true});

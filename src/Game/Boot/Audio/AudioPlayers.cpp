@@ -35,9 +35,9 @@ void LoadEffects(const common::LogSource& player, Sounds& sounds, Key key, const
         auto& events = sounds[key];
         for (const Clip& entry : clips) {
             if (entry.clip) {
-                events.Add(entry.audioEvent,
-                           {Prepare(SoundChannel::Effects, entry.clip, {.volume = entry.volume}),
-                            entry.playDelaySeconds});
+                events.Add(entry.audioEvent, {Prepare(SoundChannel::Effects, entry.clip,
+                                                      {.volume = entry.volume, .onGameTime = true}),
+                                              entry.playDelaySeconds});
             } else {
                 Logger::LogWarning(player, Format(warnings.noClip, entry.audioEvent, key));
             }
