@@ -2,6 +2,7 @@
 #include "Engine/Core/Screen.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Scene/RectTransform.h"
+#include "Engine/Ui/Element.h"
 #include "Engine/Ui/Input.h"
 #include "Game/Legacy/Interactions/DragDetector.h"
 #include "Game/Legacy/Interactions/InteractionsDetector.h"
@@ -90,6 +91,17 @@ TEST_F(PrototypePieces, TheTipHandWalksItsBlocks) {
     Wait(3);
     EXPECT_EQ(hand->AnchoredPosition(), engine::Vec2(100, 50));
     EXPECT_NEAR(hand->LocalEuler().z, 100, 0.01f);
+}
+
+TEST_F(PrototypePieces, TheTipsFadeEndsOnTheAlphaThatItBeganWith) {
+    const auto hand = Tip(R"("loop": false, "initCircleAlpha": 0.6, "circleAlphaFrom": 1, "circleAlphaTo": 0,
+        "circleAlphaDuration": 0.5, "circleAlphaCurve": [0, 1],
+        "animationBlocks": [{"duration": 1, "subAnimation": "TapAnimationAlpha"}])");
+    const ui::Element& circle = *hand->Owner().Parent()->Find("Circle")->Get<ui::Element>();
+    Wait(0.25);
+    EXPECT_NEAR(circle.GetColor().a, 0.5f, 0.04f);
+    Wait(0.5);
+    EXPECT_FLOAT_EQ(circle.GetColor().a, 0.6f);
 }
 
 TEST_F(PrototypePieces, ALoopingTipThatTakesNoTimeLetsTheGameGoOn) {
