@@ -6,6 +6,7 @@
 #include "Game/Boot/GameData/GameDataService.h"
 #include "Game/Boot/Loader/SceneRouter.h"
 #include "Game/Common/LoggerSystem/Logger.h"
+#include "Game/Store/Advertising/AdPlacementsConfig.h"
 #include "Game/Store/Advertising/AdWatchRewardHelper.h"
 #include "Game/Store/Advertising/AdvertisingLauncher.h"
 

@@ -11,6 +11,8 @@ class SceneLoad;
 
 namespace store {
 
+class AdPlacementsConfig;
+
 /// The consolation chest that a game-over window offers to a player on a losing streak.
 class SupportChestController final : public engine::Component {
 public:
@@ -27,10 +29,12 @@ private:
     void ProcessAdResult();
 
     engine::Ref<engine::SceneObject> supportChestView;
+    /// Names the lost match's placement, for when the button shows an ad.
+    engine::Ref<AdPlacementsConfig> adPlacementsConfig;
     bool disableSupportChest = false;
     std::shared_ptr<engine::SceneLoad> _loadingOperation;
 
-    ENGINE_FIELDS(SupportChestController, supportChestView, disableSupportChest)
+    ENGINE_FIELDS(SupportChestController, supportChestView, adPlacementsConfig, disableSupportChest)
 };
 
 }  // namespace store

@@ -1,6 +1,7 @@
 #include "Game/Store/Views/AdButtonView.h"
 
 #include "Engine/Assets/Register.h"
+#include "Engine/Core/Errors.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Text.h"
 #include "Game/Common/Switchers/AbstractSwitcher.h"
@@ -16,6 +17,9 @@ void WatchAdButtonStateView::SetActive(bool active) {
 }
 
 void AdButtonView::SetState(AdButtonState state) {
+    if (state < AdButtonState::Free || state > AdButtonState::WatchAdDisabled) {
+        throw engine::ArgumentOutOfRangeError("state");
+    }
     const bool isInteractable = state == AdButtonState::Free || state == AdButtonState::WatchAd;
     const bool isAd = state == AdButtonState::WatchAd || state == AdButtonState::WatchAdDisabled;
     freeBlock->SetActive(state == AdButtonState::Free);

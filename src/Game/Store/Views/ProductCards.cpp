@@ -55,9 +55,11 @@ void SingleProductView::Initialize(const ProductPtr& productData) {
 
 void DailyLimitSingleProductView::SetDailyLimit(int purchaseCount, int dailyLimit) {
     const engine::Color color = purchaseCount < dailyLimit ? dailyLimitWhiteText : dailyLimitRedText;
+    std::string rgba = color.ToHex().substr(1);
+    rgba.resize(8, 'F');  // an opaque colour is written without its alpha
     dailyLimitContainer->SetActive(dailyLimit > 0);
-    dailyLimitField->SetText(engine::Format(dailyLimitTemplate, color.ToHex().substr(1),
-                                            std::max(dailyLimit - purchaseCount, 0), dailyLimit));
+    dailyLimitField->SetText(
+        engine::Format(dailyLimitTemplate, rgba, std::max(dailyLimit - purchaseCount, 0), dailyLimit));
 }
 
 void DailyLimitSingleProductView::SetValue(int baseValue, bool isDoubleValue) {

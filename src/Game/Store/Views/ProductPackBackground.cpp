@@ -1,6 +1,7 @@
 #include "Game/Store/Views/ProductPackBackground.h"
 
 #include "Engine/Assets/Register.h"
+#include "Engine/Core/Errors.h"
 #include "Engine/Ui/Image.h"
 
 namespace store {
@@ -11,6 +12,10 @@ void ProductPackBackground::UpdateState(boot::PaymentMethod paymentMethod, Produ
     const bool isFree =
         paymentMethod == boot::PaymentMethod::Free || paymentMethod == boot::PaymentMethod::AdView;
     const bool isTaken = state == ProductViewState::Timer || state == ProductViewState::Collected;
+    if (state != ProductViewState::Collected &&
+        (paymentMethod < boot::PaymentMethod::Free || paymentMethod > boot::PaymentMethod::AdView)) {
+        throw engine::ArgumentOutOfRangeError("paymentMethod");
+    }
     backgroundImage->SetSprite(isFree && !isTaken ? freeBackground : baseBackground);
 }
 

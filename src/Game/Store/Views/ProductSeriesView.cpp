@@ -81,7 +81,11 @@ void ProductSeriesView::CreateView(const SingleProductPtr& productData) {
     _currentView->Initialize(productData);
     SetupView(product);
     _currentView->SetState(_currentState);
-    _currentView->OnTap.Subscribe(this, [this](const ProductPtr& tapped) { OnTap.Raise(tapped); });
+    _currentView->OnTap.Subscribe(this, [this](const ProductPtr& tapped) {
+        if (tapped) {
+            OnTap.Raise(tapped);
+        }
+    });
 }
 
 void ProductSeriesView::SetupView(const SingleProductData& product) {
