@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "Engine/Animation/Animator.h"
+#include "Engine/Core/Random.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Render/CountingGraphics.h"
 #include "Engine/Render/RenderSystem.h"
@@ -69,5 +71,59 @@ void SpritesAndParticles(benchmark::State& state) {
     state.counters["quads"] = graphics->Triangles() / 2.0;
 }
 BENCHMARK(SpritesAndParticles)->ArgName("pieces")->Arg(5)->Arg(1)->Unit(benchmark::kMillisecond);
+
+/// The animation phase alone, with so many of the shipped enemy rigs walking, striking, flinching and
+/// falling as a crowd does, the fallen coming back from the pool at once. Nothing is drawn. The frames are
+/// counted, so that `valgrind --tool=callgrind` gives two builds the same work to compare.
+void EnemyRigs(benchmark::State& state) {
+    constexpr int FallFrames = 42;
+    support::TestEngine game;
+    engine::Provide<engine::IGraphics>(std::make_shared<engine::CountingGraphics>());
+    constexpr const char* Kinds[] = {"Skeleton", "Orc", "Spider", "Bat", "RatAssassin"};
+    struct Unit {
+        engine::Ref<engine::Animator> rig;
+        int fallen = -1;  // frames since its death
+    };
+    std::vector<Unit> units;
+    for (int i = 0; i < state.range(0); ++i) {
+        units.push_back({game.Spawn<engine::Animator>(
+            fmt::format(R"({{"position": [{}, 0, {}], "template": "templates/rigs/{}.json"}})", i % 9 - 4,
+                        i * 0.05, Kinds[i % std::size(Kinds)]))});
+        units.back().rig->SetTrigger("Move");
+    }
+    engine::Random random(7);
+    const auto playFrame = [&] {
+        for (Unit& unit : units) {
+            engine::Animator& rig = *unit.rig;
+            if (unit.fallen >= 0) {
+                if (++unit.fallen == FallFrames) {
+                    rig.Owner().SetActive(false);
+                    rig.Owner().SetActive(true);
+                    rig.SetTrigger("Move");
+                    unit.fallen = -1;
+                }
+                continue;
+            }
+            const int roll = random.Range(0, 600);
+            if (roll < 6) {
+                rig.SetTrigger("GetDamage");
+                rig.SetTrigger("Move");
+            } else if (roll < 8) {
+                rig.SetTrigger("Attack");
+            } else if (roll < 9) {
+                rig.SetTrigger("Death");
+                unit.fallen = 0;
+            }
+        }
+        game.Step();
+    };
+    for (int frame = 0; frame < 120; ++frame) {
+        playFrame();
+    }
+    for (auto _ : state) {
+        playFrame();
+    }
+}
+BENCHMARK(EnemyRigs)->ArgName("rigs")->Arg(300)->Iterations(1200)->Unit(benchmark::kMillisecond);
 
 }  // namespace

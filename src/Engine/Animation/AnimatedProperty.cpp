@@ -1,5 +1,7 @@
 #include "Engine/Animation/AnimatedProperty.h"
 
+#include <bit>
+
 #include "Engine/Render/SpriteGroup.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Ui/Group.h"
@@ -59,12 +61,27 @@ public:
 
     void Write(const PropertyPose& pose, glm::bvec4) override {
         if (_target) {
-            _target->SetLocalEuler(Vec3(_rest * pose.factor + pose.offset));
+            _target->SetLocalRotation(Turn(Vec3(_rest * pose.factor + pose.offset)));
         }
     }
 
 private:
+    // The same as `FromEuler`, which turns by yaw and pitch, then by roll. A clip seldom changes the first
+    // two, so their turn is kept while they stay the same to the bit.
+    Quat Turn(Vec3 degrees) {
+        if (!_hasTilt || std::bit_cast<uint32_t>(degrees.x) != std::bit_cast<uint32_t>(_tiltDegrees.x) ||
+            std::bit_cast<uint32_t>(degrees.y) != std::bit_cast<uint32_t>(_tiltDegrees.y)) {
+            _tilt = FromYaw(degrees.y) * glm::angleAxis(degrees.x * DegreesToRadians, Vec3(1, 0, 0));
+            _tiltDegrees = degrees;
+            _hasTilt = true;
+        }
+        return _tilt * glm::angleAxis(degrees.z * DegreesToRadians, Vec3(0, 0, 1));
+    }
+
     Lanes _rest{0};
+    bool _hasTilt = false;
+    Vec3 _tiltDegrees{0};
+    Quat _tilt;
 };
 
 template <class Target>

@@ -31,7 +31,6 @@ protected:
     void Signal(const std::vector<std::string>& events);
 
     Rig _rig;
-    Pose _pose;
 
 private:
     void Tick();

@@ -92,11 +92,12 @@ void Animator::Bind() {
 }
 
 void Animator::Show() {
-    _pose = _layers.front().Sample(_rig);
+    const Pose& base = _layers.front().Sample(_rig);
+    _upperPoses.clear();
     for (size_t upper = 1; upper < _layers.size(); ++upper) {
-        Rig::Stack(_pose, _layers[upper].Sample(_rig));
+        _upperPoses.push_back(&_layers[upper].Sample(_rig));
     }
-    _rig.Apply(_pose);
+    _rig.Apply(base, _upperPoses);
 }
 
 AnimatorParameter* Animator::Find(std::string_view name) const {

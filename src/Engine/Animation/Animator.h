@@ -47,6 +47,7 @@ private:
     float moveScale = 1;
     mutable AnimatorParameters _parameters;  // copied on first use, which may come before any hook
     std::vector<LayerPlayback> _layers;
+    std::vector<const Pose*> _upperPoses;  // those of the layers above the first, in this frame
 
     ENGINE_FIELDS(Animator, machine, clips, moveScale)
 };

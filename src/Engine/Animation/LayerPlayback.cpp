@@ -15,7 +15,7 @@ constexpr int MostExitsInAFrame = 32;
 void LayerPlayback::Restart() {
     _state = 0;
     _playhead = {};
-    _pose.clear();
+    _isSampled = false;  // the pose itself stays, for the rig may be in the middle of showing it
     _fadeSeconds = 0;
 }
 
@@ -37,6 +37,7 @@ void LayerPlayback::Advance(float seconds, const AnimatorParameters& parameters,
 
 const Pose& LayerPlayback::Sample(const Rig& rig) {
     rig.Clear(_pose);
+    _isSampled = true;
     _clips[_state].Sample(_playhead.Time(), _pose);
     if (_secondsInState < _fadeSeconds) {
         rig.FadeIn(_pose, _fadingPose, _secondsInState / _fadeSeconds);
@@ -90,7 +91,11 @@ void LayerPlayback::Take(const StateExit& exit, AnimatorNews& news) {
     news.exited.push_back(&State());
     _state = exit.target;
     _playhead = {};
-    _fadingPose = _pose;
+    if (_isSampled) {
+        Rig::Copy(_pose, _fadingPose);
+    } else {
+        Rig::Empty(_fadingPose);
+    }
     _fadeSeconds = exit.blend;
     _secondsInState = 0;
 }

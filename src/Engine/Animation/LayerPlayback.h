@@ -46,7 +46,8 @@ private:
     size_t _state = 0;
     Playhead _playhead;
     std::vector<size_t> _usedTriggers;  // in this frame; other layers still see them
-    Pose _pose;                         // empty until the first frame, which so needs no fade
+    Pose _pose;
+    bool _isSampled = false;  // since the start; the first frame so needs no fade
     Pose _fadingPose;
     float _fadeSeconds = 0;
     float _secondsInState = 0;

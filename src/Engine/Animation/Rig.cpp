@@ -58,15 +58,60 @@ void Drive(PropertyPose& pose, const ClipTrack& track, float value) {
     }
 }
 
+constexpr size_t WordBits = 64;
+
+// As `==`, without stopping at the first difference, which the compiler can do four lanes at a time.
+int SameLanes(const glm::vec4& a, const glm::vec4& b) {
+    return int{a.x == b.x} & int{a.y == b.y} & int{a.z == b.z} & int{a.w == b.w};
+}
+
+bool SamePose(const PropertyPose& a, const PropertyPose& b) {
+    return (SameLanes(a.factor, b.factor) & SameLanes(a.offset, b.offset) & int{a.sprite == b.sprite} &
+            int{a.driven == b.driven}) != 0;
+}
+
+void Stack(PropertyPose& pose, const PropertyPose& upper) {
+    if (upper.driven) {
+        pose.factor *= upper.factor;
+        pose.offset = pose.offset * upper.factor + upper.offset;
+        pose.sprite = upper.sprite;
+        pose.driven = true;
+    }
+}
+
 }  // namespace
+
+void ChannelSet::Add(size_t channel) {
+    const size_t word = channel / WordBits;
+    if (word >= _words.size()) {
+        _words.resize(word + 1);
+    }
+    _words[word] |= uint64_t{1} << (channel % WordBits);
+}
+
+void ChannelSet::Add(const ChannelSet& other) {
+    if (other._words.size() > _words.size()) {
+        _words.resize(other._words.size());
+    }
+    for (size_t word = 0; word < other._words.size(); ++word) {
+        _words[word] |= other._words[word];
+    }
+}
+
+void ChannelSet::Remove(size_t channel) {
+    if (const size_t word = channel / WordBits; word < _words.size()) {
+        _words[word] &= ~(uint64_t{1} << (channel % WordBits));
+    }
+}
 
 void BoundClip::Sample(float time, Pose& pose) const {
     for (const Track& track : tracks) {
         const Curve& curve = track.source->curve;
         if (!IsSwitch(track.source->kind) || time >= curve.Keys().front().time) {
-            Drive(pose[track.channel], *track.source, curve.Evaluate(time) * track.gain);
+            Drive(pose.channels[track.channel], *track.source, curve.Evaluate(time) * track.gain);
         }
     }
+    pose.written.Add(channels);
 }
 
 BoundClip Rig::Bind(SceneObject& root, const AnimationClip& clip, float moveScale) {
@@ -81,39 +126,84 @@ BoundClip Rig::Bind(SceneObject& root, const AnimationClip& clip, float moveScal
                                 root.Path(), track.name, clip.AssetName(), target.path));
             }
             for (std::unique_ptr<AnimatedProperty>& property : properties) {
-                bound.tracks.push_back(
-                    {&track, ChannelOf(std::move(property), track), isMove ? moveScale : 1});
+                const size_t channel = ChannelOf(std::move(property), track);
+                bound.tracks.push_back({&track, channel, isMove ? moveScale : 1});
+                bound.channels.Add(channel);
             }
         }
     }
     return bound;
 }
 
+void Rig::Clear(Pose& pose) const {
+    pose.written.ForEach([&pose](size_t i) { pose.channels[i] = {}; });
+    pose.written.Clear();
+    pose.channels.resize(_channels.size());
+}
+
+void Rig::Copy(const Pose& from, Pose& to) {
+    if (&from == &to) {
+        return;
+    }
+    to.written.ForEach([&to](size_t i) { to.channels[i] = {}; });
+    to.channels.resize(from.channels.size());
+    from.written.ForEach([&](size_t i) { to.channels[i] = from.channels[i]; });
+    to.written = from.written;
+}
+
+void Rig::Empty(Pose& pose) {
+    pose.channels.clear();
+    pose.written.Clear();
+}
+
+// A channel written in neither pose is at `PropertyPose{}` in both, which the fade leaves as it is.
 void Rig::FadeIn(Pose& pose, const Pose& from, float share) const {
-    for (size_t i = 0; i < from.size(); ++i) {
-        if (!IsSwitch(_channels[i].kind)) {
-            pose[i].factor = LerpUnclamped(from[i].factor, pose[i].factor, share);
-            pose[i].offset = LerpUnclamped(from[i].offset, pose[i].offset, share);
-            pose[i].driven |= from[i].driven;
-        }
+    const size_t words = std::max(pose.written.WordCount(), from.written.WordCount());
+    for (size_t word = 0; word < words; ++word) {
+        ChannelSet::VisitWord(word, pose.written.Word(word) | from.written.Word(word), [&](size_t i) {
+            if (i < from.channels.size() && !IsSwitch(_channels[i].kind)) {
+                PropertyPose& to = pose.channels[i];
+                to.factor = LerpUnclamped(from.channels[i].factor, to.factor, share);
+                to.offset = LerpUnclamped(from.channels[i].offset, to.offset, share);
+                to.driven |= from.channels[i].driven;
+            }
+        });
     }
+    pose.written.Add(from.written);
 }
 
-void Rig::Stack(Pose& pose, const Pose& upper) {
-    for (size_t i = 0; i < upper.size(); ++i) {
-        if (upper[i].driven) {
-            pose[i].factor *= upper[i].factor;
-            pose[i].offset = pose[i].offset * upper[i].factor + upper[i].offset;
-            pose[i].sprite = upper[i].sprite;
-            pose[i].driven = true;
-        }
+// A channel outside all these sets neither is driven nor was. Switching an object runs its hooks, which may
+// bind, release or show again; so these loops hold no iterators, and read each channel's poses as they come
+// to it.
+void Rig::Apply(const Pose& pose, std::span<const Pose* const> upper) {
+    size_t words = std::max(pose.written.WordCount(), _driven.WordCount());
+    for (const Pose* layer : upper) {
+        words = std::max(words, layer->written.WordCount());
     }
-}
-
-// Switching an object runs its hooks, which may bind or release; so these loops hold no iterators.
-void Rig::Apply(const Pose& pose) {
-    for (size_t i = 0; i < pose.size(); ++i) {
-        Show(i, pose[i]);
+    for (size_t word = 0; word < words; ++word) {
+        uint64_t stacked = 0;
+        for (const Pose* layer : upper) {
+            stacked |= layer->written.Word(word);
+        }
+        for (uint64_t bits = pose.written.Word(word) | _driven.Word(word) | stacked; bits != 0;
+             bits &= bits - 1) {
+            const int bit = std::countr_zero(bits);
+            const size_t i = word * WordBits + bit;
+            if (i >= pose.channels.size()) {
+                return;
+            }
+            if ((stacked >> bit & 1) == 0) {
+                Show(i, pose.channels[i]);
+                continue;
+            }
+            PropertyPose shown = pose.channels[i];
+            for (const Pose* layer : upper) {
+                if ((layer->written.Word(word) >> bit & 1) != 0) {
+                    Stack(shown, layer->channels[i]);
+                }
+            }
+            Show(i, shown);
+        }
     }
 }
 
@@ -135,16 +225,23 @@ size_t Rig::ChannelOf(std::unique_ptr<AnimatedProperty> property, const ClipTrac
     return channel - _channels.begin();
 }
 
-void Rig::Show(size_t index, PropertyPose pose) {
+void Rig::Show(size_t index, const PropertyPose& pose) {
     Channel& channel = _channels[index];
-    if ((!pose.driven && !channel.shown.driven) || pose == channel.shown) {
+    if ((!pose.driven && !channel.shown.driven) || SamePose(pose, channel.shown)) {
         return;
     }
-    if (!channel.shown.driven) {
-        channel.property->Capture();
+    if (pose.driven != channel.shown.driven) {
+        if (pose.driven) {
+            channel.property->Capture();
+            _driven.Add(index);
+        } else {
+            _driven.Remove(index);
+        }
     }
     channel.shown = pose;
-    channel.property->Write(pose, channel.lanes);
+    // The hooks that writing runs may show again or bind, which moves the poses and the channels.
+    const PropertyPose shown = pose;
+    channel.property->Write(shown, channel.lanes);
 }
 
 }  // namespace engine

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,8 +15,44 @@ namespace engine {
 class AnimationClip;
 struct ClipTrack;
 
-/// What the playing clips make of each property of a rig.
-using Pose = std::vector<PropertyPose>;
+/// Some of a rig's channels, visited in order.
+class ChannelSet {
+public:
+    void Add(std::size_t channel);
+    void Add(const ChannelSet& other);
+    void Remove(std::size_t channel);
+    /// Keeps the room.
+    void Clear() { std::ranges::fill(_words, 0); }
+
+    /// Each bit of the word `index`, of 64 channels from `index * 64`.
+    std::uint64_t Word(std::size_t index) const { return index < _words.size() ? _words[index] : 0; }
+    std::size_t WordCount() const { return _words.size(); }
+
+    /// Reads each word only as it comes to it, so `visit` may change the set.
+    template <class Visit>
+    void ForEach(const Visit& visit) const {
+        for (std::size_t word = 0; word < _words.size(); ++word) {
+            VisitWord(word, _words[word], visit);
+        }
+    }
+
+    template <class Visit>
+    static void VisitWord(std::size_t word, std::uint64_t bits, const Visit& visit) {
+        for (; bits != 0; bits &= bits - 1) {
+            visit(word * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
+        }
+    }
+
+private:
+    std::vector<std::uint64_t> _words;
+};
+
+/// What the playing clips make of each property of a rig. Only the channels in `written` may differ from
+/// `PropertyPose{}`, which changes nothing, so a frame resets and visits no others.
+struct Pose {
+    std::vector<PropertyPose> channels;  // one for each of the rig's, or none before the first frame
+    ChannelSet written;
+};
 
 /// A clip whose tracks have found their properties in one rig.
 struct BoundClip {
@@ -26,6 +66,7 @@ struct BoundClip {
 
     const AnimationClip* clip = nullptr;  // assets outlive the scene
     std::vector<Track> tracks;
+    ChannelSet channels;  // that the tracks drive
 };
 
 /// The properties that one player animates. A property's rest value is taken when clips begin to drive it
@@ -35,16 +76,22 @@ public:
     /// Logs an error for each required piece that is not found at or below `root`.
     BoundClip Bind(SceneObject& root, const AnimationClip& clip, float moveScale = 1);
 
-    /// Makes `pose` one that changes nothing.
-    void Clear(Pose& pose) const { pose.assign(_channels.size(), {}); }
+    /// Makes `pose` one that changes nothing, with an entry for each channel.
+    void Clear(Pose& pose) const;
 
-    /// Moves `pose` back towards `from`, all the way at `share` 0. Switches and sprites do not fade.
+    /// Makes `to` the same as `from`.
+    static void Copy(const Pose& from, Pose& to);
+
+    /// Forgets `pose`, so that it has no entries.
+    static void Empty(Pose& pose);
+
+    /// Moves `pose` back towards `from`, all the way at `share` 0. Switches and sprites do not fade, and
+    /// nothing fades from a pose without entries.
     void FadeIn(Pose& pose, const Pose& from, float share) const;
 
-    /// Lays `upper` over `pose`.
-    static void Stack(Pose& pose, const Pose& upper);
-
-    void Apply(const Pose& pose);
+    /// Shows `pose` with each of `upper` laid over it, from the bottom up: writes the properties whose look
+    /// changed since the last time, in the order of their channels.
+    void Apply(const Pose& pose, std::span<const Pose* const> upper = {});
 
     /// Puts every driven property back to rest.
     void Release();
@@ -59,9 +106,10 @@ private:
     };
 
     std::size_t ChannelOf(std::unique_ptr<AnimatedProperty> property, const ClipTrack& track);
-    void Show(std::size_t index, PropertyPose pose);
+    void Show(std::size_t index, const PropertyPose& pose);
 
     std::vector<Channel> _channels;
+    ChannelSet _driven;  // the channels whose `shown` is driven
 };
 
 }  // namespace engine

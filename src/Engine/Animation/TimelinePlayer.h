@@ -32,6 +32,7 @@ private:
     OptionalRef<AnimationClip> timeline;
     bool playOnEnable = false;
     BoundClip _bound;
+    Pose _pose;
     Playhead _playhead;
     bool _isPlaying = false;
 

@@ -116,6 +116,28 @@ TEST_F(AnimatorTest, LayersAddUpAndShareATrigger) {
     EXPECT_EQ(body->LocalPosition().y, 2);
 }
 
+// A rig keeps the turn of pitch and yaw while they stay the same, and must still match `FromEuler` exactly.
+TEST_F(AnimatorTest, TurnsExactlyAsEulerAnglesDo) {
+    AddFile("turn.json", R"({"type": "engine::StateMachine", "parameters": {"Tilt": "trigger"},
+        "states": {"Roll": {"clip": {"tracks": {"Body.angle": [0, 80]}}},
+                   "Tilt": {"clip": {"tracks": {"Body.angle": [0, 80], "Body.pitch": [0, 40]}}}},
+        "transitions": [{"to": "Tilt", "when": "Tilt", "blend": 0}]})");
+    const auto turning = Spawn<Animator>(R"({"engine::Animator": {"machine": "turn.json"},
+        "children": [{"name": "Body", "rotation": [20, -150, 7]}]})");
+    const Ref<Transform> piece = turning->Owner().Find("Body")->GetTransform();
+    const Vec3 authored = piece->LocalEuler();
+    const Vec3 rest(DeltaAngle(0, authored.x), DeltaAngle(0, authored.y), DeltaAngle(0, authored.z));
+    for (const Vec3& turn : {Vec3(0, 0, 5), Vec3(0, 0, 10)}) {
+        Step(1, 0.0625f);
+        EXPECT_EQ(piece->LocalRotation(), FromEuler(rest + turn));
+    }
+    turning->SetTrigger("Tilt");
+    for (const Vec3& turn : {Vec3(2.5f, 0, 5), Vec3(5, 0, 10)}) {
+        Step(1, 0.0625f);
+        EXPECT_EQ(piece->LocalRotation(), FromEuler(rest + turn));
+    }
+}
+
 TEST_F(AnimatorTest, SpeedsMultiplyAndOnlyRealTimeRunsInAPause) {
     animator->SetSpeed(0.5f);
     animator->SetFloat("Pace", 4);
