@@ -19,7 +19,7 @@ public:
 
     /// These throw once the object is destroyed.
     SceneObject& Owner() const { return *_owner; }
-    Transform& GetTransform() const { return Owner().GetTransform(); }
+    Transform& GetTransform() const { return _transform ? *_transform : Owner().GetTransform(); }
     RectTransform& GetRect() const { return Owner().GetRect(); }
 
     /// The component's own switch. Switching it off leaves its routines running.
@@ -79,6 +79,9 @@ private:
 
     bool enabled = true;
     Ref<SceneObject> _owner;
+    // The owner's, spared the walk through `_owner` on every call. Set only while `_owner` is, and cleared
+    // with it, so that the end of either still makes `GetTransform` throw.
+    Transform* _transform = nullptr;
     RoutineGroup _routines;
     Watch _whileEnabled;
     Life _life = Life::New;

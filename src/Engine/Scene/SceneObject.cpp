@@ -20,7 +20,10 @@ SceneObject::SceneObject(std::string name, bool hasRect)
     _transform->_owner = this;
 }
 
-SceneObject::~SceneObject() = default;
+SceneObject::~SceneObject() {
+    // An object may go without its end, like a template's prototype; its components may outlive it.
+    ForgetTransform();
+}
 
 std::shared_ptr<SceneObject> SceneObject::Make(std::string name, bool hasRect) {
     return std::shared_ptr<SceneObject>(new SceneObject(std::move(name), hasRect));
@@ -144,13 +147,16 @@ void SceneObject::SetSiblingIndex(int index) {
     auto& siblings = Siblings();
     const auto self = Shared(this);
     if (RemoveFirst(siblings, self)) {
-        siblings.insert(siblings.begin() + Clamp(index, 0, Count(siblings)), self);
+        const int place = Clamp(index, 0, Count(siblings));
+        siblings.insert(siblings.begin() + place, self);
+        _transform->MoveAmongSiblings(place);
         NotifyParent();
     }
 }
 
 void SceneObject::Attach(std::shared_ptr<Component> component) {
     component->_owner = this;
+    component->_transform = component->_owner ? _transform.get() : nullptr;
     _components.push_back(component);
     Component::RunPendingHooks({component});
 }
@@ -198,7 +204,7 @@ void SceneObject::Link(const Ref<SceneObject>& parent) {
     _parent = parent;
     _isAtTop = !parent;
     Siblings().push_back(Shared(this));
-    _transform->_parent = parent ? parent->_transform.get() : nullptr;
+    _transform->LinkTo(parent ? parent->_transform.get() : nullptr);
     _transform->Invalidate();
     _transform->ParentChanged();
 }
@@ -207,6 +213,7 @@ void SceneObject::Unlink() {
     if (_parent || _isAtTop) {
         RemoveFirst(Siblings(), Shared(this));
     }
+    _transform->Unlink();
     _parent = nullptr;
     _isAtTop = false;
     _isKept = false;
@@ -253,8 +260,16 @@ void SceneObject::RectChanged() {
 }
 
 void SceneObject::EndLinks() {
+    ForgetTransform();
     _transform->MarkDestroyed();
     MarkDestroyed();
+}
+
+void SceneObject::ForgetTransform() {
+    for (const auto& component : _components) {
+        component->_transform = nullptr;
+    }
+    _transform->EndLinks();
 }
 
 }  // namespace engine

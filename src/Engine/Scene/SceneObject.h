@@ -159,6 +159,7 @@ private:
     void NotifyParent();
     void RectChanged();
     void EndLinks();
+    void ForgetTransform();
 
     std::string _name;
     std::string _tag;

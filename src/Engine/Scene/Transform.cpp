@@ -62,7 +62,7 @@ void Transform::WatchMoves(Component& watcher) {
 
 void Transform::Recompute() const {
     _world = _local;
-    if (const Transform* parent = _parent.Get()) {
+    if (const Transform* parent = _parent) {
         _world.position = parent->ToWorld(_local.position);
         _world.rotation = parent->_world.rotation * _local.rotation;
         _world.scale = parent->_world.scale * _local.scale;
@@ -71,13 +71,12 @@ void Transform::Recompute() const {
 }
 
 void Transform::Invalidate() {
-    if (_isStale || !_owner) {
-        _isStale = true;
+    if (_isStale) {
         return;
     }
     _isStale = true;
-    for (const auto& child : _owner->ChildList()) {
-        child->GetTransform().Invalidate();
+    for (Transform* child : _children) {
+        child->Invalidate();
     }
     for (const Ref<Component>& watcher : _watchers) {
         if (watcher && watcher->IsLive()) {
@@ -90,6 +89,35 @@ void Transform::SetWorld(const Pose& pose) {
     SetPosition(pose.position);
     SetRotation(pose.rotation);
     SetLocalScale(_parent ? Unscale(pose.scale, _parent->Scale()) : pose.scale);
+}
+
+void Transform::LinkTo(Transform* parent) {
+    _parent = parent;
+    if (parent) {
+        parent->_children.push_back(this);
+    }
+}
+
+// Leaves `_parent` set: a dying object still places itself by its old parent until its end.
+void Transform::Unlink() {
+    if (_parent) {
+        RemoveFirst(_parent->_children, this);
+    }
+}
+
+void Transform::MoveAmongSiblings(int index) {
+    if (_parent && RemoveFirst(_parent->_children, this)) {
+        _parent->_children.insert(_parent->_children.begin() + index, this);
+    }
+}
+
+void Transform::EndLinks() {
+    Unlink();
+    _parent = nullptr;
+    for (Transform* child : _children) {
+        child->_parent = nullptr;
+    }
+    _children.clear();
 }
 
 }  // namespace engine

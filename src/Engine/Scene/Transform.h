@@ -76,9 +76,17 @@ private:
     void Recompute() const;
     void Invalidate();
     void SetWorld(const Pose& pose);
+    void LinkTo(Transform* parent);
+    void Unlink();
+    void MoveAmongSiblings(int index);
+    void EndLinks();
 
     Ref<SceneObject> _owner;
-    Ref<Transform> _parent;
+    // These two mirror the objects' tree, so that a move reaches the descendants without visiting their
+    // objects. A child is listed while its object is its parent's child, and both links end with either
+    // object, so neither pointer outlives its target.
+    Transform* _parent = nullptr;
+    std::vector<Transform*> _children;  // in the order of the object's children
     Pose _local;
     mutable Pose _world;
     mutable bool _isStale = true;  // when set, it is set on all descendants too

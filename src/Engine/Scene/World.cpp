@@ -222,6 +222,7 @@ void World::RemoveNow(Component& component) {
     component.RunDestroyedHook();
     RemoveFirst(component.Owner()._components, kept);
     component._owner = nullptr;
+    component._transform = nullptr;
     component.MarkDestroyed();
 }
 

@@ -33,6 +33,13 @@ struct Probe : Component {
 };
 ENGINE_REGISTER(Probe)
 
+/// Notes the moves of its object.
+struct MoveProbe : Component {
+    void WhenEnabled() override { GetTransform().WatchMoves(*this); }
+    void WhenMoved() override { Single<Journal>().Note(*this, "moved"); }
+};
+ENGINE_REGISTER(MoveProbe)
+
 struct Keeper : SingleComponent<Keeper> {};
 ENGINE_REGISTER(Keeper)
 
@@ -114,6 +121,59 @@ TEST_F(Scene, AComponentHasItsOwnSwitchAndEnd) {
     EXPECT_EQ(Hooks(), "A.on A.off A.destroyed");
     EXPECT_EQ(event.ListenerCount(), 0u);
     EXPECT_FALSE(owner->Get<Probe>());
+}
+
+TEST_F(Scene, AComponentKeptBeyondItsEndCannotReachThePlacement) {
+    const Ref<SceneObject> object = Spawn(R"({"name": "A", "Probe": {}, "Probe#2": {}})");
+    const std::vector<std::shared_ptr<Component>> kept = object->ComponentList();
+    kept[1]->RemoveComponent();
+    Step();
+    EXPECT_THROW(kept[1]->GetTransform(), MissingObjectError);
+
+    Hooks();
+    On("A.destroyed", [](Component& probe) { probe.GetTransform().SetLocalY(1); });
+    object->Destroy();
+    Step();
+    EXPECT_EQ(Hooks(), "A.update A.off A.destroyed");
+    EXPECT_THROW(kept[0]->GetTransform(), MissingObjectError);
+}
+
+TEST_F(Scene, AMoveReachesTheDescendantsAsTheTreeStandsNow) {
+    const Ref<SceneObject> top = Spawn(R"({"name": "Top", "MoveProbe": {}, "children": [
+        {"name": "A", "position": [1, 0, 0], "MoveProbe": {}, "children": [
+            {"name": "A1", "position": [0, 0, 1], "MoveProbe": {}}]},
+        {"name": "B", "position": [0, 2, 0], "MoveProbe": {}}]})");
+    const std::vector<Ref<MoveProbe>> probes = top->GetAllInChildren<MoveProbe>();
+    const auto moveTop = [&](Vec3 position) {
+        for (const Ref<MoveProbe>& probe : probes) {
+            if (probe) {
+                probe->GetTransform().Position();
+            }
+        }
+        top->GetTransform().SetPosition(position);
+        return Hooks();
+    };
+    const Ref<SceneObject> a = top->Find("A");
+    const Ref<SceneObject> a1 = top->Find("A/A1");
+    const Ref<SceneObject> b = top->Find("B");
+    Step();
+    Hooks();
+
+    EXPECT_EQ(moveTop({0, 0, 5}), "A1.moved A.moved B.moved Top.moved");
+    EXPECT_EQ(a1->GetTransform().Position(), Vec3(1, 0, 6));
+    b->SetSiblingIndex(0);
+    EXPECT_EQ(moveTop({0, 0, 6}), "B.moved A1.moved A.moved Top.moved");
+    a1->SetParent(b, Keep::World);
+    a->GetTransform().SetLocalY(3);
+    EXPECT_EQ(a1->GetTransform().Position(), Vec3(1, 0, 7));
+    Hooks();
+    EXPECT_EQ(moveTop({0, 0, 7}), "A1.moved B.moved A.moved Top.moved");
+    EXPECT_EQ(a1->GetTransform().Position(), Vec3(1, 0, 8));
+
+    b->Destroy();
+    Step();
+    EXPECT_EQ(moveTop({0, 0, 8}), "A.moved Top.moved");
+    EXPECT_EQ(a->GetTransform().Position(), Vec3(1, 3, 8));
 }
 
 TEST_F(Scene, ADelayedDestructionCountsGameTime) {
