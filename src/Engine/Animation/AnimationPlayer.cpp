@@ -1,15 +1,30 @@
 #include "Engine/Animation/AnimationPlayer.h"
 
 #include "Engine/Core/FrameLoop.h"
+#include "Engine/Core/Registry.h"
 #include "Engine/Core/Time.h"
 
 namespace engine {
 
+// The players advance in the animation phase in the order they were enabled. There are hundreds in a
+// battle, so they share one list rather than subscribing each.
+class AnimationPlayer::Playing final : public Object {
+public:
+    Playing() {
+        FrameLoop::On(Phase::Animation).Subscribe(this, [this] { players.Run(); });
+    }
+
+    UpdateList<AnimationPlayer> players{&AnimationPlayer::Tick, &AnimationPlayer::_playingSlot};
+};
+
 void AnimationPlayer::WhenEnabled() {
-    FrameLoop::On(Phase::Animation).SubscribeWhileEnabled(this, &AnimationPlayer::Tick);
+    Single<Playing>().players.Add(*this);
 }
 
 void AnimationPlayer::WhenDisabled() {
+    if (Playing* playing = Registry::Find<Playing>()) {  // none once the game has ended
+        playing->players.Remove(*this);
+    }
     _rig.Release();
 }
 

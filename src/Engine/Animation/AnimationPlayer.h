@@ -6,6 +6,7 @@
 #include "Engine/Animation/Rig.h"
 #include "Engine/Core/OrderedMap.h"
 #include "Engine/Scene/Component.h"
+#include "Engine/Scene/UpdateList.h"
 
 namespace engine {
 
@@ -33,11 +34,14 @@ protected:
     Rig _rig;
 
 private:
+    class Playing;
+
     void Tick();
 
     float speed = 1;
     bool realTime = false;
     OrderedMap<std::string, Event<>> on;
+    int _playingSlot = UpdateList<AnimationPlayer>::Unlisted;
 
     ENGINE_FIELDS(AnimationPlayer, speed, realTime, on)
 };

@@ -1,6 +1,7 @@
 #include "Engine/Core/Event.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "Engine/Core/Log.h"
 
@@ -16,7 +17,13 @@ size_t EventBase::ListenerCount() const {
 }
 
 void EventBase::Add(const Watch& lifetime, const Key& key, Call call) {
-    Edit().push_back({lifetime, key, std::move(call)});
+    std::vector<Listener>& listeners = Edit();
+    // Ended subscriptions are swept out whenever the list reaches a power of two, not on every change: an
+    // event with hundreds of listeners that come and go would otherwise visit them all each time.
+    if (std::has_single_bit(listeners.size())) {
+        std::erase_if(listeners, [](const Listener& listener) { return !listener.lifetime.Get(); });
+    }
+    listeners.push_back({lifetime, key, std::move(call)});
 }
 
 void EventBase::Remove(const Object* owner, const Key& key) {
@@ -55,7 +62,6 @@ std::vector<EventBase::Listener>& EventBase::Edit() {
     } else if (_listeners.use_count() > 1) {
         _listeners = std::make_shared<std::vector<Listener>>(*_listeners);
     }
-    std::erase_if(*_listeners, [](const Listener& listener) { return !listener.lifetime.Get(); });
     return *_listeners;
 }
 

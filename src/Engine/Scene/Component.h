@@ -62,7 +62,6 @@ protected:
 private:
     friend class SceneObject;
     friend class Transform;
-    friend class UpdateList;
     friend class World;
 
     enum class Life { New, Created, Destroyed };
@@ -88,7 +87,7 @@ private:
     bool _isLive = false;
     bool _isRemoved = false;
     bool _hadFirstUpdate = false;
-    int _updateSlot = -1;  // these two belong to `UpdateList`
+    int _updateSlot = -1;  // these two belong to the world's update lists
     int _lateUpdateSlot = -1;
 
     ENGINE_FIELDS(Component, enabled)

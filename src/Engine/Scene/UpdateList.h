@@ -1,30 +1,65 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
+
+#include "Engine/Core/Log.h"
 
 namespace engine {
 
 class Component;
 
-/// The components that get one per-frame hook, in the order they were enabled. It may change while it runs.
+/// The components that get one per-frame hook, in the order they joined. It may change while it runs: one
+/// that joins during a run waits for the next, one that leaves is skipped. The list holds no ownership, so
+/// a component leaves it before it is freed.
+template <class T = Component>
 class UpdateList {
 public:
-    UpdateList(void (Component::*hook)(), int Component::* slot) : _hook(hook), _slot(slot) {}
+    /// `slot` is where a member keeps its index in this list; it starts at `Unlisted`.
+    UpdateList(void (T::*hook)(), int T::* slot) : _hook(hook), _slot(slot) {}
 
-    void Add(Component& component);
-    void Remove(Component& component);
-    /// For a component that does not override the hook.
-    void RemoveForGood(Component& component);
+    static constexpr int Unlisted = -1;
 
-    void Run();
+    void Add(T& member) {
+        if (member.*_slot == Unlisted) {
+            member.*_slot = static_cast<int>(_members.size());
+            _members.push_back(&member);
+        }
+    }
+
+    void Remove(T& member) {
+        if (member.*_slot >= 0) {
+            _members[member.*_slot] = nullptr;
+            member.*_slot = Unlisted;
+        }
+    }
+
+    /// For a member that does not override the hook: it never joins again.
+    void RemoveForGood(T& member) {
+        Remove(member);
+        member.*_slot = NeverListed;
+    }
+
+    /// Runs the hook of each member in order. An error in one is logged and the others still run.
+    void Run() {
+        if (std::erase(_members, nullptr) > 0) {
+            for (size_t i = 0; i < _members.size(); ++i) {
+                _members[i]->*_slot = static_cast<int>(i);
+            }
+        }
+        for (size_t i = 0, count = _members.size(); i < count; ++i) {
+            if (T* member = _members[i]) {
+                Guarded([&] { (member->*_hook)(); });
+            }
+        }
+    }
 
 private:
-    static constexpr int Unlisted = -1;
     static constexpr int NeverListed = -2;
 
-    void (Component::*_hook)();
-    int Component::* _slot;               // where a component keeps its index in this list
-    std::vector<Component*> _components;  // null where one has left; a component leaves before it is freed
+    void (T::*_hook)();
+    int T::* _slot;
+    std::vector<T*> _members;  // null where one has left
 };
 
 }  // namespace engine

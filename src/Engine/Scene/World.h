@@ -69,8 +69,8 @@ private:
 
     std::vector<std::shared_ptr<SceneObject>> _roots;
     std::vector<Ref<Component>> _awaitingFirstUpdate;
-    UpdateList _updates;
-    UpdateList _lateUpdates;
+    UpdateList<> _updates;
+    UpdateList<> _lateUpdates;
     std::vector<Doomed> _doomed;
     std::vector<Ref<Component>> _removed;
 };

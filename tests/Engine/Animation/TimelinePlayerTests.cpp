@@ -110,4 +110,18 @@ TEST_F(TimelineTest, ASkipLeavesTheFinalLookAndFiresOnlyThePendingSignals) {
     EXPECT_EQ(heard.size(), 3u);
 }
 
+TEST_F(TimelineTest, PlayersAdvanceInTheOrderTheyWereLastEnabled) {
+    std::vector<Ref<TimelinePlayer>> players;
+    for (const char* name : {"A", "B", "C"}) {
+        Play(fmt::format(R"({{"tracks": {{}}, "events": {{"0.01": "{}"}}}})", name), "");
+        players.push_back(player);
+    }
+    players[0]->Owner().SetActive(false);
+    players[1]->Owner().SetActive(false);
+    players[0]->Owner().SetActive(true);
+    players[0]->Play();
+    Step();
+    EXPECT_THAT(heard, ElementsAre("C", "A"));
+}
+
 }  // namespace

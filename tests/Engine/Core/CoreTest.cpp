@@ -58,6 +58,29 @@ TEST(Events, AListenerMayFreeItsOwnerAndTheEvent) {
     EXPECT_THAT(survivor.heard, ElementsAre(7));
 }
 
+// Ended subscriptions are swept out only now and then; until then they must neither run nor count.
+TEST(Events, ListenersThatComeAndGoKeepTheOrderOfThoseLeft) {
+    Event<> event;
+    std::vector<std::unique_ptr<Listener>> listeners;
+    std::vector<int> calls;
+    std::vector<int> expected;
+    for (int id = 0; id < 40; ++id) {
+        listeners.push_back(std::make_unique<Listener>());
+        event.Subscribe(listeners.back().get(), [&calls, id] { calls.push_back(id); });
+        if (id % 3 == 1) {
+            listeners[id - 1].reset();  // its subscription ends with it
+        }
+    }
+    for (int id = 0; id < 40; ++id) {
+        if (listeners[id]) {
+            expected.push_back(id);
+        }
+    }
+    EXPECT_EQ(event.ListenerCount(), expected.size());
+    event.Raise();
+    EXPECT_EQ(calls, expected);
+}
+
 TEST(Events, AListenersErrorReachesTheRaiser) {
     Event<> event;
     Listener listener;
