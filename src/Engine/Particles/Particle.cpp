@@ -77,19 +77,20 @@ Particle Particle::Spawn(const ParticleSettings& settings, const EmitterPose& em
             .sprite = VisualRandom().Range(0, Count(settings.sprites))};
 }
 
-void Particle::Move(float seconds, const ParticleSettings& settings, const EmitterPose& emitter) {
+void Particle::Move(float seconds, const ParticleSettings& settings) {
     const Vec3 before = velocity;
     velocity = (velocity + settings.force * seconds) / (1 + settings.drag * seconds);
     position += (before + velocity) * (seconds / 2);
     rotation += spin * seconds;
     age += seconds;
-    if (settings.orbit != 0) {
-        const bool facesScreen = emitter.isFlat || settings.shape == EmitterShape::Circle;
-        const Quat turn =
-            AngleAxis(settings.orbit * seconds, facesScreen ? glm::cross(Right, emitter.screenUp) : Up);
-        position = emitter.position + turn * (position - emitter.position);
-        velocity = turn * velocity;
-    }
+}
+
+void Particle::Orbit(float seconds, const ParticleSettings& settings, const EmitterPose& emitter) {
+    const bool facesScreen = emitter.isFlat || settings.shape == EmitterShape::Circle;
+    const Quat turn =
+        AngleAxis(settings.orbit * seconds, facesScreen ? glm::cross(Right, emitter.screenUp) : Up);
+    position = emitter.position + turn * (position - emitter.position);
+    velocity = turn * velocity;
 }
 
 }  // namespace engine

@@ -20,7 +20,10 @@ struct Particle {
     /// Draws a new particle from the emitter's shape and ranges.
     static Particle Spawn(const ParticleSettings& settings, const EmitterPose& emitter);
 
-    void Move(float seconds, const ParticleSettings& settings, const EmitterPose& emitter);
+    /// Flies on under the force and the drag, and ages.
+    void Move(float seconds, const ParticleSettings& settings);
+    /// Turns round the emitter after a `Move` of the same `seconds`, when the settings have an orbit.
+    void Orbit(float seconds, const ParticleSettings& settings, const EmitterPose& emitter);
 
     bool IsSpent() const { return age >= life; }
 

@@ -36,10 +36,7 @@ void ParticleEmitter::Clear() {
 }
 
 void ParticleEmitter::Emit(int count) {
-    const EmitterPose pose = CurrentPose();
-    for (int i = std::min(count, maxParticles); i > 0; --i) {
-        Spawn(pose, 0);
-    }
+    Burst(count, CurrentPose());
 }
 
 void ParticleEmitter::SwitchOn() {
@@ -56,7 +53,7 @@ void ParticleEmitter::Simulate(float seconds) {
     if (_isPaused || (!_isEmitting && _particles.empty())) {
         return;
     }
-    const EmitterPose pose = CurrentPose();
+    PoseOnDemand pose(*this);
     if (prewarm && _isEmitting && !_lastPosition) {
         _time = 0;
         for (int i = 0; i < PrewarmSteps; ++i) {
@@ -98,9 +95,12 @@ void ParticleEmitter::StopAlone(ParticleStop how) {
     }
 }
 
-void ParticleEmitter::Step(float seconds, const EmitterPose& pose) {
+void ParticleEmitter::Step(float seconds, PoseOnDemand& pose) {
     for (Particle& particle : _particles) {
-        particle.Move(seconds, *this, pose);
+        particle.Move(seconds, *this);
+        if (orbit != 0) {
+            particle.Orbit(seconds, *this, *pose);
+        }
     }
     if (_isEmitting) {
         EmitOverTime(seconds, pose);
@@ -108,7 +108,7 @@ void ParticleEmitter::Step(float seconds, const EmitterPose& pose) {
     std::erase_if(_particles, std::mem_fn(&Particle::IsSpent));
 }
 
-void ParticleEmitter::EmitOverTime(float seconds, const EmitterPose& pose) {
+void ParticleEmitter::EmitOverTime(float seconds, PoseOnDemand& pose) {
     const float pass = std::max(duration, ShortestPass);
     const float from = _time;
     _time += seconds;
@@ -120,24 +120,38 @@ void ParticleEmitter::EmitOverTime(float seconds, const EmitterPose& pose) {
     }
     // Bursts may be timed past the duration of the steady stream.
     _isEmitting = loop || _time <= pass || BurstsWithin(_time, INFINITY) > 0;
-    Emit(bursting);
+    if (bursting > 0) {
+        Burst(bursting, *pose);
+    }
     EmitStream(emitting, pose);
 }
 
 // The stream is spread over the frame and along the way, so that a fast emitter leaves no gaps.
-void ParticleEmitter::EmitStream(float seconds, const EmitterPose& pose) {
-    const Transform& transform = EmitterObject().GetTransform();
-    const Vec3 last = std::exchange(_lastPosition, transform.Position()).value_or(transform.Position());
-    const Vec3 travel = local || pose.isFlat ? -transform.ToLocal(last) : transform.Position() - last;
+void ParticleEmitter::EmitStream(float seconds, PoseOnDemand& pose) {
+    const Transform& transform = EmitterTransform();
+    const Vec3 position = transform.Position();
+    const Vec3 last = std::exchange(_lastPosition, position).value_or(position);
+    const bool isFlat = IsFlat();
+    // In the emitter's own space the travel serves the rate per distance alone; spare the division.
+    const Vec3 travel = !(local || isFlat)     ? position - last
+                        : ratePerDistance != 0 ? -transform.ToLocal(last)
+                                               : Vec3(0);
     _owed += rate * seconds + (seconds > 0 ? ratePerDistance * glm::length(travel) : 0);
     const int count = std::min(FloorToInt(_owed), maxParticles);
     _owed -= std::floor(_owed);
     for (int i = count - 1; i >= 0; --i) {
         const float earlier = static_cast<float>(i) / static_cast<float>(count);
-        EmitterPose passed = pose;
-        passed.position -= local || (pose.isFlat && ratePerDistance == 0) ? Vec3(0) : travel * earlier;
+        EmitterPose passed = *pose;
+        passed.position -= local || (isFlat && ratePerDistance == 0) ? Vec3(0) : travel * earlier;
         Spawn(passed, seconds * earlier);
     }
+}
+
+const EmitterPose& ParticleEmitter::PoseOnDemand::operator*() {
+    if (!_pose) {
+        _pose = _emitter.CurrentPose();
+    }
+    return *_pose;
 }
 
 int ParticleEmitter::BurstsWithin(float from, float to) const {
@@ -149,12 +163,21 @@ int ParticleEmitter::BurstsWithin(float from, float to) const {
     return count;
 }
 
+void ParticleEmitter::Burst(int count, const EmitterPose& pose) {
+    for (int i = std::min(count, maxParticles); i > 0; --i) {
+        Spawn(pose, 0);
+    }
+}
+
 void ParticleEmitter::Spawn(const EmitterPose& pose, float age) {
     if (Count(_particles) >= maxParticles) {
         return;
     }
     Particle particle = Particle::Spawn(*this, pose);
-    particle.Move(age, *this, pose);
+    particle.Move(age, *this);
+    if (orbit != 0) {
+        particle.Orbit(age, *this, pose);
+    }
     if (!particle.IsSpent()) {
         _particles.push_back(particle);
     }

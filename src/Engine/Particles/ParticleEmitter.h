@@ -10,6 +10,7 @@
 namespace engine {
 
 class SceneObject;
+class Transform;
 
 enum class ParticleStop { StopEmittingAndClear, StopEmitting };
 ENGINE_ENUM(ParticleStop, StopEmittingAndClear, StopEmitting)
@@ -41,7 +42,11 @@ public:
 
 protected:
     virtual SceneObject& EmitterObject() const = 0;
+    /// The transform of `EmitterObject()`, reached without a visit to the object.
+    virtual const Transform& EmitterTransform() const = 0;
     virtual EmitterPose CurrentPose() const = 0;
+    /// As `CurrentPose().isFlat`, without the rest of the pose.
+    virtual bool IsFlat() const = 0;
 
     void SwitchOn();
     void SwitchOff();
@@ -49,13 +54,26 @@ protected:
     void Shift(Vec3 offset);
 
 private:
+    /// The pose for one call of `Simulate`, worked out on first use: most steps of most systems spawn
+    /// nothing and have no orbit, and so never need it. Nothing moves the emitter within the call.
+    class PoseOnDemand {
+    public:
+        explicit PoseOnDemand(const ParticleEmitter& emitter) : _emitter(emitter) {}
+        const EmitterPose& operator*();
+
+    private:
+        const ParticleEmitter& _emitter;
+        std::optional<EmitterPose> _pose;
+    };
+
     std::vector<Ref<ParticleEmitter>> Family();
     void PlayAlone();
     void StopAlone(ParticleStop how);
-    void Step(float seconds, const EmitterPose& pose);
-    void EmitOverTime(float seconds, const EmitterPose& pose);
-    void EmitStream(float seconds, const EmitterPose& pose);
+    void Step(float seconds, PoseOnDemand& pose);
+    void EmitOverTime(float seconds, PoseOnDemand& pose);
+    void EmitStream(float seconds, PoseOnDemand& pose);
     int BurstsWithin(float from, float to) const;
+    void Burst(int count, const EmitterPose& pose);
     void Spawn(const EmitterPose& pose, float age);
 
     std::vector<Particle> _particles;

@@ -16,7 +16,9 @@ private:
     void WhenDisabled() override;
     void LateUpdate() override;
     SceneObject& EmitterObject() const override { return Owner(); }
+    const Transform& EmitterTransform() const override { return GetTransform(); }
     EmitterPose CurrentPose() const override;
+    bool IsFlat() const override { return true; }
 
     std::optional<Vec3> _lastPlace;
 

@@ -53,6 +53,16 @@ TEST_F(ParticlesTest, ParticlesFlyUnderTheForceAndDie) {
     EXPECT_EQ(Live(system), 0);
 }
 
+TEST_F(ParticlesTest, ParticlesOrbitTheEmitterWhereItIsNow) {
+    const Ref<ParticleSystem> system = Make(R"("playOnEnable": false, "orbit": 90, "life": 9)");
+    system->Emit(1);
+    system->GetTransform().SetPosition({2, 0, 0});
+    Wait(1);
+    const Vec3 position = system->Particles()[0].position;
+    EXPECT_NEAR(position.x, 2, 0.01f);
+    EXPECT_NEAR(std::abs(position.z), 2, 0.01f);
+}
+
 TEST_F(ParticlesTest, ParticlesStartWithinTheirShape) {
     using Check = bool (*)(const Particle&);
     const std::pair<std::string, Check> cases[] = {
