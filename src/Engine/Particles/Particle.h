@@ -20,8 +20,14 @@ struct Particle {
     /// Draws a new particle from the emitter's shape and ranges.
     static Particle Spawn(const ParticleSettings& settings, const EmitterPose& emitter);
 
-    /// Flies on under the force and the drag, and ages.
-    void Move(float seconds, const ParticleSettings& settings);
+    /// Flies on under the force and the drag, and ages. Inline, as it runs for every particle every frame.
+    void Move(float seconds, const ParticleSettings& settings) {
+        const Vec3 before = velocity;
+        velocity = (velocity + settings.force * seconds) / (1 + settings.drag * seconds);
+        position += (before + velocity) * (seconds / 2);
+        rotation += spin * seconds;
+        age += seconds;
+    }
     /// Turns round the emitter after a `Move` of the same `seconds`, when the settings have an orbit.
     void Orbit(float seconds, const ParticleSettings& settings, const EmitterPose& emitter);
 

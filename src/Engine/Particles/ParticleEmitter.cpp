@@ -50,7 +50,7 @@ void ParticleEmitter::SwitchOff() {
 }
 
 void ParticleEmitter::Simulate(float seconds) {
-    if (_isPaused || (!_isEmitting && _particles.empty())) {
+    if (IsIdle()) {
         return;
     }
     PoseOnDemand pose(*this);
@@ -96,16 +96,21 @@ void ParticleEmitter::StopAlone(ParticleStop how) {
 }
 
 void ParticleEmitter::Step(float seconds, PoseOnDemand& pose) {
+    bool isAnySpent = false;
     for (Particle& particle : _particles) {
         particle.Move(seconds, *this);
         if (orbit != 0) {
             particle.Orbit(seconds, *this, *pose);
         }
+        isAnySpent = isAnySpent || particle.IsSpent();
     }
     if (_isEmitting) {
         EmitOverTime(seconds, pose);
     }
-    std::erase_if(_particles, std::mem_fn(&Particle::IsSpent));
+    // A particle is never emitted spent, so only the ones moved just now can be.
+    if (isAnySpent) {
+        std::erase_if(_particles, std::mem_fn(&Particle::IsSpent));
+    }
 }
 
 void ParticleEmitter::EmitOverTime(float seconds, PoseOnDemand& pose) {

@@ -50,6 +50,8 @@ protected:
 
     void SwitchOn();
     void SwitchOff();
+    /// Paused, or neither emitting nor showing a particle: a step would change nothing.
+    bool IsIdle() const { return _isPaused || (!_isEmitting && _particles.empty()); }
     void Simulate(float seconds);
     void Shift(Vec3 offset);
 

@@ -22,7 +22,10 @@ void ParticleSystem::WhenDisabled() {
 }
 
 void ParticleSystem::LateUpdate() {
-    Simulate(Time::Delta());
+    // Most systems rest most of the time.
+    if (!IsIdle()) {
+        Simulate(Time::Delta());
+    }
 }
 
 void ParticleSystem::Draw(const RenderContext& context) {
