@@ -1,5 +1,7 @@
 #include "Engine/Particles/ParticleEmitter.h"
 
+#include <algorithm>
+
 #include "Engine/Core/Checked.h"
 #include "Engine/Scene/SceneObject.h"
 
@@ -71,7 +73,9 @@ void ParticleEmitter::Shift(Vec3 offset) {
 
 std::vector<Ref<ParticleEmitter>> ParticleEmitter::Family() {
     std::vector<Ref<ParticleEmitter>> family = EmitterObject().GetAllInChildren<ParticleEmitter>();
-    if (!Contains(family, Ref(this))) {
+    // Compared by address: a link to this alone would cost a cast across the bases.
+    const auto isThis = [this](const Ref<ParticleEmitter>& emitter) { return emitter.Get() == this; };
+    if (std::ranges::none_of(family, isThis)) {
         family.emplace_back(this);  // its object is inactive
     }
     return family;
