@@ -146,6 +146,9 @@ void ParticleEmitter::EmitStream(float seconds, PoseOnDemand& pose) {
                         : ratePerDistance != 0 ? -transform.ToLocal(last)
                                                : Vec3(0);
     _owed += rate * seconds + (seconds > 0 ? ratePerDistance * glm::length(travel) : 0);
+    if (_owed >= 0 && _owed < 1) {
+        return;  // as in most steps: nothing is due, and nothing is left to take off
+    }
     const int count = std::min(FloorToInt(_owed), maxParticles);
     _owed -= std::floor(_owed);
     for (int i = count - 1; i >= 0; --i) {
