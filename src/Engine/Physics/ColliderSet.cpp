@@ -50,7 +50,10 @@ void ColliderSet::BeginStep() {
         // Components join at the end of the list, so the search is needed only when that end changes.
         if (entry.owner && entry.newestComponent != entry.owner->ComponentList().back().get()) {
             entry.newestComponent = entry.owner->ComponentList().back();
-            entry.listeners = entry.owner->GetAll<IContactListener>();
+            entry.listeners.clear();
+            for (const Ref<IContactListener>& handler : entry.owner->GetAll<IContactListener>()) {
+                entry.listeners.push_back({handler, handler.As<Component>()});
+            }
         }
     }
 }

@@ -18,6 +18,11 @@ class SceneObject;
 /// A move is only noted; the shape is worked out again when someone next looks.
 class ColliderSet {
 public:
+    struct Listener {
+        Ref<IContactListener> handler;
+        Ref<Component> component;  // the same, found once
+    };
+
     struct Entry {
         Ref<Collider> collider;
         Ref<SceneObject> owner;
@@ -26,7 +31,7 @@ public:
         Bounds bounds;             // of the sweep
         bool isSwept = false;      // false from an enabling or a jump until the next step
         bool isChanged = false;
-        std::vector<Ref<IContactListener>> listeners;
+        std::vector<Listener> listeners;
         Ref<Component> newestComponent;  // of the owner, when `listeners` were looked for
     };
 

@@ -22,27 +22,28 @@ ContactTracker::ContactTracker() : _colliders(Single<ColliderSet>()) {
 void ContactTracker::Step() {
     _colliders.BeginStep();
     std::erase_if(_contacts, [this](const Contact& contact) { return !IsEnabled(contact); });
-    const std::vector<Contact> begun = FindNew();
-    std::vector<Contact> staying;
-    std::vector<Contact> ended;
+    FindNew();
+    _staying.clear();
+    _ended.clear();
     for (const Contact& contact : _contacts) {
-        (StillTouches(contact) ? staying : ended).push_back(contact);
+        (StillTouches(contact) ? _staying : _ended).push_back(contact);
     }
-    _contacts = staying;
-    _contacts.insert(_contacts.end(), begun.begin(), begun.end());
+    _contacts = _staying;
+    _contacts.insert(_contacts.end(), _begun.begin(), _begun.end());
     _colliders.EndStep();
 
-    // Listeners come last, as they may move, add and switch off colliders.
-    Report(ended, &IContactListener::OnContactEnd);
-    Report(staying, &IContactListener::OnContactStay);
-    Report(begun, &IContactListener::OnContactBegin);
+    // Listeners come last, as they may move, add and switch off colliders. No step runs inside them, so the
+    // lists hold still.
+    Report(_ended, &IContactListener::OnContactEnd);
+    Report(_staying, &IContactListener::OnContactStay);
+    Report(_begun, &IContactListener::OnContactBegin);
 }
 
-/// The contacts that began during this step, earliest first.
-std::vector<ContactTracker::Contact> ContactTracker::FindNew() {
-    std::vector<Contact> known = _contacts;
-    std::ranges::sort(known, {}, &Contact::Key);
-    std::vector<Contact> begun;
+/// Lists the contacts that began during this step, earliest first.
+void ContactTracker::FindNew() {
+    _known = _contacts;
+    std::ranges::sort(_known, {}, &Contact::Key);
+    _begun.clear();
     for (int slot = 0; slot < _colliders.SlotCount(); ++slot) {
         const ColliderSet::Entry& entry = _colliders[slot];
         if (entry.listeners.empty()) {
@@ -53,18 +54,17 @@ std::vector<ContactTracker::Contact> ContactTracker::FindNew() {
             const bool wasTested = !other.listeners.empty() && otherSlot <= slot;
             Contact contact = Between(slot, otherSlot);
             if (wasTested || !entry.bounds.Intersects(other.bounds) || !IsAllowed(contact) ||
-                std::ranges::binary_search(known, contact.Key(), {}, &Contact::Key)) {
+                std::ranges::binary_search(_known, contact.Key(), {}, &Contact::Key)) {
                 continue;
             }
             if (const std::optional<float> time = FirstTouch(contact)) {
                 contact.beganAt = *time;
-                begun.push_back(contact);
+                _begun.push_back(contact);
             }
         }
     }
-    std::ranges::sort(begun, {},
+    std::ranges::sort(_begun, {},
                       [](const Contact& contact) { return std::pair(contact.beganAt, contact.Key()); });
-    return begun;
 }
 
 ContactTracker::Contact ContactTracker::Between(int slot, int otherSlot) const {
@@ -106,11 +106,12 @@ void ContactTracker::Report(const std::vector<Contact>& contacts, Callback callb
 }
 
 void ContactTracker::Tell(const Contact& contact, Party listening, Party other, Callback callback) const {
-    // A copy, as a listener may add or remove colliders.
-    const std::vector<Ref<IContactListener>> listeners = _colliders[listening.slot].listeners;
-    for (const Ref<IContactListener>& listener : listeners) {
-        if (IsEnabled(contact) && listener && listener.As<Component>()->IsLive()) {
-            Guarded([&] { ((*listener).*callback)(_colliders[other.slot].collider); });
+    // A listener may add or remove colliders, which can move the entries. While the contact holds, though,
+    // the listening entry keeps its list, so it is read afresh by index.
+    for (size_t i = 0; IsEnabled(contact) && i < _colliders[listening.slot].listeners.size(); ++i) {
+        const ColliderSet::Listener listener = _colliders[listening.slot].listeners[i];
+        if (listener.component && listener.component->IsLive()) {
+            Guarded([&] { ((*listener.handler).*callback)(_colliders[other.slot].collider); });
         }
     }
 }

@@ -38,7 +38,7 @@ private:
     using Callback = void (IContactListener::*)(Ref<Collider>);
 
     void Step();
-    std::vector<Contact> FindNew();
+    void FindNew();
     Contact Between(int slot, int otherSlot) const;
     bool IsAllowed(const Contact& contact) const;
     std::optional<float> FirstTouch(const Contact& contact) const;
@@ -50,6 +50,11 @@ private:
     ColliderSet& _colliders;
     Ref<LayerMatrix> _matrix;        // without one, all layers touch
     std::vector<Contact> _contacts;  // in the order they began
+    // The step's lists, kept so that a step does not allocate.
+    std::vector<Contact> _known;  // by key
+    std::vector<Contact> _begun;
+    std::vector<Contact> _staying;
+    std::vector<Contact> _ended;
 };
 
 }  // namespace engine

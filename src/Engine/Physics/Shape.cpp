@@ -225,6 +225,14 @@ Vec3 Shape::Support(Vec3 direction) const {
     return std::visit([&](const auto& form) { return SupportOf(form, direction); }, _form);
 }
 
+std::optional<std::array<Vec3, 2>> Shape::CoreEnds() const {
+    const auto* capsule = std::get_if<Capsule>(&_form);
+    if (!capsule) {
+        return std::nullopt;
+    }
+    return std::array{capsule->center + capsule->halfSegment, capsule->center - capsule->halfSegment};
+}
+
 Shape Shape::BlendedTo(const Shape& later, float t) const {
     return std::visit([&]<class F>(const F& form) { return Shape(Blend(form, std::get<F>(later._form), t)); },
                       _form);

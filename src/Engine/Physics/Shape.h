@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <variant>
 
@@ -52,6 +53,8 @@ public:
     float Margin() const;
     /// The point of the core that lies farthest in a direction.
     Vec3 Support(Vec3 direction) const;
+    /// The ends of a capsule's core, just as `Support` gives them; nothing for the other shapes.
+    std::optional<std::array<Vec3, 2>> CoreEnds() const;
 
     /// This shape, a fraction `t` of the way to another pose of itself.
     Shape BlendedTo(const Shape& later, float t) const;

@@ -20,16 +20,15 @@ public:
     /// Adds a point, keeps only the face nearest to the origin, and returns the nearest point of that face.
     Point Add(Point added) {
         Point nearest = added;
-        Simplex nearestFace;
-        for (unsigned subset = 1; subset < 1u << _count; ++subset) {
-            const Simplex face = Subset(subset);
-            const std::optional<Point> foot = face.FootOfOrigin(added);
+        unsigned nearestFace = 0;  // the points that join `added` in it, one bit each
+        for (unsigned face = 1; face < 1u << _count; ++face) {
+            const std::optional<Point> foot = FootOfOrigin(face, added);
             if (foot && glm::dot(*foot, *foot) < glm::dot(nearest, nearest)) {
                 nearest = *foot;
                 nearestFace = face;
             }
         }
-        *this = nearestFace;
+        Keep(nearestFace);
         _points[_count++] = added;
         return nearest;
     }
@@ -37,24 +36,27 @@ public:
     bool EnclosesOrigin() const { return _count == 4; }
 
 private:
-    Simplex Subset(unsigned bits) const {
-        Simplex subset;
+    void Keep(unsigned face) {
+        int kept = 0;
         for (int i = 0; i < _count; ++i) {
-            if (bits >> i & 1) {
-                subset._points[subset._count++] = _points[i];
+            if (face >> i & 1) {
+                _points[kept++] = _points[i];
             }
         }
-        return subset;
+        _count = kept;
     }
 
-    /// The origin projected on the face made of these points and `tip`, if it falls inside that face.
-    std::optional<Point> FootOfOrigin(Point tip) const {
+    /// The origin projected on the face made of the chosen points and `tip`, if it falls inside that face.
+    std::optional<Point> FootOfOrigin(unsigned face, Point tip) const {
         glm::dmat3 edges(0);
+        int count = 0;
         for (int i = 0; i < _count; ++i) {
-            edges[i] = _points[i] - tip;
+            if (face >> i & 1) {
+                edges[count++] = _points[i] - tip;
+            }
         }
         glm::dmat3 products = glm::transpose(edges) * edges;
-        for (int unused = _count; unused < 3; ++unused) {
+        for (int unused = count; unused < 3; ++unused) {
             products[unused][unused] = 1;
         }
         const bool isFlat =
@@ -99,6 +101,24 @@ Point CoreSeparation(const Shape& first, Point offset, const Shape& second) {
     return nearest;
 }
 
+/// Whether each end of one capsule's core lies within the margins of each end of the other's. The search
+/// below would then surely find them touching: every gap that it measures runs to a point of the hull of the
+/// cores' differences, and no such point lies farther out than the hull's corners.
+bool AreWithinMargins(const Shape& first, const Shape& second) {
+    const std::optional<std::array<Vec3, 2>> firstEnds = first.CoreEnds();
+    const std::optional<std::array<Vec3, 2>> secondEnds = second.CoreEnds();
+    if (!firstEnds || !secondEnds) {
+        return false;
+    }
+    const double reach = static_cast<double>(first.Margin()) + static_cast<double>(second.Margin());
+    return std::ranges::all_of(*firstEnds, [&](Vec3 end) {
+        return std::ranges::all_of(*secondEnds, [&](Vec3 otherEnd) {
+            const Point corner = Point(end) - Point(otherEnd);
+            return glm::dot(corner, corner) <= reach * reach;
+        });
+    });
+}
+
 }  // namespace
 
 Bounds Sweep::GetBounds() const {
@@ -121,6 +141,9 @@ std::optional<float> Sweep::FirstTouch(const Sweep& other) const {
 }
 
 bool Touches(const Shape& first, const Shape& second) {
+    if (AreWithinMargins(first, second)) {
+        return true;
+    }
     return TimeOfArrival(first, Vec3(0), second).has_value();
 }
 

@@ -161,4 +161,17 @@ TEST_F(ContactTest, AListenerMayReuseItsObjectAndFailWithoutHarm) {
     EXPECT_THAT(Heard(), IsEmpty());
 }
 
+TEST_F(ContactTest, EveryListenerHearsThoughAnEarlierOneAddsColliders) {
+    Ball("Orc", "Enemy", 0);
+    const Ref<Recorder> second = bolt->Add<Recorder>();
+    recorder->afterBegin = [] {
+        for (int i = 0; i < 100; ++i) {
+            Ball("Spark", "Default", 50);
+        }
+    };
+
+    EXPECT_THAT(Heard(), ElementsAre("begin Orc"));
+    EXPECT_THAT(second->reports, ElementsAre("begin Orc"));
+}
+
 }  // namespace

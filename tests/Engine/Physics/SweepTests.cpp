@@ -62,6 +62,22 @@ TEST_F(SweepTest, StandingShapesTouchExactlyWhenNoGapIsLeft) {
     EXPECT_LT(touching, 1600);
 }
 
+TEST_F(SweepTest, RoundShapesTouchJustAsTheFullSearchSays) {
+    // Capsules and spheres close enough for the quick answer, and some just beyond it.
+    int touching = 0;
+    for (int round = 0; round < 2000; ++round) {
+        const float radius = Between(0.05f, 2);
+        const Vec3 halfSegment = round % 3 == 0 ? Vec3(0) : Within(1);
+        const Shape first = Shape::Capsule{Within(3), halfSegment, radius};
+        const Shape second = Shape::Capsule{Within(1), Within(0.5f), Between(0.05f, 1)};
+        const bool touches = Touches(first, second);
+        ASSERT_EQ(touches, TimeOfArrival(first, Vec3(0), second).has_value()) << "round " << round;
+        touching += touches;
+    }
+    EXPECT_GT(touching, 400);
+    EXPECT_LT(touching, 1600);
+}
+
 TEST_F(SweepTest, MovingShapesFirstTouchWhenSmallStepsSaySo) {
     int met = 0;
     for (int round = 0; round < 500; ++round) {
