@@ -71,19 +71,19 @@ Vec2 Crowd::WayOutOfOverlaps(int index) {
     const Member& member = _members[index];
     const Vec2 heading = Normalized(member.stride);
     Vec2 way(0);
-    for (const int otherIndex : _grid.Near(member.GetBounds())) {
+    _grid.ForEachNear(member.GetBounds(), [&](int otherIndex) {
         const Member& other = _members[otherIndex];
         const Vec2 offset = member.position - other.position;
         const float reach = member.radius + other.radius;
         if (glm::dot(offset, offset) >= reach * reach || otherIndex == index) {
-            continue;
+            return;
         }
         const float distance = glm::length(offset);
         const Vec2 away = distance > 0 ? offset / distance : PartingDirection(index, otherIndex);
         const float part =
             member.Walks() == other.Walks() ? other.radius / reach : (member.Walks() ? 1.f : 0.f);
         way += WithSidestep(away, heading) * ((reach - distance) * part);
-    }
+    });
     return way;
 }
 

@@ -69,13 +69,21 @@ void UniformGrid::Remove(int item) {
 }
 
 const std::vector<int>& UniformGrid::Near(const Bounds& bounds) {
+    _found.clear();
+    ForEachNear(bounds, [this](int item) { _found.push_back(item); });
+    return _found;
+}
+
+const std::vector<const std::vector<int>*>& UniformGrid::ListsNear(const Bounds& bounds) {
+    _lists.clear();
     const Cells cells = Cells::Under(bounds);
     if (cells.IsVast()) {
-        return Everything();
+        _lists.push_back(&Everything());
+        return _lists;
     }
-    BeginSearch();
-    ForEachBucket(cells, [this](const std::vector<int>& bucket) { Collect(bucket); });
-    return _found;
+    _lists.push_back(&_vast);
+    ForEachBucket(cells, [this](const std::vector<int>& bucket) { _lists.push_back(&bucket); });
+    return _lists;
 }
 
 const std::vector<int>& UniformGrid::Along(const Ray& ray, float length) {
@@ -127,13 +135,13 @@ void UniformGrid::Collect(const std::vector<int>& bucket) {
 }
 
 const std::vector<int>& UniformGrid::Everything() {
-    _found.clear();
+    _everything.clear();
     for (int item = 0; item < std::ssize(_covered); ++item) {
         if (!_covered[item].IsEmpty()) {
-            _found.push_back(item);
+            _everything.push_back(item);
         }
     }
-    return _found;
+    return _everything;
 }
 
 }  // namespace engine

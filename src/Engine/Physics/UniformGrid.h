@@ -20,6 +20,10 @@ public:
 
     const std::vector<int>& Near(const Bounds& bounds);
     const std::vector<int>& Along(const Ray& ray, float length);
+    /// Calls `visit(item)` for the items that `Near` would name, in the same order, without listing them.
+    /// It counts as a search, and `visit` must neither change the grid nor search it.
+    template <class Visit>
+    void ForEachNear(const Bounds& bounds, Visit visit);
 
 private:
     /// A rectangle of cells, both ends included.
@@ -36,6 +40,8 @@ private:
     std::vector<int>& Bucket(int x, int z);
     template <class Action>
     void ForEachBucket(const Cells& cells, Action action);
+    /// The lists that hold what is near, in the order of searching.
+    const std::vector<const std::vector<int>*>& ListsNear(const Bounds& bounds);
     void BeginSearch();
     void Collect(const std::vector<int>& bucket);
     const std::vector<int>& Everything();
@@ -46,7 +52,23 @@ private:
     std::vector<std::uint64_t> _lastFoundBy;  // by item
     std::uint64_t _search = 0;
     std::vector<int> _found;
+    std::vector<int> _everything;
+    std::vector<const std::vector<int>*> _lists;
     Bounds _used;  // holds everything ever filed, and so cuts endless rays short
 };
+
+template <class Visit>
+void UniformGrid::ForEachNear(const Bounds& bounds, Visit visit) {
+    const std::vector<const std::vector<int>*>& lists = ListsNear(bounds);
+    ++_search;
+    for (const std::vector<int>* list : lists) {
+        for (const int item : *list) {
+            if (_lastFoundBy[item] != _search) {
+                _lastFoundBy[item] = _search;
+                visit(item);
+            }
+        }
+    }
+}
 
 }  // namespace engine
