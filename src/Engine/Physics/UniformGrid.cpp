@@ -74,16 +74,25 @@ const std::vector<int>& UniformGrid::Near(const Bounds& bounds) {
     return _found;
 }
 
-const std::vector<const std::vector<int>*>& UniformGrid::ListsNear(const Bounds& bounds) {
-    _lists.clear();
+const std::vector<int>* UniformGrid::FirstList(const Bounds& bounds, Cursor& cursor) {
     const Cells cells = Cells::Under(bounds);
     if (cells.IsVast()) {
-        _lists.push_back(&Everything());
-        return _lists;
+        cursor = {};
+        return &Everything();
     }
-    _lists.push_back(&_vast);
-    ForEachBucket(cells, [this](const std::vector<int>& bucket) { _lists.push_back(&bucket); });
-    return _lists;
+    cursor = {cells, cells.first};
+    return &_vast;
+}
+
+const std::vector<int>* UniformGrid::NextList(Cursor& cursor) {
+    if (cursor.cells.IsEmpty() || cursor.next.y > cursor.cells.last.y) {
+        return nullptr;
+    }
+    std::vector<int>* bucket = &Bucket(cursor.next.x, cursor.next.y);
+    if (++cursor.next.x > cursor.cells.last.x) {
+        cursor.next = {cursor.cells.first.x, cursor.next.y + 1};
+    }
+    return bucket;
 }
 
 const std::vector<int>& UniformGrid::Along(const Ray& ray, float length) {

@@ -40,8 +40,17 @@ private:
     std::vector<int>& Bucket(int x, int z);
     template <class Action>
     void ForEachBucket(const Cells& cells, Action action);
-    /// The lists that hold what is near, in the order of searching.
-    const std::vector<const std::vector<int>*>& ListsNear(const Bounds& bounds);
+
+    /// How far a search has gone through the lists of the items near a place.
+    struct Cursor {
+        Cells cells;  // still to be searched, from `next` on
+        glm::ivec2 next{0};
+    };
+
+    /// The lists of the items near a place, one by one, in the order of searching; then null.
+    const std::vector<int>* FirstList(const Bounds& bounds, Cursor& cursor);
+    const std::vector<int>* NextList(Cursor& cursor);
+
     void BeginSearch();
     void Collect(const std::vector<int>& bucket);
     const std::vector<int>& Everything();
@@ -53,15 +62,14 @@ private:
     std::uint64_t _search = 0;
     std::vector<int> _found;
     std::vector<int> _everything;
-    std::vector<const std::vector<int>*> _lists;
     Bounds _used;  // holds everything ever filed, and so cuts endless rays short
 };
 
 template <class Visit>
 void UniformGrid::ForEachNear(const Bounds& bounds, Visit visit) {
-    const std::vector<const std::vector<int>*>& lists = ListsNear(bounds);
     ++_search;
-    for (const std::vector<int>* list : lists) {
+    Cursor cursor;
+    for (const std::vector<int>* list = FirstList(bounds, cursor); list; list = NextList(cursor)) {
         for (const int item : *list) {
             if (_lastFoundBy[item] != _search) {
                 _lastFoundBy[item] = _search;
