@@ -47,6 +47,13 @@ public:
     /// The slots of the colliders that may be there. The list lasts until the next search.
     const std::vector<int>& Near(const Bounds& bounds);
     const std::vector<int>& Along(const Ray& ray, float length);
+    /// Calls `visit(slot)` for the slots that `Near` would name. `visit` must neither change nor search the
+    /// set.
+    template <class Visit>
+    void ForEachNear(const Bounds& bounds, Visit visit) {
+        ApplyChanges();
+        _grid.ForEachNear(bounds, visit);
+    }
 
     /// Brings every entry up to date for a physics step.
     void BeginStep();

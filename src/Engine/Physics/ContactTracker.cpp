@@ -41,30 +41,33 @@ void ContactTracker::Step() {
 
 /// Lists the contacts that began during this step, earliest first.
 void ContactTracker::FindNew() {
-    _known = _contacts;
-    std::ranges::sort(_known, {}, &Contact::Key);
+    _known.clear();
+    for (const Contact& contact : _contacts) {
+        _known.push_back(contact.GetKey());
+    }
+    std::ranges::sort(_known);
     _begun.clear();
     for (int slot = 0; slot < _colliders.SlotCount(); ++slot) {
         const ColliderSet::Entry& entry = _colliders[slot];
         if (entry.listeners.empty()) {
             continue;
         }
-        for (const int otherSlot : _colliders.Near(entry.bounds)) {
+        _colliders.ForEachNear(entry.bounds, [&](int otherSlot) {
             const ColliderSet::Entry& other = _colliders[otherSlot];
             const bool wasTested = !other.listeners.empty() && otherSlot <= slot;
             Contact contact = Between(slot, otherSlot);
             if (wasTested || !entry.bounds.Intersects(other.bounds) || !IsAllowed(contact) ||
-                std::ranges::binary_search(_known, contact.Key(), {}, &Contact::Key)) {
-                continue;
+                std::ranges::binary_search(_known, contact.GetKey())) {
+                return;
             }
             if (const std::optional<float> time = FirstTouch(contact)) {
                 contact.beganAt = *time;
                 _begun.push_back(contact);
             }
-        }
+        });
     }
     std::ranges::sort(_begun, {},
-                      [](const Contact& contact) { return std::pair(contact.beganAt, contact.Key()); });
+                      [](const Contact& contact) { return std::pair(contact.beganAt, contact.GetKey()); });
 }
 
 ContactTracker::Contact ContactTracker::Between(int slot, int otherSlot) const {

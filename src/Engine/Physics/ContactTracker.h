@@ -32,7 +32,9 @@ private:
         Party second;
         float beganAt = 0;  // as a fraction of its step
 
-        std::pair<std::uint64_t, std::uint64_t> Key() const { return {first.serial, second.serial}; }
+        using Key = std::pair<std::uint64_t, std::uint64_t>;
+
+        Key GetKey() const { return {first.serial, second.serial}; }
     };
 
     using Callback = void (IContactListener::*)(Ref<Collider>);
@@ -51,7 +53,7 @@ private:
     Ref<LayerMatrix> _matrix;        // without one, all layers touch
     std::vector<Contact> _contacts;  // in the order they began
     // The step's lists, kept so that a step does not allocate.
-    std::vector<Contact> _known;  // by key
+    std::vector<Contact::Key> _known;  // of `_contacts`, in order
     std::vector<Contact> _begun;
     std::vector<Contact> _staying;
     std::vector<Contact> _ended;
