@@ -95,7 +95,10 @@ void Animator::Show() {
     const Pose& base = _layers.front().Sample(_rig);
     _upperPoses.clear();
     for (size_t upper = 1; upper < _layers.size(); ++upper) {
-        _upperPoses.push_back(&_layers[upper].Sample(_rig));
+        // A layer that wrote nothing, as at a state without a clip, would only lengthen the rig's loops.
+        if (const Pose& pose = _layers[upper].Sample(_rig); !pose.written.IsEmpty()) {
+            _upperPoses.push_back(&pose);
+        }
     }
     _rig.Apply(base, _upperPoses);
 }

@@ -27,6 +27,9 @@ public:
     /// Each bit of the word `index`, of 64 channels from `index * 64`.
     std::uint64_t Word(std::size_t index) const { return index < _words.size() ? _words[index] : 0; }
     std::size_t WordCount() const { return _words.size(); }
+    bool IsEmpty() const {
+        return std::ranges::all_of(_words, [](std::uint64_t word) { return word == 0; });
+    }
 
     /// Reads each word only as it comes to it, so `visit` may change the set.
     template <class Visit>
