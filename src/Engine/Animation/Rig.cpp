@@ -238,9 +238,10 @@ void Rig::Show(size_t index, const PropertyPose& pose) {
             _driven.Remove(index);
         }
     }
-    channel.shown = pose;
-    // The hooks that writing runs may show again or bind, which moves the poses and the channels.
+    // The hooks that writing runs may show again or bind, which moves the poses and the channels. Copied
+    // from a value of its own, which cannot overlap the channel, the pose moves in whole vectors.
     const PropertyPose shown = pose;
+    channel.shown = shown;
     channel.property->Write(shown, channel.lanes);
 }
 

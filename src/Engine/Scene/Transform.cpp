@@ -61,11 +61,12 @@ void Transform::WatchMoves(Component& watcher) {
 }
 
 void Transform::Recompute() const {
-    _world = _local;
     if (const Transform* parent = _parent) {
         _world.position = parent->ToWorld(_local.position);
         _world.rotation = parent->_world.rotation * _local.rotation;
         _world.scale = parent->_world.scale * _local.scale;
+    } else {
+        _world = _local;
     }
     _isStale = false;
 }
