@@ -36,10 +36,18 @@ void LayerPlayback::Advance(float seconds, const AnimatorParameters& parameters,
 }
 
 const Pose& LayerPlayback::Sample(const Rig& rig) {
-    rig.Clear(_pose);
     _isSampled = true;
-    _clips[_state].Sample(_playhead.Time(), _pose);
-    if (_secondsInState < _fadeSeconds) {
+    const BoundClip& clip = _clips[_state];
+    const bool isFading = _secondsInState < _fadeSeconds;
+    // A clip that drives nothing here would leave a pose that wrote nothing as it is. Its entries still
+    // count: a fade from it moves the channels back from rest, and one from a pose without entries is none.
+    if (clip.tracks.empty() && !isFading && _pose.written.IsEmpty() &&
+        _pose.channels.size() == rig.ChannelCount()) {
+        return _pose;
+    }
+    rig.Clear(_pose);
+    clip.Sample(_playhead.Time(), _pose);
+    if (isFading) {
         rig.FadeIn(_pose, _fadingPose, _secondsInState / _fadeSeconds);
     }
     return _pose;

@@ -76,6 +76,8 @@ struct BoundClip {
 /// and put back when they stop, so in between it belongs to the game.
 class Rig {
 public:
+    std::size_t ChannelCount() const { return _channels.size(); }
+
     /// Logs an error for each required piece that is not found at or below `root`.
     BoundClip Bind(SceneObject& root, const AnimationClip& clip, float moveScale = 1);
 

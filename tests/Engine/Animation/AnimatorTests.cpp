@@ -116,6 +116,24 @@ TEST_F(AnimatorTest, LayersAddUpAndShareATrigger) {
     EXPECT_EQ(body->LocalPosition().y, 2);
 }
 
+// A layer at a state without a clip writes nothing, and is not even sampled again; a fade from it still
+// starts at rest.
+TEST_F(AnimatorTest, ALayerCrossFadesFromAStateWithoutAClip) {
+    AddFile("flinch.json", R"({"type": "engine::StateMachine", "parameters": {"Hurt": "trigger"},
+        "states": {"Walk": {"clip": {"loop": true, "tracks": {"Body.x": [0, 1]}}}},
+        "layers": [{"states": {"Calm": {}, "Flinch": {"clip": {"tracks": {"Body.y": 10}}}},
+                    "transitions": [{"to": "Flinch", "when": "Hurt", "blend": 0.2}]}]})");
+    const auto flinching = Spawn<Animator>(R"({"engine::Animator": {"machine": "flinch.json"},
+        "children": [{"name": "Body", "position": [0, 2, 0]}]})");
+    const Ref<Transform> piece = flinching->Owner().Find("Body")->GetTransform();
+    Step(3, 0.1f);
+    flinching->SetTrigger("Hurt");
+    Step(1, 0.1f);
+    EXPECT_NEAR(piece->LocalPosition().y, 7, 1e-4f);  // half way from 2 at rest to 12
+    Step(1, 0.1f);
+    EXPECT_NEAR(piece->LocalPosition().y, 12, 1e-4f);
+}
+
 // A rig keeps the turn of pitch and yaw while they stay the same, and must still match `FromEuler` exactly.
 TEST_F(AnimatorTest, TurnsExactlyAsEulerAnglesDo) {
     AddFile("turn.json", R"({"type": "engine::StateMachine", "parameters": {"Tilt": "trigger"},
