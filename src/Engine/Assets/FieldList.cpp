@@ -25,22 +25,43 @@ void FieldReader::Add(std::string_view names, std::initializer_list<Field> field
     }
 }
 
-void FieldReader::Read(std::span<const Reader> layers, std::string_view ignored) const {
+void FieldReader::Read(std::span<const Reader> layers, std::string_view ignored,
+                       std::vector<Source>* found) const {
     LoadErrors errors;
     for (const Reader& layer : layers) {
         RefuseUnknown(layer, ignored, errors);
     }
-    for (const Field& field : _fields) {
+    std::vector<Source> sources;  // kept only for a caller that asks
+    for (size_t field = 0; field < _fields.size(); ++field) {
+        const std::string_view name = _fields[field].name;
         const auto latest = std::find_if(layers.rbegin(), layers.rend(),
-                                         [&](const Reader& layer) { return layer.Has(field.name); });
+                                         [&](const Reader& layer) { return layer.Has(name); });
         if (latest != layers.rend()) {
-            const Reader value = latest->Member(field.name);
+            const Json::Member& member =
+                *FindIf(latest->Members(), [&](const Json::Member& each) { return each.name == name; });
+            const Reader value = latest->Member(member);
             if (value.IsStrict() || !value.Value().IsNull()) {
-                errors.Try([&] { field.read(value, field.address); });
+                errors.Try([&] { _fields[field].read(value, _fields[field].address); });
+                if (found) {
+                    sources.push_back({field, static_cast<size_t>(layers.rend() - latest) - 1, &member});
+                }
             }
-        } else if (field.isRequired && layers.back().IsStrict()) {
-            errors.Add(layers.back().Describe(fmt::format("the link '{}' is required", field.name)));
+        } else if (_fields[field].isRequired && layers.back().IsStrict()) {
+            errors.Add(layers.back().Describe(fmt::format("the link '{}' is required", name)));
         }
+    }
+    errors.ThrowIfAny();
+    if (found) {
+        *found = std::move(sources);
+    }
+}
+
+void FieldReader::ReadFrom(std::span<const Reader> layers, std::span<const Source> sources) const {
+    LoadErrors errors;
+    for (const Source& source : sources) {
+        const Field& field = At(_fields, static_cast<int64_t>(source.field));
+        const Reader& layer = At(layers, static_cast<int64_t>(source.layer));
+        errors.Try([&] { field.read(layer.Member(*source.member), field.address); });
     }
     errors.ThrowIfAny();
 }

@@ -44,9 +44,22 @@ public:
         FieldAccess::Visit(object, *this);
     }
 
+    /// Where a value was found: the field's place in the list, the layer and the member of that layer.
+    struct Source {
+        size_t field;
+        size_t layer;
+        const Json::Member* member;
+    };
+
     /// Reads JSON objects of which a later one overrides the fields of those before.
-    /// `ignored` names a member that is not a field.
-    void Read(std::span<const Reader> layers, std::string_view ignored = {}) const;
+    /// `ignored` names a member that is not a field. When all goes well and `found` is given, it receives
+    /// the values' sources in the order in which they were read.
+    void Read(std::span<const Reader> layers, std::string_view ignored = {},
+              std::vector<Source>* found = nullptr) const;
+
+    /// Reads the values again from the sources that a `Read` of the same layers, into an object of the same
+    /// class, found. It skips the search and the checks, which could only come out as they did then.
+    void ReadFrom(std::span<const Reader> layers, std::span<const Source> sources) const;
 
     template <class... Values>
     void operator()(std::string_view names, Values&... values) {

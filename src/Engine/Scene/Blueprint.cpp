@@ -70,7 +70,8 @@ Blueprint::Blueprint(const Reader& source) {
 void Blueprint::Flatten(const NodeSpec& spec, int parent) {
     const int index = static_cast<int>(_nodes.size());
     const bool hasRect = !spec.rectLayers.empty() || (parent >= 0 && _nodes[parent].rect);
-    _nodes.push_back({&spec, parent, hasRect ? std::optional(spec.Placement()) : std::nullopt});
+    _nodes.push_back({&spec, parent, hasRect ? std::optional(spec.Placement()) : std::nullopt,
+                      std::vector<std::optional<FieldSources>>(spec.components.size())});
     _indexes[&spec] = index;
     for (const NodeSpec& child : spec.children) {
         Flatten(child, index);
@@ -97,8 +98,17 @@ std::vector<std::shared_ptr<SceneObject>> Blueprint::Build() const {
             for (const JsonPlace& place : specs[i].layers) {
                 layers.push_back(place.Open(&scope));
             }
-            errors.Try(
-                [&] { specs[i].type->fields(*objects[node]->_components[i]).Read(layers, "comment"); });
+            std::optional<FieldSources>& sources = _nodes[node].fieldSources[i];
+            errors.Try([&] {
+                const FieldReader fields = specs[i].type->fields(*objects[node]->_components[i]);
+                if (sources) {
+                    fields.ReadFrom(layers, *sources);
+                } else {
+                    FieldSources found;
+                    fields.Read(layers, "comment", &found);
+                    sources = std::move(found);
+                }
+            });
         }
     }
     errors.ThrowIfAny();

@@ -27,10 +27,15 @@ public:
 private:
     class Scope;
 
+    using FieldSources = std::vector<FieldReader::Source>;
+
     struct Node {
         const NodeSpec* spec;
         int parent;  // -1 at the top
         std::optional<RectTransform::Placement> rect;
+        // By component: where the first build that read it cleanly found its values. Later builds read from
+        // there, which spares them the search by name and the checks.
+        mutable std::vector<std::optional<FieldSources>> fieldSources;
     };
 
     void Flatten(const NodeSpec& spec, int parent);

@@ -96,6 +96,27 @@ TEST_F(Assets, EachInstanceLinksToItsOwnPartsAndSharesTheConfig) {
     EXPECT_FALSE(room->Find("Bare")->Get<Chest>());
 }
 
+// A template's later instances read their values from where the first one found them.
+TEST_F(Assets, EveryInstanceOfATemplateReadsItsOwnValuesAndLinks) {
+    AddFile("rich.json", R"({"template": "chest.json", "style": "Rich", "Chest": {"opened": ["Empty"]}})");
+    const Template<Chest> rich("rich.json");
+    const Ref<Chest> chests[] = {rich.Instantiate(), rich.Instantiate(), rich.Instantiate()};
+    for (const Ref<Chest>& chest : chests) {
+        EXPECT_EQ(chest->coins, 100);
+        EXPECT_EQ(chest->lid->Owner().Parent()->Parent(), &chest->Owner());
+        EXPECT_EQ(chest->config, chests[0]->config);
+    }
+    chests[2]->opened.Raise();
+    EXPECT_EQ(chests[1]->coins, 100);
+    EXPECT_EQ(chests[2]->coins, 0);
+
+    AddFile("broken.json", R"({"Chest": {"lid": ".", "coins": 1, "coin": 2}})");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_THAT([] { Template<Chest>("broken.json").Instantiate(); },
+                    ThrowsMessage<LoadError>(HasSubstr("Chest.coin: unknown field")));
+    }
+}
+
 TEST_F(Assets, AnEventCallsWhatItIsBoundTo) {
     const Ref<Chest> chest = Spawn<Chest>(R"({"template": "chest.json", "Chest": {"opened":
         ["Empty", {"call": "Chest.Fill", "with": 5}, {"call": "Body/Lid.SetActive", "with": false}]}})");

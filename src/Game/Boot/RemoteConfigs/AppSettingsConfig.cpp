@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Core/Errors.h"
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Strings.h"
 #include "Game/Common/Helpers/LocalSettingsHelper.h"
@@ -13,6 +14,26 @@ namespace boot {
 namespace {
 
 constexpr const char* Sender = "AppSettingsConfig";
+
+// A lookup that no remote value answers comes here, so the defaults are not built as a map each time.
+std::string_view DefaultText(AppSettingsKey key) {
+    using enum AppSettingsKey;
+    switch (key) {
+        case StagesVariant:
+        case SpellsVariant:
+        case BonusesVariant:
+        case EnemiesVariant:
+            return "0";
+        case MobsSpeed:
+        case MobsSize:
+            return "1";
+        case UseKamikazeWeapon:
+            return "false";
+        case EnableInterstitial:
+            return "true";
+    }
+    throw engine::KeyNotFoundError("No default for setting " + std::to_string(static_cast<int>(key)) + ".");
+}
 
 std::optional<bool> ParseBool(std::string_view text) {
     return text == "true" || text == "false" ? std::optional(text == "true") : std::nullopt;
@@ -47,15 +68,11 @@ bool AppSettingsConfig::GetBool(AppSettingsKey key) {
 }
 
 engine::RemoteSettings AppSettingsConfig::AppDefaults() {
-    using enum AppSettingsKey;
-    return {{GetKeyString(StagesVariant), "0"},
-            {GetKeyString(SpellsVariant), "0"},
-            {GetKeyString(BonusesVariant), "0"},
-            {GetKeyString(EnemiesVariant), "0"},
-            {GetKeyString(MobsSpeed), "1"},
-            {GetKeyString(MobsSize), "1"},
-            {GetKeyString(UseKamikazeWeapon), "false"},
-            {GetKeyString(EnableInterstitial), "true"}};
+    engine::RemoteSettings defaults;
+    for (const AppSettingsKey key : engine::EnumValues<AppSettingsKey>()) {
+        defaults.emplace(GetKeyString(key), DefaultText(key));
+    }
+    return defaults;
 }
 
 void AppSettingsConfig::LoadDefaults() {
@@ -88,7 +105,7 @@ std::string AppSettingsConfig::GetValue(AppSettingsKey key) {
         }
         common::Logger::LogError(Sender, "Key " + name + " is not present in the remote configs.");
     }
-    return AppDefaults().at(name);
+    return std::string(DefaultText(key));
 }
 
 }  // namespace boot
