@@ -19,6 +19,8 @@ std::string_view TakeName(std::string_view& names) {
 }  // namespace
 
 void FieldReader::Add(std::string_view names, std::initializer_list<Field> fields) {
+    // Each class adds all its fields at once, and every instance of a template makes a reader per component.
+    _fields.reserve(_fields.size() + fields.size());
     for (Field field : fields) {
         field.name = TakeName(names);
         _fields.push_back(field);

@@ -80,6 +80,7 @@ void Blueprint::Flatten(const NodeSpec& spec, int parent) {
 
 std::vector<std::shared_ptr<SceneObject>> Blueprint::Build() const {
     std::vector<std::shared_ptr<SceneObject>> objects;
+    objects.reserve(_nodes.size());
     std::vector<std::shared_ptr<SceneObject>> roots;
     for (const Node& node : _nodes) {
         objects.push_back(MakeObject(node, node.parent >= 0 ? objects[node.parent].get() : nullptr));
