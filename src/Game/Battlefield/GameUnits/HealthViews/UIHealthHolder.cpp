@@ -28,29 +28,31 @@ void UIHealthHolder::Unregister(UIHealthViewAdapter& adapter) {
     _adapters.Remove(adapter);
 }
 
-std::optional<engine::Vec2> UIHealthHolder::PlaceOver(const UIHealthViewAdapter& adapter) const {
-    const engine::Ref<engine::Camera> camera = mainCamera ? mainCamera.Get() : engine::Camera::Main();
-    if (!camera) {
-        return std::nullopt;
-    }
+engine::Vec2 UIHealthHolder::PlaceOver(const UIHealthViewAdapter& adapter,
+                                       const engine::Camera& camera) const {
     const int offset =
         adapter.Variant() == HealthBarVariant::BossHealth ? bossHealthBarHeightOffset : healthBarHeightOffset;
-    const engine::Vec2 onScreen = camera->WorldToScreenPoint(adapter.GetTransform().Position());
+    const engine::Vec2 onScreen = camera.WorldToScreenPoint(adapter.GetTransform().Position());
     return ui::ScreenToLocal(*canvasRect, onScreen) - canvasRect->LocalRect().Center() +
            engine::Vec2(0, adapter.HeightOffset() + static_cast<float>(offset));
 }
 
 void UIHealthHolder::LateUpdate() {
+    // Looked up once for all the bars: without a camera none of them can be placed.
+    const engine::Ref<engine::Camera> camera = mainCamera ? mainCamera.Get() : engine::Camera::Main();
+    if (!camera) {
+        return;
+    }
     for (const auto& [adapter, bar] : _adapters) {
-        engine::Guarded([&] { Follow(*adapter, *bar); });
+        engine::Guarded([&] { Follow(*adapter, *bar, *camera); });
     }
 }
 
-void UIHealthHolder::Follow(const UIHealthViewAdapter& adapter, HealthBar& bar) const {
-    if (const std::optional<engine::Vec2> place = PlaceOver(adapter)) {
-        bar.ShowIfNeed();
-        bar.SetPosition(*place);
-    }
+void UIHealthHolder::Follow(const UIHealthViewAdapter& adapter, HealthBar& bar,
+                            const engine::Camera& camera) const {
+    const engine::Vec2 place = PlaceOver(adapter, camera);
+    bar.ShowIfNeed();
+    bar.SetPosition(place);
 }
 
 }  // namespace battlefield

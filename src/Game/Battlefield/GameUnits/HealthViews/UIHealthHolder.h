@@ -22,9 +22,9 @@ public:
 
 private:
     void LateUpdate() override;
-    void Follow(const UIHealthViewAdapter& adapter, HealthBar& bar) const;
-    /// Where the unit's bar belongs, from the middle of the canvas; nothing without a camera.
-    std::optional<engine::Vec2> PlaceOver(const UIHealthViewAdapter& adapter) const;
+    void Follow(const UIHealthViewAdapter& adapter, HealthBar& bar, const engine::Camera& camera) const;
+    /// Where the unit's bar belongs, from the middle of the canvas.
+    engine::Vec2 PlaceOver(const UIHealthViewAdapter& adapter, const engine::Camera& camera) const;
 
     engine::Ref<engine::SceneObject> container;
     engine::Ref<HealthBarProvider> provider;
