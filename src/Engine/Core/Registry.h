@@ -18,13 +18,13 @@ public:
     template <class T>
     static T* Find() {
         const std::vector<void*>& slots = Current()._slots;
-        const size_t slot = SlotOf<T>();
+        const size_t slot = SlotOf<T>;
         return slot < slots.size() ? static_cast<T*>(slots[slot]) : nullptr;
     }
 
     template <class T>
     static T& Put(std::shared_ptr<T> value) {
-        return *static_cast<T*>(Current().Store(SlotOf<T>(), std::move(value)));
+        return *static_cast<T*>(Current().Store(SlotOf<T>, std::move(value)));
     }
 
     [[noreturn]] static void ThrowMissing(const std::type_info& type);
@@ -35,11 +35,12 @@ private:
         std::shared_ptr<void> value;
     };
 
+    static size_t NextSlot();
+
+    // Numbered as the program starts, before any registry exists, so that a lookup reads its slot without
+    // the guard a function's static would cost. Slots only index `_slots`; their order means nothing.
     template <class T>
-    static size_t SlotOf() {
-        static const size_t slot = NextSlot();
-        return slot;
-    }
+    static inline const size_t SlotOf = NextSlot();
 
     static Registry& Current() {
         if (!_current) {
@@ -48,7 +49,6 @@ private:
         return *_current;
     }
 
-    static size_t NextSlot();
     void* Store(size_t slot, std::shared_ptr<void> value);
 
     static inline Registry* _current = nullptr;
@@ -59,8 +59,10 @@ private:
 /// The one `T` of this game, made on first use.
 template <class T>
 T& Single() {
-    T* existing = Registry::Find<T>();
-    return existing ? *existing : Registry::Put(std::make_shared<T>());
+    if (T* existing = Registry::Find<T>()) [[likely]] {
+        return *existing;
+    }
+    return Registry::Put(std::make_shared<T>());
 }
 
 /// Installs the implementation of an outside service. Name the interface: `Provide<IFiles>(files)`.

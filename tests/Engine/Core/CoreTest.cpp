@@ -3,6 +3,7 @@
 #include "Engine/Core/Json.h"
 #include "Engine/Core/OrderedMap.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Core/Registry.h"
 #include "Engine/Core/Time.h"
 #include "Support/EngineTest.h"
 
@@ -106,6 +107,26 @@ TEST(Refs, TurnFalseWithTheirTargetAndKeepTheirIdentity) {
     EXPECT_THAT([&] { link->Tick(); },
                 ThrowsMessage<MissingObjectError>(HasSubstr("Listener has been destroyed")));
     EXPECT_THAT([] { Ref<Listener>()->Tick(); }, ThrowsMessage<MissingObjectError>(HasSubstr("is empty")));
+}
+
+TEST(Registries, EachGameHasItsOwnSingles) {
+    struct Counter {
+        int count = 0;
+    };
+    struct Other {
+        int count = 0;
+    };
+    {
+        Registry first;
+        ++Single<Counter>().count;
+        ++Single<Counter>().count;
+        EXPECT_EQ(Single<Other>().count, 0);
+        EXPECT_EQ(Single<Counter>().count, 2);
+    }
+    EXPECT_THROW(Registry::Find<Counter>(), InvalidOperationError);
+    Registry second;
+    EXPECT_EQ(Registry::Find<Counter>(), nullptr);
+    EXPECT_EQ(Single<Counter>().count, 0);
 }
 
 TEST(Checked, MistakesAreTypedErrors) {
