@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Core/Checked.h"
+#include "Engine/Scene/Component.h"
 #include "Engine/Scene/SceneObject.h"
 
 namespace engine {
@@ -14,27 +15,25 @@ constexpr int PrewarmSteps = 30;
 }  // namespace
 
 void ParticleEmitter::Play() {
-    for (const Ref<ParticleEmitter>& emitter : Family()) {
-        emitter->PlayAlone();
-    }
+    ForFamily([](ParticleEmitter& emitter) { emitter.PlayAlone(); });
 }
 
 void ParticleEmitter::Pause() {
-    for (const Ref<ParticleEmitter>& emitter : Family()) {
-        emitter->_isPaused = emitter->_isEmitting || !emitter->_particles.empty();
-    }
+    ForFamily([](ParticleEmitter& emitter) {
+        emitter._isPaused = emitter._isEmitting || !emitter._particles.empty();
+    });
 }
 
 void ParticleEmitter::StopWith(ParticleStop how, bool withChildren) {
-    for (const Ref<ParticleEmitter>& emitter : withChildren ? Family() : std::vector{Ref(this)}) {
-        emitter->StopAlone(how);
+    if (withChildren) {
+        ForFamily([how](ParticleEmitter& emitter) { emitter.StopAlone(how); });
+    } else {
+        Ref(this)->StopAlone(how);
     }
 }
 
 void ParticleEmitter::Clear() {
-    for (const Ref<ParticleEmitter>& emitter : Family()) {
-        emitter->_particles.clear();
-    }
+    ForFamily([](ParticleEmitter& emitter) { emitter._particles.clear(); });
 }
 
 void ParticleEmitter::Emit(int count) {
@@ -71,14 +70,26 @@ void ParticleEmitter::Shift(Vec3 offset) {
     }
 }
 
-std::vector<Ref<ParticleEmitter>> ParticleEmitter::Family() {
-    std::vector<Ref<ParticleEmitter>> family = EmitterObject().GetAllInChildren<ParticleEmitter>();
-    // Compared by address: a link to this alone would cost a cast across the bases.
-    const auto isThis = [this](const Ref<ParticleEmitter>& emitter) { return emitter.Get() == this; };
-    if (std::ranges::none_of(family, isThis)) {
-        family.emplace_back(this);  // its object is inactive
+template <class Work>
+void ParticleEmitter::ForFamily(Work work) {
+    // The work touches no object, so the tree can be walked as it stands.
+    bool isThisReached = false;
+    EmitterObject().ForEachComponentBelow(Search::Active, [&](Component& component) {
+        auto* emitter = dynamic_cast<ParticleEmitter*>(&component);
+        if (!emitter) {
+            return;
+        }
+        // A destroyed emitter that its object still lists fails as a link to it would.
+        if (component.IsDestroyed()) {
+            detail::ThrowMissingObject(typeid(ParticleEmitter*), true);
+        }
+        // Compared by address: a link to this alone would cost a cast across the bases.
+        isThisReached = isThisReached || emitter == this;
+        work(*emitter);
+    });
+    if (!isThisReached) {
+        work(*Ref(this));  // its object is inactive
     }
-    return family;
 }
 
 void ParticleEmitter::PlayAlone() {

@@ -68,7 +68,10 @@ private:
         std::optional<EmitterPose> _pose;
     };
 
-    std::vector<Ref<ParticleEmitter>> Family();
+    /// Does `work` to each emitter in this one's object and its active descendants, then to this one if its
+    /// object is inactive. `work` may only change the emitter's own state.
+    template <class Work>
+    void ForFamily(Work work);
     void PlayAlone();
     void StopAlone(ParticleStop how);
     void Step(float seconds, PoseOnDemand& pose);

@@ -118,6 +118,20 @@ public:
         return As<T>(FindBelow(&Is<T>, search, SIZE_MAX));
     }
 
+    /// Calls `visit` with every component that the searches above would look at, in their order. Builds no
+    /// list, so `visit` must not change the tree below this object.
+    template <class Visit>
+    void ForEachComponentBelow(Search search, Visit&& visit) const {
+        for (const auto& component : _components) {
+            visit(*component);
+        }
+        for (const auto& child : _children) {
+            if (child->_isActiveSelf || search == Search::All) {
+                child->ForEachComponentBelow(search, visit);
+            }
+        }
+    }
+
 private:
     friend class Blueprint;
     friend class Component;

@@ -122,6 +122,19 @@ TEST_F(ParticlesTest, ControlsReachTheSystemsBelow) {
     EXPECT_EQ(Live(child), 0);
 }
 
+TEST_F(ParticlesTest, ControlsSkipInactiveObjectsBelowButNotTheirOwnSystems) {
+    const Ref<ParticleSystem> parent = Make(R"("burst": 1)");
+    const Ref<ParticleSystem> hidden = Make(R"("burst": 1)", parent->Owner());
+    const Ref<ParticleSystem> below = Make(R"("burst": 1)", hidden->Owner());
+    hidden->Owner().SetActive(false);
+    parent->Play();
+    EXPECT_FALSE(hidden->IsEmitting());
+    EXPECT_FALSE(below->IsEmitting());
+    hidden->Play();
+    EXPECT_TRUE(hidden->IsEmitting());
+    EXPECT_TRUE(below->IsEmitting()) << "its own object is active";
+}
+
 TEST_F(ParticlesTest, InterfaceParticlesRunWhileTheGameIsPaused) {
     Time::SetScale(0);
     const Ref<ParticleSystem> world = Make(R"("rate": 20)");
