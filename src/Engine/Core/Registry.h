@@ -27,6 +27,12 @@ public:
         return *static_cast<T*>(Current().Store(SlotOf<T>, std::move(value)));
     }
 
+    /// Makes the `T` of this game. Out of line, so that the lookup before it stays small enough to inline.
+    template <class T>
+    [[gnu::noinline]] static T& Make() {
+        return Put(std::make_shared<T>());
+    }
+
     [[noreturn]] static void ThrowMissing(const std::type_info& type);
 
 private:
@@ -62,7 +68,7 @@ T& Single() {
     if (T* existing = Registry::Find<T>()) [[likely]] {
         return *existing;
     }
-    return Registry::Put(std::make_shared<T>());
+    return Registry::Make<T>();
 }
 
 /// Installs the implementation of an outside service. Name the interface: `Provide<IFiles>(files)`.
