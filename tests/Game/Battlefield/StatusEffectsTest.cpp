@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <functional>
+
 #include "Engine/Render/Renderer.h"
 #include "Game/Battlefield/Effects/ContinuesDamageEffect.h"
 #include "Game/Battlefield/Effects/DelayedDamageEffect.h"
@@ -131,6 +134,83 @@ TEST_F(StatusEffects, AKillInsideTheUpdateClearsEveryEffectAndItsCoat) {
     EXPECT_EQ(selfEnded, 0);
     EXPECT_EQ(Provider().TakenCount(), 0);
     EXPECT_EQ(figure.GetLook().tint, engine::White);
+}
+
+// However an effect ends, the container drops and reports it by its next update, in the order they began,
+// also when no effect is left that acts every frame.
+TEST_F(StatusEffects, EndedEffectsLeaveInTheirOrderByTheNextUpdate) {
+    using Effects = std::vector<std::shared_ptr<Effect>>;
+    struct Case {
+        const char* name;
+        std::function<Effects()> apply;
+        std::vector<int> ends;  // which of them are reported, in this order
+    };
+    const Case cases[] = {
+        {"through their routines",
+         [this]() -> Effects {
+             return {Apply<SlownessEffect>(0.5f, 0.2f, ModificatorType::Default),
+                     Apply<SlownessEffect>(0.5f, 9.f, ModificatorType::Default),
+                     Apply<StunEnemyEffect>(0.2f, ModificatorType::Default)};
+         },
+         {0, 2}},
+        {"as they begin",
+         [this]() -> Effects {
+             return {Apply<SlownessEffect>(0.5f, 9.f, ModificatorType::Default),
+                     Apply<InstantDamageEffect>(1.f, DamageType::Fire)};
+         },
+         {1}},
+        {"forced between updates",
+         [this]() -> Effects {
+             const Effects effects{Apply<PeriodDamageEffect>(9.f, 1.f, 1.f, DamageType::Fire),
+                                   Apply<SlownessEffect>(0.5f, 9.f, ModificatorType::Default),
+                                   Apply<StunEnemyEffect>(9.f, ModificatorType::Default)};
+             effects[2]->ForceEnd();
+             effects[0]->ForceEnd();
+             return effects;
+         },
+         {0, 2}},
+        {"behind the walk, by the last effect that acts every frame",
+         [this]() -> Effects {
+             const Effects effects{
+                 Apply<SlownessEffect>(0.5f, 9.f, ModificatorType::Default),
+                 Apply<DelayedDamageEffect>(0.1f, 1, DamageType::Ice, std::make_shared<EmptyView>())};
+             std::static_pointer_cast<DamageEffect>(effects[1])
+                 ->HitAction.Subscribe(&listener, [first = effects[0]] { first->ForceEnd(); });
+             return effects;
+         },
+         {1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        enemy = Dummy({0, 0, 8});
+        std::vector<Effect*> reported;
+        Container().effectSelfEnded.Subscribe(&listener,
+                                              [&](engine::Ref<EffectsContainer>, engine::Ref<Effect> effect) {
+                                                  reported.push_back(effect.Get());
+                                              });
+        const Effects effects = c.apply();
+        ASSERT_TRUE(StepUntil(
+            [&] { return std::ranges::all_of(c.ends, [&](int end) { return effects[end]->IsEnded(); }); }));
+        Step();
+
+        std::vector<Effect*> ended;
+        std::vector<Effect*> left;
+        for (int end : c.ends) {
+            ended.push_back(effects[end].get());
+        }
+        for (int i = 0; i < static_cast<int>(effects.size()); ++i) {
+            if (std::ranges::find(c.ends, i) == c.ends.end()) {
+                left.push_back(effects[i].get());
+            }
+        }
+        EXPECT_EQ(reported, ended);
+        std::vector<Effect*> listed;
+        for (const auto& effect : Container().Effects()) {
+            listed.push_back(effect.get());
+        }
+        EXPECT_EQ(listed, left);
+        Container().effectSelfEnded.Unsubscribe(&listener);
+    }
 }
 
 TEST_F(StatusEffects, AnEffectThatIsNotSetUpCannotBegin) {

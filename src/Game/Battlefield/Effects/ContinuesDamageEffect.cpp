@@ -14,7 +14,7 @@ ContinuesDamageEffect::ContinuesDamageEffect(engine::Ref<engine::Component> host
       _duration(duration) {}
 
 void ContinuesDamageEffect::ForceEnd() {
-    _isEnded = true;
+    MarkEnded();
     _damageRoutine.Stop();
 }
 
@@ -25,7 +25,7 @@ void ContinuesDamageEffect::ActionBegin() {
 engine::Routine ContinuesDamageEffect::Drain() {
     float elapsed = 0;
     float buffer = 0;  // goes negative by what rounding up has dealt in advance
-    while (elapsed < _duration && !_isEnded) {
+    while (elapsed < _duration && !IsEnded()) {
         if (!_isPaused) {
             elapsed += engine::Time::Delta();
             buffer += engine::Time::Delta() * Damage();
@@ -37,7 +37,7 @@ engine::Routine ContinuesDamageEffect::Drain() {
         }
         co_await engine::NextFrame{};
     }
-    _isEnded = true;
+    MarkEnded();
 }
 
 }  // namespace battlefield

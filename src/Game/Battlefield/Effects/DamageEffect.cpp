@@ -11,8 +11,11 @@ bool HealthEffect::ActionTrySetUp(EffectsContainer& container) {
     return static_cast<bool>(_health);
 }
 
-DamageEffect::DamageEffect(float damage, DamageType damageType, DeniedModules launchDeniedModules)
-    : _damage(damage), _damageType(damageType), _launchDeniedModules(std::move(launchDeniedModules)) {}
+DamageEffect::DamageEffect(float damage, DamageType damageType, DeniedModules launchDeniedModules, Pace pace)
+    : HealthEffect(pace),
+      _damage(damage),
+      _damageType(damageType),
+      _launchDeniedModules(std::move(launchDeniedModules)) {}
 
 void DamageEffect::ApplyDamage(float calculatedDamage) {
     if (!Health()->IsAlive()) {
@@ -25,7 +28,7 @@ void DamageEffect::ApplyDamage(float calculatedDamage) {
 
 void InstantDamageEffect::ActionBegin() {
     ApplyDamage();
-    _isEnded = true;
+    MarkEnded();
 }
 
 }  // namespace battlefield

@@ -23,6 +23,8 @@ public:
     engine::Ref<battlefield::Health> Health() const { return _health; }
 
 protected:
+    using Effect::Effect;
+
     bool ActionTrySetUp(EffectsContainer& container) override;
 
 private:
@@ -38,7 +40,8 @@ public:
     engine::Event<engine::Ref<DamageEffect>, int, DamageType, DeniedModules> HitAction;
 
 protected:
-    DamageEffect(float damage, DamageType damageType, DeniedModules launchDeniedModules);
+    DamageEffect(float damage, DamageType damageType, DeniedModules launchDeniedModules,
+                 Pace pace = Pace::OnItsOwn);
 
     /// Hits the unit, if it is alive, for the damage rounded up.
     void ApplyDamage(float calculatedDamage);
@@ -56,7 +59,7 @@ public:
     InstantDamageEffect(float damage, DamageType damageType, DeniedModules launchDeniedModules = {})
         : DamageEffect(damage, damageType, std::move(launchDeniedModules)) {}
 
-    void ForceEnd() override { _isEnded = true; }
+    void ForceEnd() override { MarkEnded(); }
 
 private:
     void ActionBegin() override;

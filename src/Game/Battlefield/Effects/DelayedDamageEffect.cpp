@@ -8,7 +8,7 @@ namespace battlefield {
 DelayedDamageEffect::DelayedDamageEffect(float delay, int damage, DamageType damageType,
                                          std::shared_ptr<IDelayedDamageHitsView> hitsView,
                                          DeniedModules launchDeniedModules)
-    : DamageEffect(static_cast<float>(damage), damageType, std::move(launchDeniedModules)),
+    : DamageEffect(static_cast<float>(damage), damageType, std::move(launchDeniedModules), Pace::EveryFrame),
       _delay(delay),
       _hitsView(std::move(hitsView)) {
     engine::Require(_hitsView, "hitsView");
@@ -23,7 +23,7 @@ DelayedDamageEffect::DelayedDamageEffect(float delay, int damage, DamageType dam
 }
 
 void DelayedDamageEffect::Process() {
-    if (_isEnded) {
+    if (IsEnded()) {
         return;
     }
     _timer += engine::Time::Delta();
@@ -40,7 +40,8 @@ void DelayedDamageEffect::Process() {
 }
 
 void DelayedDamageEffect::ForceEnd() {
-    if (!std::exchange(_isEnded, true)) {
+    if (!IsEnded()) {
+        MarkEnded();
         _hitsView->EffectEnded();
     }
 }

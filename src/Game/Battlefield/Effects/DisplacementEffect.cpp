@@ -9,14 +9,15 @@ namespace battlefield {
 DisplacementEffect::DisplacementEffect(engine::Ref<AbstractPushingObject> pushingObject,
                                        engine::Vec3 pushDirection, engine::Vec3 startPosition,
                                        float distancePerSecond, float pushSeconds)
-    : _pushingObject(pushingObject),
+    : EnemyEffect(Pace::EveryFrame),
+      _pushingObject(pushingObject),
       _pushDirection(pushDirection),
       _startPosition(startPosition),
       _distancePerSecond(distancePerSecond),
       _pushSeconds(pushSeconds) {}
 
 void DisplacementEffect::Process() {
-    if (_isEnded) {
+    if (IsEnded()) {
         return;
     }
     _timeElapsed += engine::Time::Delta();
@@ -26,14 +27,18 @@ void DisplacementEffect::Process() {
 }
 
 void DisplacementEffect::ForceEnd() {
-    if (!std::exchange(_isEnded, true) && _pushingObject) {
+    if (IsEnded()) {
+        return;
+    }
+    MarkEnded();
+    if (_pushingObject) {
         _pushingObject->StopPush();
     }
 }
 
 void DisplacementEffect::ActionBegin() {
     _timeElapsed = 0;
-    _isEnded = false;
+    MarkRunning();
     _pushingObject->StartPush();
 }
 

@@ -1,5 +1,7 @@
 #include "Game/Battlefield/Effects/Effect.h"
 
+#include <utility>
+
 #include "Engine/Core/Errors.h"
 #include "Game/Battlefield/Effects/EffectsContainer.h"
 
@@ -16,6 +18,12 @@ void Effect::Begin() {
         throw engine::InvalidOperationError("Effect is not set");
     }
     ActionBegin();
+}
+
+void Effect::MarkEnded() {
+    if (!std::exchange(_isEnded, true) && _affectedContainer) {
+        _affectedContainer->OnEffectEnded();
+    }
 }
 
 }  // namespace battlefield

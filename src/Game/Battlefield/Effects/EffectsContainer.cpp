@@ -1,5 +1,7 @@
 #include "Game/Battlefield/Effects/EffectsContainer.h"
 
+#include <utility>
+
 #include "Engine/Core/Checked.h"
 #include "Engine/Core/Log.h"
 #include "Game/Battlefield/Effects/EffectVFXViewInstance.h"
@@ -35,20 +37,28 @@ void EffectsContainer::Clear() {
             EndAsCleared(*effect);
         }
         _effects.clear();
+        _everyFrameCount = 0;
         ++_clearCount;
         cleared.Raise(this);
     });
 }
 
 void EffectsContainer::Update() {
+    // Cleared before the walk, so that an effect ending behind the walk brings on the next one.
+    if (!std::exchange(_hasEndedEffect, false) && _everyFrameCount == 0) {
+        return;
+    }
     const int clearCount = _clearCount;
     for (auto next = _effects.begin(); _clearCount == clearCount && next != _effects.end();) {
         const auto node = next++;
         const std::shared_ptr<Effect> effect = *node;
         engine::Guarded([&] {
-            effect->Process();
+            if (effect->ActsEveryFrame()) {
+                effect->Process();
+            }
             if (_clearCount == clearCount && effect->IsEnded()) {
                 _effects.erase(node);
+                _everyFrameCount -= effect->ActsEveryFrame();
                 EndEffect(*effect, false);
             }
         });
@@ -64,6 +74,7 @@ void EffectsContainer::BeginEffect(const std::shared_ptr<Effect>& effect) {
         return;
     }
     _effects.push_back(effect);
+    _everyFrameCount += effect->ActsEveryFrame();
     effectsViewContainer->OnEffectBegin(*effect);
 }
 

@@ -37,14 +37,23 @@ public:
     engine::Event<engine::Ref<EffectsContainer>, engine::Ref<Effect>> effectSelfEnded;
 
 private:
+    friend class Effect;
+
+    /// Walks the list only when that could change something: while an effect acts every frame, or when one
+    /// has ended since the last walk. Either way the walk is the same.
     void Update() override;
+    void OnEffectEnded() { _hasEndedEffect = true; }
     void BeginEffect(const std::shared_ptr<Effect>& effect);
     void EndEffect(Effect& effect, bool wasCleared);
     void EndAsCleared(Effect& effect);
 
     engine::Ref<battlefield::EffectsViewContainer> effectsViewContainer;
     std::list<std::shared_ptr<Effect>> _effects;
-    int _clearCount = 0;  // a hit may kill the unit, and so clear the list under its caller
+    int _clearCount = 0;       // a hit may kill the unit, and so clear the list under its caller
+    int _everyFrameCount = 0;  // of the listed effects that act every frame
+    // Set by any effect bound here as it ends, listed or not yet: a spare walk costs little, a missed one
+    // would keep an ended effect.
+    bool _hasEndedEffect = false;
 
     ENGINE_FIELDS(EffectsContainer, effectsViewContainer)
 };

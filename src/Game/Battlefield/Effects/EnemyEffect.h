@@ -12,6 +12,8 @@ public:
     engine::Ref<battlefield::Enemy> Enemy() const { return _enemy; }
 
 protected:
+    using Effect::Effect;
+
     bool ActionTrySetUp(EffectsContainer& container) override;
 
 private:

@@ -12,7 +12,7 @@ PeriodDamageEffect::PeriodDamageEffect(float duration, float damage, float perio
 
 void PeriodDamageEffect::ForceEnd() {
     _damageRoutine.Stop();
-    _isEnded = true;
+    MarkEnded();
 }
 
 void PeriodDamageEffect::ActionBegin() {
@@ -20,11 +20,11 @@ void PeriodDamageEffect::ActionBegin() {
 }
 
 engine::Routine PeriodDamageEffect::HitEveryPeriod() {
-    for (float elapsed = 0; elapsed < _duration && !_isEnded; elapsed += _periodSecond) {
+    for (float elapsed = 0; elapsed < _duration && !IsEnded(); elapsed += _periodSecond) {
         ApplyDamage();
         co_await engine::Seconds(_periodSecond);
     }
-    _isEnded = true;
+    MarkEnded();
 }
 
 }  // namespace battlefield

@@ -15,7 +15,7 @@ bool MovableEffect::ActionTrySetUp(EffectsContainer& container) {
 void SlownessEffect::ForceEnd() {
     if (!GetContainer()) {
         common::Logger::LogDebug(this, "ForceEnd Movable is null");
-    } else if (!_isEnded) {
+    } else if (!IsEnded()) {
         _slownessEndRoutine.Stop();
         End();
     }
@@ -32,7 +32,7 @@ engine::Routine SlownessEffect::EndInTime() {
 }
 
 void SlownessEffect::End() {
-    _isEnded = true;
+    MarkEnded();
     TargetSpeedController().RemoveModificator(_slowPercent01, _modificatorType);
 }
 

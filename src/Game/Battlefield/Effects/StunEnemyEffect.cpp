@@ -10,7 +10,7 @@ namespace battlefield {
 void StunEnemyEffect::ForceEnd() {
     if (!GetContainer()) {
         common::Logger::LogDebug(this, "ForceEnd Enemy is null");
-    } else if (!_isEnded) {
+    } else if (!IsEnded()) {
         _stunRoutine.Stop();
         Release();
     }
@@ -27,7 +27,7 @@ engine::Routine StunEnemyEffect::Stun() {
 }
 
 void StunEnemyEffect::Release() {
-    _isEnded = true;
+    MarkEnded();
     Enemy()->SpeedModifiersController()->RemoveModificator(0, _modificatorType);
 }
 
