@@ -31,6 +31,7 @@ public:
         if (member.*_slot >= 0) {
             _members[member.*_slot] = nullptr;
             member.*_slot = Unlisted;
+            ++_holes;
         }
     }
 
@@ -42,10 +43,10 @@ public:
 
     /// Runs the hook of each member in order. An error in one is logged and the others still run.
     void Run() {
-        if (std::erase(_members, nullptr) > 0) {
-            for (size_t i = 0; i < _members.size(); ++i) {
-                _members[i]->*_slot = static_cast<int>(i);
-            }
+        // Closing the holes renumbers the members after them, a write to each, so it waits until the
+        // holes are as many as the members.
+        if (_holes * 2 > _members.size()) {
+            Compact();
         }
         for (size_t i = 0, count = _members.size(); i < count; ++i) {
             if (T* member = _members[i]) {
@@ -57,9 +58,18 @@ public:
 private:
     static constexpr int NeverListed = -2;
 
+    void Compact() {
+        std::erase(_members, nullptr);
+        _holes = 0;
+        for (size_t i = 0; i < _members.size(); ++i) {
+            _members[i]->*_slot = static_cast<int>(i);
+        }
+    }
+
     void (T::*_hook)();
     int T::* _slot;
     std::vector<T*> _members;  // null where one has left
+    size_t _holes = 0;
 };
 
 }  // namespace engine

@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "Engine/Assets/Register.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Scene/Scenes.h"
@@ -101,6 +103,50 @@ TEST_F(Scene, HooksMayRearrangeWhatIsBeingSwitchedOrDestroyed) {
     Step();
     EXPECT_FALSE(a || late);
     EXPECT_TRUE(b->Get<Probe>()->IsLive());
+}
+
+// Members that leave leave holes, closed only once they are many, and those that come back join at the end.
+TEST_F(Scene, UpdatesKeepTheOrderOfJoiningWhileMembersComeAndGo) {
+    std::vector<Ref<SceneObject>> objects;
+    for (int i = 0; i < 6; ++i) {
+        objects.push_back(Spawn(R"({"name": "P)" + std::to_string(i) + R"(", "Probe": {}})"));
+    }
+    Step();
+    const auto updates = [] {
+        std::string names;
+        std::istringstream hooks(Hooks());
+        for (std::string entry; hooks >> entry;) {
+            if (entry.ends_with(".update")) {
+                names += (names.empty() ? "" : " ") + entry.substr(0, entry.find('.'));
+            }
+        }
+        return names;
+    };
+    const auto turn = [&](bool on, std::initializer_list<int> which) {
+        for (const int i : which) {
+            objects[i]->SetActive(on);
+        }
+    };
+    EXPECT_EQ(updates(), "P0 P1 P2 P3 P4 P5");
+
+    turn(false, {0, 2, 3, 4});
+    Step();
+    EXPECT_EQ(updates(), "P1 P5");
+    turn(true, {3, 0});
+    Step();
+    EXPECT_EQ(updates(), "P1 P5 P3 P0");
+    turn(false, {5, 3, 1});
+    Step();
+    EXPECT_EQ(updates(), "P0");
+    turn(true, {5});
+    turn(false, {0});
+    turn(true, {0});
+    Step();
+    EXPECT_EQ(updates(), "P5 P0");
+    turn(false, {5});
+    turn(true, {1});
+    Step();
+    EXPECT_EQ(updates(), "P0 P1");
 }
 
 TEST_F(Scene, AComponentHasItsOwnSwitchAndEnd) {
