@@ -50,6 +50,7 @@ private:
 
 template <>
 struct Codec<Curve> {
+    static constexpr bool Plain = true;
     static void Read(const Reader& reader, Curve& curve);
 };
 

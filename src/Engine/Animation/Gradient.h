@@ -22,6 +22,7 @@ struct Gradient {
 
 template <>
 struct Codec<Gradient> {
+    static constexpr bool Plain = true;
     static void Read(const Reader& reader, Gradient& gradient);
 };
 

@@ -51,12 +51,14 @@ struct Codec<T> {
 
 template <>
 struct Codec<bool> {
+    static constexpr bool Plain = true;
     static void Read(const Reader& reader, bool& value) { value = reader.Bool(); }
     static Json Write(bool value) { return value; }
 };
 
 template <std::signed_integral T>
 struct Codec<T> {
+    static constexpr bool Plain = true;
     static void Read(const Reader& reader, T& value) {
         value = static_cast<T>(reader.Integer(std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
     }
@@ -65,18 +67,21 @@ struct Codec<T> {
 
 template <>
 struct Codec<float> {
+    static constexpr bool Plain = true;
     static void Read(const Reader& reader, float& value) { value = reader.Float(); }
     static Json Write(float value) { return value; }
 };
 
 template <>
 struct Codec<double> {
+    static constexpr bool Plain = true;
     static void Read(const Reader& reader, double& value) { value = reader.Double(); }
     static Json Write(double value) { return value; }
 };
 
 template <>
 struct Codec<std::string> {
+    static constexpr bool Plain = true;
     static void Read(const Reader& reader, std::string& value) { value = reader.Text(); }
     static Json Write(const std::string& value) { return value; }
 };
@@ -84,6 +89,7 @@ struct Codec<std::string> {
 /// Read from its name or its number, written as its number.
 template <NamedEnum E>
 struct Codec<E> {
+    static constexpr bool Plain = true;
     static void Read(const Reader& reader, E& value) {
         value = static_cast<E>(detail::ReadEnum(reader, DescribeEnum(value)));
     }
@@ -93,6 +99,7 @@ struct Codec<E> {
 /// [x, y], or one number for both.
 template <>
 struct Codec<Vec2> {
+    static constexpr bool Plain = true;
     static void Read(const Reader& reader, Vec2& value);
     static Json Write(Vec2 value);
 };
@@ -100,6 +107,7 @@ struct Codec<Vec2> {
 /// [x, y, z], or one number for all three.
 template <>
 struct Codec<Vec3> {
+    static constexpr bool Plain = true;
     static void Read(const Reader& reader, Vec3& value);
     static Json Write(Vec3 value);
 };
@@ -107,18 +115,21 @@ struct Codec<Vec3> {
 /// Euler degrees [x, y, z].
 template <>
 struct Codec<Quat> {
+    static constexpr bool Plain = true;
     static void Read(const Reader& reader, Quat& value);
 };
 
 /// "#RRGGBB" or "#RRGGBBAA".
 template <>
 struct Codec<Color> {
+    static constexpr bool Plain = true;
     static void Read(const Reader& reader, Color& value);
     static Json Write(const Color& value) { return value.ToHex(); }
 };
 
 template <class T>
 struct Codec<std::optional<T>> {
+    static constexpr bool Plain = IsPlainValue<T>;
     static void Read(const Reader& reader, std::optional<T>& value) {
         value = reader.Value().IsNull() ? std::optional<T>() : engine::Read<T>(reader);
     }
@@ -137,6 +148,7 @@ struct Codec<std::shared_ptr<T>> {
 
 template <class T>
 struct Codec<std::vector<T>> {
+    static constexpr bool Plain = IsPlainValue<T>;
     static void Read(const Reader& reader, std::vector<T>& items) {
         items = std::vector<T>(reader.Items().size());
         for (size_t i = 0; i < items.size(); ++i) {
@@ -159,6 +171,7 @@ struct Codec<std::vector<T>> {
 
 template <class T, size_t Size>
 struct Codec<std::array<T, Size>> {
+    static constexpr bool Plain = IsPlainValue<T>;
     static void Read(const Reader& reader, std::array<T, Size>& items) {
         if (reader.Items().size() != Size) {
             reader.Fail("expected a list of " + std::to_string(Size));

@@ -43,9 +43,11 @@ void FieldReader::Read(std::span<const Reader> layers, std::string_view ignored,
                 *FindIf(latest->Members(), [&](const Json::Member& each) { return each.name == name; });
             const Reader value = latest->Member(member);
             if (value.IsStrict() || !value.Value().IsNull()) {
-                errors.Try([&] { _fields[field].read(value, _fields[field].address); });
+                const Field& read = _fields[field];
+                errors.Try([&] { read.read(value, read.address); });
                 if (found) {
-                    sources.push_back({field, static_cast<size_t>(layers.rend() - latest) - 1, &member});
+                    sources.push_back({field, static_cast<size_t>(layers.rend() - latest) - 1, &member,
+                                       read.copier ? read.copier->keep(read.address) : nullptr});
                 }
             }
         } else if (_fields[field].isRequired && layers.back().IsStrict()) {
@@ -62,6 +64,10 @@ void FieldReader::ReadFrom(std::span<const Reader> layers, std::span<const Sourc
     LoadErrors errors;
     for (const Source& source : sources) {
         const Field& field = At(_fields, static_cast<int64_t>(source.field));
+        if (source.value && field.copier) {
+            field.copier->restore(source.value.get(), field.address);
+            continue;
+        }
         const Reader& layer = At(layers, static_cast<int64_t>(source.layer));
         errors.Try([&] { field.read(layer.Member(*source.member), field.address); });
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,11 @@ struct FieldAccess {
 template <class T>
 concept HasFields = FieldAccess::HasFields<T>;
 
+/// A type whose codec sets the whole value from the JSON alone, so that a copy of one read equals another
+/// read of the same JSON. Codecs say so with `static constexpr bool Plain = true`.
+template <class T>
+concept IsPlainValue = requires { requires Codec<T>::Plain; };
+
 /// The fields of one object, ready to be read. Keeps the per-class code down to a table.
 class FieldReader {
 public:
@@ -45,10 +51,13 @@ public:
     }
 
     /// Where a value was found: the field's place in the list, the layer and the member of that layer.
+    /// A value that depends on nothing but its JSON is kept too, so that it is copied rather than decoded
+    /// again.
     struct Source {
         size_t field;
         size_t layer;
         const Json::Member* member;
+        std::shared_ptr<const void> value;
     };
 
     /// Reads JSON objects of which a later one overrides the fields of those before.
@@ -63,14 +72,21 @@ public:
 
     template <class... Values>
     void operator()(std::string_view names, Values&... values) {
-        Add(names, {Field{&values, &ReadAs<Values>, IsRequired<Values>}...});
+        Add(names, {Field{&values, &ReadAs<Values>, IsRequired<Values>, PlainCopier<Values>()}...});
     }
 
 private:
+    /// Keeps and puts back a value of a plain type, one that its codec reads from the JSON alone.
+    struct Copier {
+        std::shared_ptr<const void> (*keep)(const void*);
+        void (*restore)(const void*, void*);
+    };
+
     struct Field {
         void* address;
         void (*read)(const Reader&, void*);
         bool isRequired;
+        const Copier* copier;  // null for a value that links, loads or depends on what it replaces
         std::string_view name;
     };
 
@@ -80,6 +96,28 @@ private:
     template <class T>
     static void ReadAs(const Reader& reader, void* address) {
         Codec<T>::Read(reader, *static_cast<T*>(address));
+    }
+
+    template <class T>
+    static std::shared_ptr<const void> Keep(const void* value) {
+        return std::make_shared<const T>(*static_cast<const T*>(value));
+    }
+
+    template <class T>
+    static void Restore(const void* kept, void* value) {
+        *static_cast<T*>(value) = *static_cast<const T*>(kept);
+    }
+
+    template <class T>
+    static constexpr Copier PlainCopy{&Keep<T>, &Restore<T>};
+
+    template <class T>
+    static const Copier* PlainCopier() {
+        if constexpr (IsPlainValue<T>) {
+            return &PlainCopy<T>;
+        } else {
+            return nullptr;
+        }
     }
 
     void Add(std::string_view names, std::initializer_list<Field> fields);

@@ -49,8 +49,9 @@ public:
     Ref<Transform> lid;
     OptionalRef<ChestConfig> config;
     int coins = 0;
+    std::vector<std::string> labels;
     Event<> opened;
-    ENGINE_FIELDS(Chest, lid, config, coins, opened)
+    ENGINE_FIELDS(Chest, lid, config, coins, labels, opened)
 };
 ENGINE_REGISTER(ChestConfig)
 ENGINE_REGISTER(Chest, &Chest::Fill, &Chest::Empty)
@@ -96,9 +97,11 @@ TEST_F(Assets, EachInstanceLinksToItsOwnPartsAndSharesTheConfig) {
     EXPECT_FALSE(room->Find("Bare")->Get<Chest>());
 }
 
-// A template's later instances read their values from where the first one found them.
+// A template's later instances read their values from where the first one found them, and copy the plain
+// ones from what it read.
 TEST_F(Assets, EveryInstanceOfATemplateReadsItsOwnValuesAndLinks) {
-    AddFile("rich.json", R"({"template": "chest.json", "style": "Rich", "Chest": {"opened": ["Empty"]}})");
+    AddFile("rich.json", R"({"template": "chest.json", "style": "Rich",
+                             "Chest": {"opened": ["Empty"], "labels": ["gold", "gems"]}})");
     const Template<Chest> rich("rich.json");
     const Ref<Chest> chests[] = {rich.Instantiate(), rich.Instantiate(), rich.Instantiate()};
     for (const Ref<Chest>& chest : chests) {
@@ -107,8 +110,12 @@ TEST_F(Assets, EveryInstanceOfATemplateReadsItsOwnValuesAndLinks) {
         EXPECT_EQ(chest->config, chests[0]->config);
     }
     chests[2]->opened.Raise();
+    chests[0]->labels.at(0) = "lead";
     EXPECT_EQ(chests[1]->coins, 100);
     EXPECT_EQ(chests[2]->coins, 0);
+    const Ref<Chest> later = rich.Instantiate();
+    EXPECT_EQ(later->coins, 100);
+    EXPECT_EQ(later->labels, (std::vector<std::string>{"gold", "gems"}));
 
     AddFile("broken.json", R"({"Chest": {"lid": ".", "coins": 1, "coin": 2}})");
     for (int attempt = 0; attempt < 2; ++attempt) {
