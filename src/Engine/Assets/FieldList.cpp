@@ -8,21 +8,13 @@
 #include "Engine/Core/Checked.h"
 
 namespace engine {
-namespace {
 
-std::string_view TakeName(std::string_view& names) {
-    const std::string_view name = names.substr(0, names.find(','));
-    names.remove_prefix(std::min(names.find_first_not_of(", ", name.size()), names.size()));
-    return name;
-}
-
-}  // namespace
-
-void FieldReader::Add(std::string_view names, std::initializer_list<Field> fields) {
+void FieldReader::Add(FieldNames names, std::initializer_list<Field> fields) {
     // Each class adds all its fields at once, and every instance of a template makes a reader per component.
     _fields.reserve(_fields.size() + fields.size());
+    size_t index = 0;
     for (Field field : fields) {
-        field.name = TakeName(names);
+        field.name = names[index++];
         _fields.push_back(field);
     }
 }
@@ -93,8 +85,7 @@ void FieldReader::RefuseUnknown(const Reader& layer, std::string_view ignored, L
     }
 }
 
-void FieldWriter::Add(std::string_view& names, Json value) {
-    const std::string_view name = TakeName(names);
+void FieldWriter::Add(std::string_view name, Json value) {
     if (!value.IsNull()) {
         _members.push_back({std::string(name), std::move(value)});
     }

@@ -71,7 +71,7 @@ public:
     void ReadFrom(std::span<const Reader> layers, std::span<const Source> sources) const;
 
     template <class... Values>
-    void operator()(std::string_view names, Values&... values) {
+    void operator()(FieldNames names, Values&... values) {
         Add(names, {Field{&values, &ReadAs<Values>, IsRequired<Values>, PlainCopier<Values>()}...});
     }
 
@@ -120,7 +120,7 @@ private:
         }
     }
 
-    void Add(std::string_view names, std::initializer_list<Field> fields);
+    void Add(FieldNames names, std::initializer_list<Field> fields);
     void RefuseUnknown(const Reader& layer, std::string_view ignored, LoadErrors& errors) const;
 
     std::vector<Field> _fields;
@@ -137,12 +137,13 @@ public:
     }
 
     template <class... Values>
-    void operator()(std::string_view names, const Values&... values) {
-        (Add(names, Codec<Values>::Write(values)), ...);
+    void operator()(FieldNames names, const Values&... values) {
+        [[maybe_unused]] size_t field = 0;
+        (Add(names[field++], Codec<Values>::Write(values)), ...);
     }
 
 private:
-    void Add(std::string_view& names, Json value);
+    void Add(std::string_view name, Json value);
 
     Json::Members _members;
 };

@@ -2,6 +2,10 @@
 // registers or reads the class includes "Engine/Assets/Register.h" or "Engine/Assets/Codec.h".
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <span>
+#include <string_view>
 #include <type_traits>
 
 namespace engine {
@@ -15,6 +19,29 @@ struct FieldAccess;
 template <class T>
 struct Codec;
 
+namespace detail {
+
+constexpr size_t CountNames(std::string_view names) {
+    return names.empty() ? 0 : static_cast<size_t>(std::ranges::count(names, ',')) + 1;
+}
+
+/// The names of a list like "a, b, c", split when the program is compiled.
+template <size_t Count>
+constexpr std::array<std::string_view, Count> SplitNames(std::string_view names) {
+    std::array<std::string_view, Count> split{};
+    for (std::string_view& name : split) {
+        const size_t comma = std::min(names.find(','), names.size());
+        name = names.substr(0, comma);
+        names.remove_prefix(std::min(names.find_first_not_of(", ", comma), names.size()));
+    }
+    return split;
+}
+
+}  // namespace detail
+
+/// The names of one class's fields, in their order.
+using FieldNames = std::span<const std::string_view>;
+
 }  // namespace engine
 
 /// Lists the members that JSON fills, under their own names. Goes last in the class. The lists of base
@@ -26,5 +53,7 @@ struct Codec;
     friend std::enable_if_t<!std::is_same_v<Skipped, Self>, Self*> NearestFieldOwner(Self*, Skipped*); \
     template <class Visitor>                                                                           \
     void VisitOwnFields(Visitor& visit) {                                                              \
-        visit(#__VA_ARGS__ __VA_OPT__(, ) __VA_ARGS__);                                                \
+        static constexpr auto Names =                                                                  \
+            ::engine::detail::SplitNames<::engine::detail::CountNames(#__VA_ARGS__)>(#__VA_ARGS__);    \
+        visit(::engine::FieldNames(Names) __VA_OPT__(, ) __VA_ARGS__);                                 \
     }
