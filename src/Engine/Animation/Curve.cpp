@@ -33,7 +33,10 @@ float Interpolate(const Keyframe& from, const Keyframe& to, float time) {
 Curve::Curve(Ease ease) : _keys{{.time = 0, .value = 0}, {.time = 1, .value = 1, .ease = ease}} {}
 
 Curve::Curve(std::vector<Keyframe> keys) : _keys(std::move(keys)) {
-    std::ranges::stable_sort(_keys, {}, &Keyframe::time);
+    // Keys mostly come in order, and a stable sort takes a buffer even for one key.
+    if (!std::ranges::is_sorted(_keys, {}, &Keyframe::time)) {
+        std::ranges::stable_sort(_keys, {}, &Keyframe::time);
+    }
 }
 
 Curve Curve::Constant(float value) {
