@@ -45,6 +45,9 @@ void AnimationPlayer::Signal(const std::vector<std::string>& events) {
 }
 
 void AnimationPlayer::Tick() {
+    if (!_isPlaying) {
+        return;
+    }
     const float seconds = (realTime ? Time::UnscaledDelta() : Time::Delta()) * speed;
     Advance(std::isfinite(seconds) ? std::max(seconds, 0.f) : 0);
 }

@@ -22,6 +22,9 @@ public:
     Event<std::string> signalled;
 
 protected:
+    explicit AnimationPlayer(bool isPlaying = true) : _isPlaying(isPlaying) {}
+
+    /// Runs in the animation phase of each frame in which the player is playing.
     virtual void Advance(float seconds) = 0;
 
     /// Overrides must call these.
@@ -32,6 +35,8 @@ protected:
     void Signal(const std::vector<std::string>& events);
 
     Rig _rig;
+    /// Beside the fields that a tick reads, so that the many players at rest in a scene cost no more.
+    bool _isPlaying;
 
 private:
     class Playing;

@@ -214,15 +214,20 @@ void Rig::Release() {
 }
 
 size_t Rig::ChannelOf(std::unique_ptr<AnimatedProperty> property, const ClipTrack& track) {
-    auto channel = std::ranges::find_if(_channels, [&](const Channel& known) {
-        return known.kind == track.kind && known.property->OwnerIdentity() == property->OwnerIdentity() &&
-               known.parameter == track.parameter;
-    });
-    if (channel == _channels.end()) {
-        channel = _channels.insert(channel, {std::move(property), track.kind, track.parameter});
+    size_t index = 0;
+    while (index < _channels.size() &&
+           (_channels[index].kind != track.kind ||
+            _channels[index].property->OwnerIdentity() != property->OwnerIdentity() ||
+            _sources[index].parameter != track.parameter)) {
+        ++index;
     }
-    channel->lanes = channel->lanes || track.lanes;
-    return channel - _channels.begin();
+    if (index == _channels.size()) {
+        _channels.push_back({.property = property.get(), .kind = track.kind});
+        _sources.push_back({std::move(property), track.parameter});
+    }
+    Channel& channel = _channels[index];
+    channel.lanes = channel.lanes || track.lanes;
+    return index;
 }
 
 void Rig::Show(size_t index, const PropertyPose& pose) {

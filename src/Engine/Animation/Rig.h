@@ -102,19 +102,26 @@ public:
     void Release();
 
 private:
-    struct Channel {
-        std::unique_ptr<AnimatedProperty> property;
-        PropertyKind kind;
-        std::string parameter;
-        glm::bvec4 lanes{false};
+    // What showing a channel reads each frame, one to a cache line; what only binding needs is in `Source`.
+    struct alignas(64) Channel {
         PropertyPose shown;
+        AnimatedProperty* property;  // owned by the channel's source
+        glm::bvec4 lanes{false};
+        PropertyKind kind;
+    };
+    static_assert(sizeof(Channel) == 64);
+
+    struct Source {
+        std::unique_ptr<AnimatedProperty> property;
+        std::string parameter;
     };
 
     std::size_t ChannelOf(std::unique_ptr<AnimatedProperty> property, const ClipTrack& track);
     void Show(std::size_t index, const PropertyPose& pose);
 
     std::vector<Channel> _channels;
-    ChannelSet _driven;  // the channels whose `shown` is driven
+    std::vector<Source> _sources;  // one for each channel
+    ChannelSet _driven;            // the channels whose `shown` is driven
 };
 
 }  // namespace engine

@@ -41,9 +41,6 @@ void TimelinePlayer::WhenDisabled() {
 }
 
 void TimelinePlayer::Advance(float seconds) {
-    if (!_isPlaying) {
-        return;
-    }
     std::vector<std::string> signals;
     _playhead.Advance(*timeline, seconds, signals);
     _isPlaying = _playhead.Time() < timeline->length;

@@ -10,6 +10,8 @@ namespace engine {
 /// play, or until the player is disabled.
 class TimelinePlayer final : public AnimationPlayer {
 public:
+    TimelinePlayer() : AnimationPlayer(false) {}
+
     /// Stops the one that plays.
     void SetTimeline(Ref<AnimationClip> clip);
 
@@ -34,7 +36,6 @@ private:
     BoundClip _bound;
     Pose _pose;
     Playhead _playhead;
-    bool _isPlaying = false;
 
     ENGINE_FIELDS(TimelinePlayer, timeline, playOnEnable)
 };
