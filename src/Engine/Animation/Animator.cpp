@@ -11,26 +11,19 @@ namespace engine {
 
 ENGINE_REGISTER(Animator, &Animator::SetTrigger)
 
-const AnimatorParameters& Animator::Parameters() const {
-    if (_parameters.empty()) {
-        _parameters = machine->Parameters();
-    }
-    return _parameters;
-}
-
 void Animator::SetFloat(std::string_view name, float value) {
-    AnimatorParameter* parameter = Find(name);
+    const std::optional<size_t> parameter = Find(name);
     if (!parameter) {
         Log::Warning(fmt::format("{}: the animator has no parameter \"{}\".", Owner().Path(), name));
         return;
     }
-    parameter->value = value;
-    parameter->setInFrame = Time::Frame();
+    _values[*parameter] = value;
+    _setInFrame[*parameter] = Time::Frame();
 }
 
 float Animator::GetFloat(std::string_view name) const {
-    const AnimatorParameter* parameter = Find(name);
-    return parameter ? parameter->value : 0;
+    const std::optional<size_t> parameter = Find(name);
+    return parameter ? _values[*parameter] : 0;
 }
 
 const std::string& Animator::CurrentState(int layer) const {
@@ -42,16 +35,18 @@ void Animator::WhenEnabled() {
     if (_layers.empty()) {
         Bind();
     }
-    for (AnimatorParameter& parameter : _parameters) {
-        if (parameter.type == ParameterType::Trigger && parameter.setInFrame != Time::Frame()) {
-            parameter.value = 0;
+    const AnimatorParameters& parameters = machine->Parameters();
+    for (size_t i = 0; i < _values.size(); ++i) {
+        if (parameters[i].type == ParameterType::Trigger && _setInFrame[i] != Time::Frame()) {
+            _values[i] = 0;
         }
     }
     AnimationPlayer::WhenEnabled();
 }
 
 void Animator::WhenDisabled() {
-    _parameters.clear();
+    _values.clear();
+    _setInFrame.clear();
     for (LayerPlayback& layer : _layers) {
         layer.Restart();
     }
@@ -60,11 +55,12 @@ void Animator::WhenDisabled() {
 
 void Animator::Advance(float seconds) {
     AnimatorNews news;
+    const std::span<const float> values = Values();
     for (LayerPlayback& layer : _layers) {
-        layer.Advance(seconds, Parameters(), news);
+        layer.Advance(seconds, values, news);
     }
     for (const size_t trigger : news.usedTriggers) {
-        _parameters[trigger].value = 0;
+        _values[trigger] = 0;
     }
     Show();
     for (const AnimationState* state : news.exited) {
@@ -103,9 +99,21 @@ void Animator::Show() {
     _rig.Apply(base, _upperPoses);
 }
 
-AnimatorParameter* Animator::Find(std::string_view name) const {
-    Parameters();
-    return FindIf(_parameters, [name](const AnimatorParameter& parameter) { return parameter.name == name; });
+std::span<const float> Animator::Values() const {
+    if (_values.empty()) {
+        for (const AnimatorParameter& parameter : machine->Parameters()) {
+            _values.push_back(parameter.value);
+        }
+        _setInFrame.assign(_values.size(), -1);
+    }
+    return _values;
+}
+
+std::optional<size_t> Animator::Find(std::string_view name) const {
+    Values();
+    const AnimatorParameters& parameters = machine->Parameters();
+    const auto found = std::ranges::find(parameters, name, &AnimatorParameter::name);
+    return found == parameters.end() ? std::nullopt : std::optional<size_t>(found - parameters.begin());
 }
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,8 +19,7 @@ namespace engine {
 /// A parameter that the machine lacks reads as zero; setting it logs a warning.
 class Animator final : public AnimationPlayer {
 public:
-    const AnimatorParameters& Parameters() const;
-    bool HasParameter(std::string_view name) const { return Find(name) != nullptr; }
+    bool HasParameter(std::string_view name) const { return Find(name).has_value(); }
 
     void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1 : 0); }
     void SetInteger(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
@@ -38,14 +40,19 @@ private:
     void WhenDisabled() override;
     void Advance(float seconds) override;
 
+    /// Those of the machine's parameters, by index.
+    std::span<const float> Values() const;
     void Bind();
     void Show();
-    AnimatorParameter* Find(std::string_view name) const;
+    std::optional<size_t> Find(std::string_view name) const;
 
     Ref<StateMachine> machine;
     OrderedMap<std::string, Ref<AnimationClip>> clips;  // by state, in place of the machine's
     float moveScale = 1;
-    mutable AnimatorParameters _parameters;  // copied on first use, which may come before any hook
+    // The parameters' values, apart from their names so that the transitions read them close together.
+    // Taken from the machine on first use, which may come before any hook.
+    mutable std::vector<float> _values;
+    mutable std::vector<int64_t> _setInFrame;  // for each parameter; read for triggers
     std::vector<LayerPlayback> _layers;
     std::vector<const Pose*> _upperPoses;  // those of the layers above the first, in this frame
 

@@ -47,9 +47,9 @@ Condition::Condition(std::string_view text, const AnimatorParameters& parameters
     }
 }
 
-bool Condition::Holds(const AnimatorParameters& parameters) const {
+bool Condition::Holds(std::span<const float> values) const {
     return std::ranges::all_of(_terms, [&](const Term& term) {
-        const float value = parameters[term.parameter].value;
+        const float value = values[term.parameter];
         switch (term.comparison) {
             case Comparison::Equal:
                 return value == term.value;

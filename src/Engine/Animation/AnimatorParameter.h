@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +15,7 @@ enum class ParameterType { Bool, Int, Float, Trigger };
 struct AnimatorParameter {
     std::string name;
     ParameterType type = ParameterType::Bool;
-    float value = 0;          // 0 or 1 for a bool or a trigger
-    int64_t setInFrame = -1;  // of a trigger
+    float value = 0;  // at the start; 0 or 1 for a bool or a trigger
 };
 
 using AnimatorParameters = std::vector<AnimatorParameter>;
@@ -37,7 +36,8 @@ public:
     /// Throws `FormatError`.
     Condition(std::string_view text, const AnimatorParameters& parameters);
 
-    bool Holds(const AnimatorParameters& parameters) const;
+    /// `values` has one for each of the parameters that it was made with.
+    bool Holds(std::span<const float> values) const;
 
     /// The indexes of the triggers that it asks for.
     const std::vector<size_t>& Triggers() const { return _triggers; }

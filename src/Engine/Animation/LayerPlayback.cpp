@@ -19,7 +19,7 @@ void LayerPlayback::Restart() {
     _fadeSeconds = 0;
 }
 
-void LayerPlayback::Advance(float seconds, const AnimatorParameters& parameters, AnimatorNews& news) {
+void LayerPlayback::Advance(float seconds, std::span<const float> parameters, AnimatorNews& news) {
     _usedTriggers.clear();
     for (int taken = 0; taken < MostExitsInAFrame; ++taken) {
         // After the first exit only the clips' own time leads on, so that a state gets at least a frame.
@@ -54,7 +54,7 @@ const Pose& LayerPlayback::Sample(const Rig& rig) {
 }
 
 LayerPlayback::DueExit LayerPlayback::NextExit(float clipSeconds, bool onlyTimed,
-                                               const AnimatorParameters& parameters) const {
+                                               std::span<const float> parameters) const {
     const AnimationClip* clip = _clips[_state].clip;
     const auto isUsed = [this](size_t trigger) { return Contains(_usedTriggers, trigger); };
     DueExit first{.clipSeconds = clipSeconds};
@@ -72,10 +72,9 @@ LayerPlayback::DueExit LayerPlayback::NextExit(float clipSeconds, bool onlyTimed
     return first;
 }
 
-float LayerPlayback::Rate(const AnimatorParameters& parameters) const {
+float LayerPlayback::Rate(std::span<const float> parameters) const {
     const AnimationState& state = State();
-    const float rate =
-        state.speed * (state.speedParameterIndex ? parameters[*state.speedParameterIndex].value : 1);
+    const float rate = state.speed * (state.speedParameterIndex ? parameters[*state.speedParameterIndex] : 1);
     return std::isfinite(rate) ? std::max(rate, 0.f) : 0;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,8 @@ public:
     const AnimationState& State() const { return _layer->states[_state]; }
 
     void Restart();
-    void Advance(float seconds, const AnimatorParameters& parameters, AnimatorNews& news);
+    /// `parameters` holds the value of each of the machine's.
+    void Advance(float seconds, std::span<const float> parameters, AnimatorNews& news);
     const Pose& Sample(const Rig& rig);
 
 private:
@@ -36,8 +38,8 @@ private:
         float clipSeconds = 0;
     };
 
-    DueExit NextExit(float clipSeconds, bool onlyTimed, const AnimatorParameters& parameters) const;
-    float Rate(const AnimatorParameters& parameters) const;
+    DueExit NextExit(float clipSeconds, bool onlyTimed, std::span<const float> parameters) const;
+    float Rate(std::span<const float> parameters) const;
     void PlayTo(const DueExit& due, AnimatorNews& news);
     void Take(const StateExit& exit, AnimatorNews& news);
 
