@@ -45,8 +45,7 @@ void Transform::SetRotation(Quat rotation) {
 }
 
 Vec3 Transform::ToWorld(Vec3 localPoint) const {
-    const Pose& world = World();
-    return world.position + world.rotation * (world.scale * localPoint);
+    return World().ToWorld(localPoint);
 }
 
 Vec3 Transform::ToLocal(Vec3 worldPoint) const {
@@ -62,9 +61,10 @@ void Transform::WatchMoves(Component& watcher) {
 
 void Transform::Recompute() const {
     if (const Transform* parent = _parent) {
-        _world.position = parent->ToWorld(_local.position);
-        _world.rotation = parent->_world.rotation * _local.rotation;
-        _world.scale = parent->_world.scale * _local.scale;
+        const Pose& above = parent->World();
+        _world.position = above.ToWorld(_local.position);
+        _world.rotation = above.rotation * _local.rotation;
+        _world.scale = above.scale * _local.scale;
     } else {
         _world = _local;
     }
@@ -76,7 +76,7 @@ void Transform::Invalidate() {
         return;
     }
     _isStale = true;
-    for (Transform* child : _children) {
+    for (Transform* child = _firstChild; child; child = child->_nextSibling) {
         child->Invalidate();
     }
     for (const Ref<Component>& watcher : _watchers) {
@@ -95,30 +95,73 @@ void Transform::SetWorld(const Pose& pose) {
 void Transform::LinkTo(Transform* parent) {
     _parent = parent;
     if (parent) {
-        parent->_children.push_back(this);
+        LinkBefore(nullptr);
+    }
+}
+
+// Links this transform among its parent's children before `next`, or as the last for null.
+void Transform::LinkBefore(Transform* next) {
+    Transform*& first = _parent->_firstChild;
+    _nextSibling = next;
+    if (!first) {
+        first = this;
+        _previousSibling = this;
+    } else if (!next) {
+        _previousSibling = first->_previousSibling;
+        _previousSibling->_nextSibling = this;
+        first->_previousSibling = this;
+    } else {
+        _previousSibling = next->_previousSibling;
+        next->_previousSibling = this;
+        if (next == first) {
+            first = this;
+        } else {
+            _previousSibling->_nextSibling = this;
+        }
     }
 }
 
 // Leaves `_parent` set: a dying object still places itself by its old parent until its end.
 void Transform::Unlink() {
-    if (_parent) {
-        RemoveFirst(_parent->_children, this);
+    if (!_previousSibling) {
+        return;
     }
+    Transform*& first = _parent->_firstChild;
+    if (this == first) {
+        first = _nextSibling;
+    } else {
+        _previousSibling->_nextSibling = _nextSibling;
+    }
+    if (first) {
+        (_nextSibling ? _nextSibling : first)->_previousSibling = _previousSibling;
+    }
+    _nextSibling = nullptr;
+    _previousSibling = nullptr;
 }
 
 void Transform::MoveAmongSiblings(int index) {
-    if (_parent && RemoveFirst(_parent->_children, this)) {
-        _parent->_children.insert(_parent->_children.begin() + index, this);
+    if (!_previousSibling) {
+        return;
     }
+    Unlink();
+    Transform* next = _parent->_firstChild;
+    for (int i = 0; i < index && next; ++i) {
+        next = next->_nextSibling;
+    }
+    LinkBefore(next);
 }
 
 void Transform::EndLinks() {
     Unlink();
     _parent = nullptr;
-    for (Transform* child : _children) {
+    for (Transform* child = _firstChild; child;) {
+        Transform* next = child->_nextSibling;
         child->_parent = nullptr;
+        child->_nextSibling = nullptr;
+        child->_previousSibling = nullptr;
+        child = next;
     }
-    _children.clear();
+    _firstChild = nullptr;
 }
 
 }  // namespace engine

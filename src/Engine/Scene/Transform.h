@@ -64,6 +64,8 @@ private:
         Vec3 position;
         Quat rotation;
         Vec3 scale{1};
+
+        Vec3 ToWorld(Vec3 localPoint) const { return position + rotation * (scale * localPoint); }
     };
 
     const Pose& World() const {
@@ -77,20 +79,26 @@ private:
     void Invalidate();
     void SetWorld(const Pose& pose);
     void LinkTo(Transform* parent);
+    void LinkBefore(Transform* next);
     void Unlink();
     void MoveAmongSiblings(int index);
     void EndLinks();
 
-    Ref<SceneObject> _owner;
-    // These two mirror the objects' tree, so that a move reaches the descendants without visiting their
-    // objects. A child is listed while its object is its parent's child, and both links end with either
-    // object, so neither pointer outlives its target.
+    // A move reads and writes the first four fields of every transform below the one that moved, so they
+    // come first and together; the world pose is worked out later, by the reads.
+    mutable bool _isStale = true;  // when set, it is set on all descendants too
+    // These links mirror the objects' tree, so that a move reaches the descendants without visiting their
+    // objects. A child is linked while its object is its parent's child, in the order of the object's
+    // children, and the links end with either object, so no pointer outlives its target.
+    Transform* _firstChild = nullptr;
+    Transform* _nextSibling = nullptr;  // null for the last child
+    std::vector<Ref<Component>> _watchers;
     Transform* _parent = nullptr;
-    std::vector<Transform*> _children;  // in the order of the object's children
     Pose _local;
     mutable Pose _world;
-    mutable bool _isStale = true;  // when set, it is set on all descendants too
-    std::vector<Ref<Component>> _watchers;
+    // The last child for the first, so that a new last child is linked at once; null while unlinked.
+    Transform* _previousSibling = nullptr;
+    Ref<SceneObject> _owner;
 };
 
 }  // namespace engine

@@ -222,6 +222,53 @@ TEST_F(Scene, AMoveReachesTheDescendantsAsTheTreeStandsNow) {
     EXPECT_EQ(a->GetTransform().Position(), Vec3(1, 3, 8));
 }
 
+TEST_F(Scene, AMoveTellsTheChildrenInTheirOrderThroughEveryRearrangement) {
+    const Ref<SceneObject> top = Spawn(R"({"name": "Top", "children": [{"name": "A", "MoveProbe": {}},
+        {"name": "B", "MoveProbe": {}}, {"name": "C", "MoveProbe": {}}, {"name": "D", "MoveProbe": {}}]})");
+    const Ref<SceneObject> aside = Spawn(R"({"name": "Aside"})");
+    const auto child = [&](const char* name) {
+        return top->Find(name) ? top->Find(name) : aside->Find(name);
+    };
+    const struct {
+        std::function<void()> change;
+        const char* moved;
+    } cases[] = {
+        {[&] { child("A")->SetSiblingIndex(3); }, "B C D A"},
+        {[&] { child("A")->SetSiblingIndex(1); }, "B A C D"},
+        {[&] { child("D")->SetSiblingIndex(0); }, "D B A C"},
+        {[&] { child("A")->SetSiblingIndex(9); }, "D B C A"},
+        {[&] { child("D")->SetParent(aside); }, "B C A"},
+        {[&] { child("A")->SetParent(aside); }, "B C"},
+        {[&] { child("D")->SetParent(top); }, "B C D"},
+        {[&] { child("C")->Destroy(); }, "B D"},
+        {[&] { child("B")->SetParent(aside, Keep::World); }, "D"},
+        {[&] { child("D")->SetParent(aside); }, ""},
+        {[&] { child("A")->SetParent(top); }, "A"},
+    };
+    Step();
+    float x = 0;
+    for (const auto& [change, moved] : cases) {
+        change();
+        Step();
+        for (const Ref<SceneObject>& each : top->Children()) {
+            each->GetTransform().Position();
+        }
+        top->GetTransform().Position();
+        Hooks();
+        top->GetTransform().SetLocalX(++x);
+        std::string expected;
+        for (const char name : std::string_view(moved)) {
+            if (name != ' ') {
+                expected += (expected.empty() ? "" : " ") + std::string(1, name) + ".moved";
+            }
+        }
+        EXPECT_EQ(Hooks(), expected) << "after the change to " << moved;
+        for (const Ref<SceneObject>& each : top->Children()) {
+            EXPECT_EQ(each->GetTransform().Position().x, x) << each->Name();
+        }
+    }
+}
+
 TEST_F(Scene, ADelayedDestructionCountsGameTime) {
     const Ref<SceneObject> object = SceneObject::Create("A");
     object->DestroyAfter(1);
