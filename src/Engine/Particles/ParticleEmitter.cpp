@@ -50,11 +50,11 @@ void ParticleEmitter::SwitchOff() {
     StopAlone(ParticleStop::StopEmittingAndClear);
 }
 
-void ParticleEmitter::Simulate(float seconds) {
+void ParticleEmitter::Simulate(float seconds, const Component& host) {
     if (IsIdle()) {
         return;
     }
-    PoseOnDemand pose(*this);
+    PoseOnDemand pose(*this, host);
     if (prewarm && _isEmitting && !_lastPosition) {
         _time = 0;
         for (int i = 0; i < PrewarmSteps; ++i) {
@@ -148,10 +148,10 @@ void ParticleEmitter::EmitOverTime(float seconds, PoseOnDemand& pose) {
 
 // The stream is spread over the frame and along the way, so that a fast emitter leaves no gaps.
 void ParticleEmitter::EmitStream(float seconds, PoseOnDemand& pose) {
-    const Transform& transform = EmitterTransform();
+    const Transform& transform = pose.host.GetTransform();
     const Vec3 position = transform.Position();
     const Vec3 last = std::exchange(_lastPosition, position).value_or(position);
-    const bool isFlat = IsFlat();
+    const bool isFlat = _isFlat;
     // In the emitter's own space the travel serves the rate per distance alone; spare the division.
     const Vec3 travel = !(local || isFlat)     ? position - last
                         : ratePerDistance != 0 ? -transform.ToLocal(last)

@@ -9,8 +9,8 @@
 
 namespace engine {
 
+class Component;
 class SceneObject;
-class Transform;
 
 enum class ParticleStop { StopEmittingAndClear, StopEmitting };
 ENGINE_ENUM(ParticleStop, StopEmittingAndClear, StopEmitting)
@@ -42,26 +42,29 @@ public:
 
 protected:
     virtual SceneObject& EmitterObject() const = 0;
-    /// The transform of `EmitterObject()`, reached without a visit to the object.
-    virtual const Transform& EmitterTransform() const = 0;
     virtual EmitterPose CurrentPose() const = 0;
-    /// As `CurrentPose().isFlat`, without the rest of the pose.
-    virtual bool IsFlat() const = 0;
+    /// As `CurrentPose().isFlat`, without the rest of the pose. It holds from when the host is enabled.
+    bool IsFlat() const { return _isFlat; }
+    void SetFlat(bool isFlat) { _isFlat = isFlat; }
 
     void SwitchOn();
     void SwitchOff();
     /// Paused, or neither emitting nor showing a particle: a step would change nothing.
     bool IsIdle() const { return _isPaused || (!_isEmitting && _particles.empty()); }
-    void Simulate(float seconds);
+    /// `host` is the component that this emitter is a part of: a step that emits reads its transform.
+    void Simulate(float seconds, const Component& host);
     void Shift(Vec3 offset);
 
 private:
-    /// The pose for one call of `Simulate`, worked out on first use: most steps of most systems spawn
-    /// nothing and have no orbit, and so never need it. Nothing moves the emitter within the call.
+    /// Where the emitter stands for one call of `Simulate`. The pose is worked out on first use: most steps
+    /// of most systems spawn nothing and have no orbit, and so never need it. Nothing moves the emitter
+    /// within the call.
     class PoseOnDemand {
     public:
-        explicit PoseOnDemand(const ParticleEmitter& emitter) : _emitter(emitter) {}
+        PoseOnDemand(const ParticleEmitter& emitter, const Component& host) : host(host), _emitter(emitter) {}
         const EmitterPose& operator*();
+
+        const Component& host;
 
     private:
         const ParticleEmitter& _emitter;
@@ -81,9 +84,11 @@ private:
     void Burst(int count, const EmitterPose& pose);
     void Spawn(const EmitterPose& pose, float age);
 
+    // What every step reads first, together.
     std::vector<Particle> _particles;
     bool _isEmitting = false;
     bool _isPaused = false;
+    bool _isFlat = false;
     float _time = 0;                    // into this pass of the emission; negative during the delay
     float _owed = 0;                    // the fraction of a particle that the rates have yet to deliver
     std::optional<Vec3> _lastPosition;  // none until the first step of a play

@@ -12,7 +12,7 @@ ENGINE_REGISTER(ParticleSystem, &ParticleSystem::Play, &ParticleSystem::Stop, &P
 
 void ParticleSystem::WhenEnabled() {
     Renderer::WhenEnabled();
-    _isInFigure = static_cast<bool>(Owner().GetInParents<SpriteGroup>());
+    SetFlat(static_cast<bool>(Owner().GetInParents<SpriteGroup>()));
     SwitchOn();
 }
 
@@ -24,7 +24,7 @@ void ParticleSystem::WhenDisabled() {
 void ParticleSystem::LateUpdate() {
     // Most systems rest most of the time.
     if (!IsIdle()) {
-        Simulate(Time::Delta());
+        Simulate(Time::Delta(), *this);
     }
 }
 
@@ -42,7 +42,7 @@ RenderLayer ParticleSystem::DefaultLayer() const {
 }
 
 EmitterPose ParticleSystem::CurrentPose() const {
-    if (_isInFigure) {
+    if (IsFlat()) {
         return {.isFlat = true};
     }
     const Ref<Camera> camera = Camera::Main();

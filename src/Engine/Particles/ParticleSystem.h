@@ -17,12 +17,8 @@ private:
     void Draw(const RenderContext& context) override;
     RenderLayer DefaultLayer() const override;
     SceneObject& EmitterObject() const override { return Owner(); }
-    const Transform& EmitterTransform() const override { return GetTransform(); }
     EmitterPose CurrentPose() const override;
-    bool IsFlat() const override { return _isInFigure; }
     ParticleView View(const RenderContext& context) const;
-
-    bool _isInFigure = false;
 
     ENGINE_PARTICLE_FIELDS(ParticleSystem)
 };

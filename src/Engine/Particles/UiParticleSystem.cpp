@@ -35,7 +35,7 @@ void UiParticleSystem::LateUpdate() {
         }
         _lastPlace = GetTransform().Position();
     }
-    Simulate(Time::UnscaledDelta());
+    Simulate(Time::UnscaledDelta(), *this);
 }
 
 EmitterPose UiParticleSystem::CurrentPose() const {

@@ -9,6 +9,8 @@ namespace engine {
 /// the other elements. They move with the emitter, but for those of `ratePerDistance`, which trail behind it.
 class UiParticleSystem final : public ui::Element, public ParticleEmitter {
 public:
+    UiParticleSystem() { SetFlat(true); }
+
     void Draw(ui::Painter& painter) override;
 
 private:
@@ -16,9 +18,7 @@ private:
     void WhenDisabled() override;
     void LateUpdate() override;
     SceneObject& EmitterObject() const override { return Owner(); }
-    const Transform& EmitterTransform() const override { return GetTransform(); }
     EmitterPose CurrentPose() const override;
-    bool IsFlat() const override { return true; }
 
     std::optional<Vec3> _lastPlace;
 
