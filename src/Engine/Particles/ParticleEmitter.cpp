@@ -55,7 +55,7 @@ void ParticleEmitter::Simulate(float seconds, const Component& host) {
         return;
     }
     PoseOnDemand pose(*this, host);
-    if (prewarm && _isEmitting && !_lastPosition) {
+    if (prewarm && _isEmitting && !_hasStepped) {
         _time = 0;
         for (int i = 0; i < PrewarmSteps; ++i) {
             Step(life.max / PrewarmSteps, pose);
@@ -99,6 +99,7 @@ void ParticleEmitter::PlayAlone() {
     _isEmitting = true;
     _time = -delay;
     _owed = 0;
+    _hasStepped = false;
     _lastPosition.reset();
 }
 
@@ -148,14 +149,8 @@ void ParticleEmitter::EmitOverTime(float seconds, PoseOnDemand& pose) {
 
 // The stream is spread over the frame and along the way, so that a fast emitter leaves no gaps.
 void ParticleEmitter::EmitStream(float seconds, PoseOnDemand& pose) {
-    const Transform& transform = pose.host.GetTransform();
-    const Vec3 position = transform.Position();
-    const Vec3 last = std::exchange(_lastPosition, position).value_or(position);
     const bool isFlat = _isFlat;
-    // In the emitter's own space the travel serves the rate per distance alone; spare the division.
-    const Vec3 travel = !(local || isFlat)     ? position - last
-                        : ratePerDistance != 0 ? -transform.ToLocal(last)
-                                               : Vec3(0);
+    const Vec3 travel = TravelSinceLastStep(pose.host);
     _owed += rate * seconds + (seconds > 0 ? ratePerDistance * glm::length(travel) : 0);
     if (_owed >= 0 && _owed < 1) {
         return;  // as in most steps: nothing is due, and nothing is left to take off
@@ -168,6 +163,22 @@ void ParticleEmitter::EmitStream(float seconds, PoseOnDemand& pose) {
         passed.position -= local || (isFlat && ratePerDistance == 0) ? Vec3(0) : travel * earlier;
         Spawn(passed, seconds * earlier);
     }
+}
+
+Vec3 ParticleEmitter::TravelSinceLastStep(const Component& host) {
+    _hasStepped = true;
+    // The travel counts for the rate per distance, and spreads the particles that the rate over time makes
+    // due along the way in the world's space. A stream that uses it for neither does not read where the
+    // emitter is, which may work out the poses of the objects above it.
+    if (ratePerDistance == 0 && (rate == 0 || local || _isFlat)) {
+        _lastPosition.reset();
+        return Vec3(0);
+    }
+    const Transform& transform = host.GetTransform();
+    const Vec3 position = transform.Position();
+    const Vec3 last = std::exchange(_lastPosition, position).value_or(position);
+    // In the emitter's own space the travel serves the rate per distance alone; spare the division.
+    return !(local || _isFlat) ? position - last : ratePerDistance != 0 ? -transform.ToLocal(last) : Vec3(0);
 }
 
 const EmitterPose& ParticleEmitter::PoseOnDemand::operator*() {

@@ -80,6 +80,9 @@ private:
     void Step(float seconds, PoseOnDemand& pose);
     void EmitOverTime(float seconds, PoseOnDemand& pose);
     void EmitStream(float seconds, PoseOnDemand& pose);
+    /// From where the stream was at its last step to where it is now, as far as the settings use it, and
+    /// zero where they do not.
+    Vec3 TravelSinceLastStep(const Component& host);
     int BurstsWithin(float from, float to) const;
     void Burst(int count, const EmitterPose& pose);
     void Spawn(const EmitterPose& pose, float age);
@@ -89,9 +92,12 @@ private:
     bool _isEmitting = false;
     bool _isPaused = false;
     bool _isFlat = false;
-    float _time = 0;                    // into this pass of the emission; negative during the delay
-    float _owed = 0;                    // the fraction of a particle that the rates have yet to deliver
-    std::optional<Vec3> _lastPosition;  // none until the first step of a play
+    bool _hasStepped = false;  // since the play began
+    float _time = 0;           // into this pass of the emission; negative during the delay
+    float _owed = 0;           // the fraction of a particle that the rates have yet to deliver
+    // None until the first step of a play, and none while the settings need no travel: a stream that comes
+    // to need it when its settings change mid-play starts its trail where it is then, as a new play does.
+    std::optional<Vec3> _lastPosition;
 };
 
 }  // namespace engine

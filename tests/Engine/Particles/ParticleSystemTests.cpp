@@ -99,6 +99,37 @@ TEST_F(ParticlesTest, AFastEmitterLeavesNoGapsAndNoStreakFromItsLastUse) {
     EXPECT_EQ(system->Particles()[3].position.x, 104);
 }
 
+TEST_F(ParticlesTest, AStreamSpreadsOverTheWayOnlyInTheWorldsSpace) {
+    const std::pair<std::string, float> cases[] = {
+        {R"("local": false)", 1},
+        {R"("local": true)", 0},
+    };
+    for (const auto& [fields, firstX] : cases) {
+        const Ref<ParticleSystem> system = Make(fields + R"(, "rate": 240, "loop": true, "life": 9)");
+        Step(1, 1.f / 60);
+        system->Clear();
+        system->GetTransform().SetPosition({4, 0, 0});
+        Step(1, 1.f / 60);
+        ASSERT_EQ(Live(system), 4) << fields;
+        EXPECT_FLOAT_EQ(system->Particles()[0].position.x, firstX) << fields;
+    }
+}
+
+TEST_F(ParticlesTest, AStreamThatComesBackToCountingTheWayStartsItWhereItIsThen) {
+    const Ref<ParticleSystem> system = Make(R"("ratePerDistance": 1, "loop": true, "life": 9)");
+    Step();
+    system->Settings().ratePerDistance = 0;
+    system->GetTransform().SetPosition({100, 0, 0});
+    Step();
+    system->Settings().ratePerDistance = 1;
+    Step();
+    EXPECT_EQ(Live(system), 0) << "not the way from before the pause in counting";
+    system->GetTransform().SetPosition({104, 0, 0});
+    Step();
+    ASSERT_EQ(Live(system), 4);
+    EXPECT_EQ(system->Particles()[0].position.x, 101);
+}
+
 TEST_F(ParticlesTest, ControlsReachTheSystemsBelow) {
     const Ref<ParticleSystem> parent = Make(R"("burst": 1)");
     const Ref<ParticleSystem> child = Make(R"("burst": 2)", parent->Owner());
