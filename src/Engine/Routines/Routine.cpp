@@ -127,8 +127,8 @@ bool RoutineHandle::IsRunning() const {
 }
 
 void RoutineHandle::Stop() const {
-    if (_run) {
-        _run->isRunning = false;
+    if (IsRunning()) {
+        _run->scheduler->End(*_run);
     }
 }
 

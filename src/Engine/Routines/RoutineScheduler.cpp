@@ -28,7 +28,10 @@ RoutineHandle RoutineScheduler::Add(Routine routine) {
     routine._frame.promise().run = run.get();
     run->innermost = routine._frame;
     run->root = std::move(routine);
+    run->scheduler = this;
+    run->slot = static_cast<uint32_t>(_runs.size());
     _runs.push_back(run);
+    _waits.push_back({.kind = run->wait, .firstFrame = run->waitFrame});
     return RoutineHandle(run);
 }
 
@@ -41,14 +44,16 @@ void RoutineScheduler::Begin(const RoutineHandle& handle) {
 void RoutineScheduler::Clear() {
     while (!_runs.empty()) {
         for (const auto& run : _runs) {
-            run->isRunning = false;
+            if (run && run->isRunning) {
+                End(*run);
+            }
         }
         FreeEnded();
     }
 }
 
 size_t RoutineScheduler::RunningCount() const {
-    return std::ranges::count_if(_runs, [](const auto& run) { return run->isRunning; });
+    return std::ranges::count_if(_runs, [](const auto& run) { return run && run->isRunning; });
 }
 
 int64_t RoutineScheduler::NextFrameEnd() const {
@@ -59,36 +64,46 @@ void RoutineScheduler::ResumeWaiting() {
     const int64_t frame = Time::Frame();
     const double gameTime = Time::Now();
     const double realTime = Time::UnscaledNow();
-    const auto isDue = [&](RoutineRun& run) {
-        switch (run.wait) {
+    // By index: a resumed routine may start others. A wait that is not `Ended` is a running routine's, so a
+    // run is loaded only to be resumed or to test its condition.
+    for (size_t i = 0; i < _runs.size(); ++i) {
+        const Wait& wait = _waits[i];
+        if (frame < wait.firstFrame) {
+            continue;
+        }
+        bool isDue = false;
+        switch (wait.kind) {
             case WaitKind::Frame:
-                return true;
+                isDue = true;
+                break;
             case WaitKind::GameTime:
-                return gameTime >= run.deadline;
+                isDue = gameTime >= wait.deadline;
+                break;
             case WaitKind::RealTime:
-                return realTime >= run.deadline;
-            case WaitKind::Condition:
-                return run.condition->IsOver() && run.isRunning;
+                isDue = realTime >= wait.deadline;
+                break;
+            case WaitKind::Condition: {
+                // The condition may stop the run.
+                const RoutineRun& run = *_runs[i];
+                isDue = run.condition->IsOver() && run.isRunning;
+                break;
+            }
             case WaitKind::EndOfFrame:
+            case WaitKind::Ended:
                 break;
         }
-        return false;
-    };
-    // By index: a resumed routine may start others.
-    for (size_t i = 0; i < _runs.size(); ++i) {
-        RoutineRun& run = *_runs[i];
-        if (run.isRunning && frame >= run.waitFrame && isDue(run)) {
-            Resume(run);
+        if (isDue) {
+            Resume(*_runs[i]);
         }
     }
 }
 
 void RoutineScheduler::ResumeAtFrameEnd() {
     _lastFrameEnd = Time::Frame();
-    for (size_t i = 0; i < _runs.size(); ++i) {
-        RoutineRun& run = *_runs[i];
-        if (run.isRunning && run.wait == WaitKind::EndOfFrame && _lastFrameEnd >= run.waitFrame) {
-            Resume(run);
+    for (size_t i = 0; i < _runs.size() && _frameEndWaits > 0; ++i) {
+        const Wait& wait = _waits[i];
+        if (wait.kind == WaitKind::EndOfFrame && _lastFrameEnd >= wait.firstFrame) {
+            Resume(*_runs[i]);
         }
     }
     FreeEnded();
@@ -97,21 +112,65 @@ void RoutineScheduler::ResumeAtFrameEnd() {
 void RoutineScheduler::Resume(RoutineRun& run) {
     run.innermost.resume();
     if (run.root._frame.done()) {
-        run.isRunning = false;
+        if (run.isRunning) {
+            End(run);
+        }
         run.error = run.root._frame.promise().error;
         Guarded([&] { run.root.await_resume(); });
+    } else if (run.isRunning) {
+        SetWait(run.slot, {.kind = run.wait, .firstFrame = run.waitFrame, .deadline = run.deadline});
     }
 }
 
+void RoutineScheduler::SetWait(uint32_t slot, Wait wait) {
+    Wait& listed = _waits[slot];
+    _frameEndWaits -= listed.kind == WaitKind::EndOfFrame;
+    _frameEndWaits += wait.kind == WaitKind::EndOfFrame;
+    listed = wait;
+}
+
+void RoutineScheduler::End(RoutineRun& run) {
+    run.isRunning = false;
+    SetWait(run.slot, {.kind = WaitKind::Ended});
+    _ended.push_back(run.slot);
+}
+
 void RoutineScheduler::FreeEnded() {
-    // Freed after the list is in order again, since a scope guard in a frame may start a routine.
+    if (_ended.empty()) {
+        return;
+    }
+    // Freed in start order, after the list is in order again, since a scope guard in a frame may start or
+    // stop a routine.
+    std::ranges::sort(_ended);
     std::vector<Routine> ended;
-    std::erase_if(_runs, [&](const auto& run) {
-        if (!run->isRunning) {
-            ended.push_back(std::move(run->root));
+    ended.reserve(_ended.size());
+    for (const uint32_t slot : _ended) {
+        ended.push_back(std::move(_runs[slot]->root));
+        _runs[slot].reset();
+    }
+    _gaps += _ended.size();
+    _ended.clear();
+    // Closing the gaps moves every run behind the first, so it waits until they are half the list.
+    if (_gaps * 2 >= _runs.size()) {
+        Compact();
+    }
+}
+
+void RoutineScheduler::Compact() {
+    size_t kept = 0;
+    for (size_t i = 0; i < _runs.size(); ++i) {
+        if (_runs[i]) {
+            if (kept != i) {
+                _runs[kept] = std::move(_runs[i]);
+                _waits[kept] = _waits[i];
+                _runs[kept]->slot = static_cast<uint32_t>(kept);
+            }
+            ++kept;
         }
-        return !run->isRunning;
-    });
+    }
+    _runs.resize(kept);
+    _waits.resize(kept);
+    _gaps = 0;
 }
 
 }  // namespace engine

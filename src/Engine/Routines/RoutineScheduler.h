@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -7,20 +8,24 @@
 
 namespace engine {
 
+class RoutineScheduler;
+
 namespace detail {
 
-enum class WaitKind { Frame, EndOfFrame, GameTime, RealTime, Condition };
+enum class WaitKind : uint8_t { Frame, EndOfFrame, GameTime, RealTime, Condition, Ended };
 
 /// A started routine together with the children it awaits.
 struct RoutineRun {
     bool isRunning = true;
     WaitKind wait = WaitKind::Frame;
+    uint32_t slot = 0;      // its place in the scheduler's list while it is listed
     int64_t waitFrame = 0;  // the first frame in which the wait may end
     double deadline = 0;
     Until* condition = nullptr;         // lives in the waiting frame
     std::coroutine_handle<> innermost;  // the frame that waits
     Routine root;
     std::exception_ptr error;
+    RoutineScheduler* scheduler = nullptr;  // which lists it; alive while the routine runs
 };
 
 }  // namespace detail
@@ -45,12 +50,32 @@ public:
     int64_t NextFrameEnd() const;
 
 private:
+    friend class RoutineHandle;
+
+    /// A copy of a listed run's wait, so that a scan reads one dense list and loads only the runs that may
+    /// be due. Only the scheduler resumes a run, so it copies the wait after each resume; an ended run's
+    /// copy says `Ended`.
+    struct Wait {
+        detail::WaitKind kind = detail::WaitKind::Frame;
+        int64_t firstFrame = 0;
+        double deadline = 0;
+    };
+
     void ResumeWaiting();
     void ResumeAtFrameEnd();
     void Resume(detail::RoutineRun& run);
+    void SetWait(uint32_t slot, Wait wait);
+    void End(detail::RoutineRun& run);
     void FreeEnded();
+    void Compact();
 
+    // Both in start order, and empty where an ended run has been freed, until there are enough gaps to
+    // close them.
     std::vector<std::shared_ptr<detail::RoutineRun>> _runs;
+    std::vector<Wait> _waits;
+    std::vector<uint32_t> _ended;  // the slots of the runs that have ended since they were last freed
+    size_t _gaps = 0;
+    size_t _frameEndWaits = 0;  // how many waits in `_waits` are for the frame end
     int64_t _lastFrameEnd = 0;
 };
 

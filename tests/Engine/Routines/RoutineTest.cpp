@@ -49,6 +49,20 @@ struct Actor : Component {
         notes.push_back("resumed");
     }
 
+    Routine Repeat(std::string text, int times) {
+        for (int i = 0; i < times; ++i) {
+            co_await NextFrame{};
+            notes.push_back(text);
+        }
+    }
+
+    template <class Wait>
+    Routine AtFrameEndAfter(Wait wait, std::string text) {
+        co_await wait;
+        co_await EndOfFrame{};
+        notes.push_back(text + " " + std::to_string(Time::Frame()));
+    }
+
     Routine AtFrameEnds() {
         for (int i = 0; i < 2; ++i) {
             co_await EndOfFrame{};
@@ -105,6 +119,33 @@ TEST_F(Routines, AFrameEndWaitEndsInItsFrameUnlessBegunThere) {
     actor->Start(actor->AtFrameEnds());
     Step(3);
     EXPECT_THAT(actor->notes, ElementsAre("routines", "1", "2"));
+}
+
+TEST_F(Routines, AFrameEndWaitAfterAnotherWaitIsFoundAndAStoppedOneIsSkipped) {
+    const RoutineHandle stopped = actor->Start(actor->NoteAfter(EndOfFrame{}, "stopped"));
+    actor->Start(actor->AtFrameEndAfter(Seconds(0), "after seconds"));
+    actor->Start(actor->AtFrameEndAfter(NextFrame{}, "after a frame"));
+    stopped.Stop();
+    Step(2);
+    EXPECT_THAT(actor->notes, ElementsAre("after seconds 1", "after a frame 1"));
+}
+
+TEST_F(Routines, TheOthersKeepTheirStartOrderAndHandlesWhileEndedOnesAreFreed) {
+    std::vector<RoutineHandle> handles;
+    for (int i = 0; i < 6; ++i) {
+        handles.push_back(actor->Start(actor->Repeat(std::to_string(i), i % 2 == 1 ? 1 : 3)));
+    }
+    handles[2].Stop();
+    Step();
+    const RoutineHandle late = actor->Start(actor->Repeat("late", 2));
+    EXPECT_FALSE(handles[1].IsRunning());
+    EXPECT_TRUE(handles[4].IsRunning());
+    handles[4].Stop();
+    handles[4].Stop();
+    Step(3);
+    EXPECT_THAT(actor->notes, ElementsAre("0", "1", "3", "4", "5", "0", "late", "0", "late"));
+    EXPECT_FALSE(late.IsRunning());
+    EXPECT_EQ(Single<RoutineScheduler>().RunningCount(), 0u);
 }
 
 TEST_F(Routines, OneThatStopsItselfRunsToItsNextWait) {
