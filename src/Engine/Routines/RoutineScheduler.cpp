@@ -1,6 +1,8 @@
 #include "Engine/Routines/RoutineScheduler.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
 
 #include "Engine/Core/FrameLoop.h"
 #include "Engine/Core/Log.h"
@@ -10,6 +12,16 @@ namespace engine {
 
 using detail::RoutineRun;
 using detail::WaitKind;
+
+namespace {
+
+constexpr size_t WaitKinds = static_cast<size_t>(WaitKind::Ended) + 1;
+
+constexpr size_t Index(WaitKind kind) {
+    return static_cast<size_t>(kind);
+}
+
+}  // namespace
 
 RoutineScheduler::RoutineScheduler() {
     FrameLoop::On(Phase::Routines).Subscribe(this, &RoutineScheduler::ResumeWaiting);
@@ -62,39 +74,31 @@ int64_t RoutineScheduler::NextFrameEnd() const {
 
 void RoutineScheduler::ResumeWaiting() {
     const int64_t frame = Time::Frame();
-    const double gameTime = Time::Now();
-    const double realTime = Time::UnscaledNow();
+    // What each kind of wait compares its deadline with, so that one test passes over the runs that are
+    // not due: a clock, or a time that is always or never past.
+    constexpr double Always = std::numeric_limits<double>::infinity();
+    std::array<double, WaitKinds> clock{};
+    clock[Index(WaitKind::Frame)] = Always;
+    clock[Index(WaitKind::EndOfFrame)] = -Always;
+    clock[Index(WaitKind::GameTime)] = Time::Now();
+    clock[Index(WaitKind::RealTime)] = Time::UnscaledNow();
+    clock[Index(WaitKind::Condition)] = Always;
+    clock[Index(WaitKind::Ended)] = -Always;
     // By index: a resumed routine may start others. A wait that is not `Ended` is a running routine's, so a
     // run is loaded only to be resumed or to test its condition.
-    for (size_t i = 0; i < _runs.size(); ++i) {
+    for (size_t i = 0; i < _waits.size(); ++i) {
         const Wait& wait = _waits[i];
-        if (frame < wait.firstFrame) {
+        if (frame < wait.firstFrame || !(clock[Index(wait.kind)] >= wait.deadline)) {
             continue;
         }
-        bool isDue = false;
-        switch (wait.kind) {
-            case WaitKind::Frame:
-                isDue = true;
-                break;
-            case WaitKind::GameTime:
-                isDue = gameTime >= wait.deadline;
-                break;
-            case WaitKind::RealTime:
-                isDue = realTime >= wait.deadline;
-                break;
-            case WaitKind::Condition: {
-                // The condition may stop the run.
-                const RoutineRun& run = *_runs[i];
-                isDue = run.condition->IsOver() && run.isRunning;
-                break;
+        if (wait.kind == WaitKind::Condition) {
+            // The condition may stop the run.
+            const RoutineRun& run = *_runs[i];
+            if (!run.condition->IsOver() || !run.isRunning) {
+                continue;
             }
-            case WaitKind::EndOfFrame:
-            case WaitKind::Ended:
-                break;
         }
-        if (isDue) {
-            Resume(*_runs[i]);
-        }
+        Resume(*_runs[i]);
     }
 }
 
@@ -118,7 +122,9 @@ void RoutineScheduler::Resume(RoutineRun& run) {
         run.error = run.root._frame.promise().error;
         Guarded([&] { run.root.await_resume(); });
     } else if (run.isRunning) {
-        SetWait(run.slot, {.kind = run.wait, .firstFrame = run.waitFrame, .deadline = run.deadline});
+        const bool isTimed = run.wait == WaitKind::GameTime || run.wait == WaitKind::RealTime;
+        SetWait(run.slot,
+                {.kind = run.wait, .firstFrame = run.waitFrame, .deadline = isTimed ? run.deadline : 0});
     }
 }
 

@@ -12,7 +12,7 @@ class RoutineScheduler;
 
 namespace detail {
 
-enum class WaitKind : uint8_t { Frame, EndOfFrame, GameTime, RealTime, Condition, Ended };
+enum class WaitKind : uint8_t { Frame, EndOfFrame, GameTime, RealTime, Condition, Ended };  // `Ended` last
 
 /// A started routine together with the children it awaits.
 struct RoutineRun {
@@ -58,7 +58,7 @@ private:
     struct Wait {
         detail::WaitKind kind = detail::WaitKind::Frame;
         int64_t firstFrame = 0;
-        double deadline = 0;
+        double deadline = 0;  // 0 unless the wait is for game or real time
     };
 
     void ResumeWaiting();
