@@ -57,11 +57,15 @@ void Crowd::Step() {
         member.radius = std::max(member.agent->Radius(), 0.f);
         _grid.Place(index, member.GetBounds());
     }
+    // All pushes are worked out before anyone moves: moving an agent touches its whole object, which would
+    // otherwise push the crowd's own lists out of the cache between one agent and the next.
     const float share = std::min(Stiffness * seconds, MaxSharePerFrame);
     for (int index = 0; index < std::ssize(_members); ++index) {
+        _members[index].push = MoveTowards(Vec2(0), WayOutOfOverlaps(index) * share, MaxPushSpeed * seconds);
+    }
+    for (int index = 0; index < std::ssize(_members); ++index) {
         const Member& member = _members[index];
-        const Vec2 push = MoveTowards(Vec2(0), WayOutOfOverlaps(index) * share, MaxPushSpeed * seconds);
-        member.agent->Advance(member.position, member.stride, push, seconds);
+        member.agent->Advance(member.position, member.stride, member.push, seconds);
     }
 }
 

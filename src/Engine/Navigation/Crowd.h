@@ -24,6 +24,7 @@ private:
         Vec2 position{0};
         Vec2 stride{0};
         float radius = 0;
+        Vec2 push{0};  // its part in easing the overlaps apart
 
         Bounds GetBounds() const;
         bool Walks() const { return stride != Vec2(0); }
