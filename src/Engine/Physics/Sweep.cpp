@@ -19,10 +19,11 @@ class Simplex {
 public:
     /// Adds a point, keeps only the face nearest to the origin, and returns the nearest point of that face.
     Point Add(Point added) {
+        const EdgeProducts products(_points, _count, added);
         Point nearest = added;
         unsigned nearestFace = 0;  // the points that join `added` in it, one bit each
         for (unsigned face = 1; face < 1u << _count; ++face) {
-            const std::optional<Point> foot = FootOfOrigin(face, added);
+            const std::optional<Point> foot = FootOfOrigin(face, added, products);
             if (foot && glm::dot(*foot, *foot) < glm::dot(nearest, nearest)) {
                 nearest = *foot;
                 nearestFace = face;
@@ -36,6 +37,29 @@ public:
     bool EnclosesOrigin() const { return _count == 4; }
 
 private:
+    /// The dot products that the faces through one tip share: of the edges from the tip to the points, and of
+    /// those edges with the tip. A face pads its missing edges with zero vectors, and the products with those
+    /// are zeros of either sign, so they are worked out too rather than written as 0.
+    struct EdgeProducts {
+        std::array<Point, 3> edges{};
+        double ofEdges[3][3]{};
+        std::array<double, 3> withPadding{};
+        std::array<double, 3> withTip{};  // with the tip negated
+        double paddingWithTip = 0;
+
+        EdgeProducts(const std::array<Point, 4>& points, int count, Point tip) {
+            for (int i = 0; i < count; ++i) {
+                edges[i] = points[i] - tip;
+                for (int j = 0; j <= i; ++j) {
+                    ofEdges[i][j] = ofEdges[j][i] = glm::dot(edges[j], edges[i]);
+                }
+                withPadding[i] = glm::dot(edges[i], Point(0));
+                withTip[i] = glm::dot(edges[i], -tip);
+            }
+            paddingWithTip = glm::dot(Point(0), -tip);
+        }
+    };
+
     void Keep(unsigned face) {
         int kept = 0;
         for (int i = 0; i < _count; ++i) {
@@ -47,24 +71,46 @@ private:
     }
 
     /// The origin projected on the face made of the chosen points and `tip`, if it falls inside that face.
-    std::optional<Point> FootOfOrigin(unsigned face, Point tip) const {
-        glm::dmat3 edges(0);
+    std::optional<Point> FootOfOrigin(unsigned face, Point tip, const EdgeProducts& shared) const {
+        std::array<int, 3> chosen{};
         int count = 0;
         for (int i = 0; i < _count; ++i) {
             if (face >> i & 1) {
-                edges[count++] = _points[i] - tip;
+                chosen[count++] = i;
             }
         }
-        glm::dmat3 products = glm::transpose(edges) * edges;
-        for (int unused = count; unused < 3; ++unused) {
-            products[unused][unused] = 1;
+        // The edges as the columns of a matrix, their products with each other, and with the tip. Missing
+        // edges are zero, and the products of zero edges with each other are 0 but 1 on the diagonal.
+        const auto edge = [&](int c) { return c < count ? shared.edges[chosen[c]] : Point(0); };
+        const auto towards = [&](int c) {
+            return c < count ? shared.withTip[chosen[c]] : shared.paddingWithTip;
+        };
+        const auto product = [&](int c, int d) { return shared.ofEdges[chosen[c]][chosen[d]]; };
+        const auto pad = [&](int c) { return shared.withPadding[chosen[c]]; };
+        glm::dmat3 products;
+        switch (count) {
+            case 1:
+                products = glm::dmat3(Point(product(0, 0), pad(0), pad(0)), Point(pad(0), 1, 0),
+                                      Point(pad(0), 0, 1));
+                break;
+            case 2:
+                products = glm::dmat3(Point(product(0, 0), product(0, 1), pad(0)),
+                                      Point(product(1, 0), product(1, 1), pad(1)), Point(pad(0), pad(1), 1));
+                break;
+            default:
+                products = glm::dmat3(Point(product(0, 0), product(0, 1), product(0, 2)),
+                                      Point(product(1, 0), product(1, 1), product(1, 2)),
+                                      Point(product(2, 0), product(2, 1), product(2, 2)));
+                break;
         }
+        const glm::dmat3 edges(edge(0), edge(1), edge(2));
+        const Point towardsOrigin(towards(0), towards(1), towards(2));
         const bool isFlat =
             glm::determinant(products) <= 1e-14 * products[0][0] * products[1][1] * products[2][2];
         if (isFlat) {
             return std::nullopt;
         }
-        const Point weights = glm::inverse(products) * (-tip * edges);
+        const Point weights = glm::inverse(products) * towardsOrigin;
         if (std::min({weights.x, weights.y, weights.z}) < 0 || weights.x + weights.y + weights.z > 1) {
             return std::nullopt;
         }
