@@ -72,20 +72,23 @@ void Crowd::Step() {
 /// The move that would do this member's part in ending its overlaps. Walkers give way to those who stand, and
 /// otherwise the smaller gives way more.
 Vec2 Crowd::WayOutOfOverlaps(int index) {
-    const Member& member = _members[index];
-    const Vec2 heading = Normalized(member.stride);
+    // What the search needs of the member itself is read once, before it.
+    const Member* const members = _members.data();
+    const Vec2 position = members[index].position;
+    const float radius = members[index].radius;
+    const bool walks = members[index].Walks();
+    const Vec2 heading = Normalized(members[index].stride);
     Vec2 way(0);
-    _grid.ForEachNear(member.GetBounds(), [&](int otherIndex) {
-        const Member& other = _members[otherIndex];
-        const Vec2 offset = member.position - other.position;
-        const float reach = member.radius + other.radius;
+    _grid.ForEachNear(members[index].GetBounds(), [&](int otherIndex) {
+        const Member& other = members[otherIndex];
+        const Vec2 offset = position - other.position;
+        const float reach = radius + other.radius;
         if (glm::dot(offset, offset) >= reach * reach || otherIndex == index) {
             return;
         }
         const float distance = glm::length(offset);
         const Vec2 away = distance > 0 ? offset / distance : PartingDirection(index, otherIndex);
-        const float part =
-            member.Walks() == other.Walks() ? other.radius / reach : (member.Walks() ? 1.f : 0.f);
+        const float part = walks == other.Walks() ? other.radius / reach : (walks ? 1.f : 0.f);
         way += WithSidestep(away, heading) * ((reach - distance) * part);
     });
     return way;

@@ -67,12 +67,14 @@ private:
 
 template <class Visit>
 void UniformGrid::ForEachNear(const Bounds& bounds, Visit visit) {
-    ++_search;
+    // Held in locals, as `visit` cannot change them but the compiler cannot tell.
+    const std::uint64_t search = ++_search;
+    std::uint64_t* const lastFoundBy = _lastFoundBy.data();
     Cursor cursor;
     for (const std::vector<int>* list = FirstList(bounds, cursor); list; list = NextList(cursor)) {
         for (const int item : *list) {
-            if (_lastFoundBy[item] != _search) {
-                _lastFoundBy[item] = _search;
+            if (lastFoundBy[item] != search) {
+                lastFoundBy[item] = search;
                 visit(item);
             }
         }
