@@ -15,8 +15,8 @@ struct EmitterPose {
     bool isFlat = false;
 };
 
-/// One live particle.
-struct Particle {
+/// One live particle. It fills a cache line, and starts one, so that a step reads each from a single line.
+struct alignas(64) Particle {
     /// Draws a new particle from the emitter's shape and ranges.
     static Particle Spawn(const ParticleSettings& settings, const EmitterPose& emitter);
 
@@ -43,5 +43,7 @@ struct Particle {
     Color color;
     int sprite = 0;  // an index into the settings' sprites
 };
+// With the alignment, one more field would double the size.
+static_assert(sizeof(Particle) == 64);
 
 }  // namespace engine
