@@ -82,26 +82,29 @@ void Stack(PropertyPose& pose, const PropertyPose& upper) {
 }  // namespace
 
 void ChannelSet::Add(size_t channel) {
-    const size_t word = channel / WordBits;
-    if (word >= _words.size()) {
-        _words.resize(word + 1);
-    }
-    _words[word] |= uint64_t{1} << (channel % WordBits);
+    WordAt(channel / WordBits) |= uint64_t{1} << (channel % WordBits);
 }
 
 void ChannelSet::Add(const ChannelSet& other) {
-    if (other._words.size() > _words.size()) {
-        _words.resize(other._words.size());
-    }
-    for (size_t word = 0; word < other._words.size(); ++word) {
-        _words[word] |= other._words[word];
+    for (size_t word = 0; word < other.WordCount(); ++word) {
+        WordAt(word) |= other.Word(word);
     }
 }
 
 void ChannelSet::Remove(size_t channel) {
-    if (const size_t word = channel / WordBits; word < _words.size()) {
-        _words[word] &= ~(uint64_t{1} << (channel % WordBits));
+    if (const size_t word = channel / WordBits; word < WordCount()) {
+        WordAt(word) &= ~(uint64_t{1} << (channel % WordBits));
     }
+}
+
+uint64_t& ChannelSet::WordAt(size_t index) {
+    if (index < FirstWords) {
+        return _first[index];
+    }
+    if (index - FirstWords >= _more.size()) {
+        _more.resize(index - FirstWords + 1);
+    }
+    return _more[index - FirstWords];
 }
 
 void BoundClip::Sample(float time, Pose& pose) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <memory>
@@ -22,20 +23,29 @@ public:
     void Add(const ChannelSet& other);
     void Remove(std::size_t channel);
     /// Keeps the room.
-    void Clear() { std::ranges::fill(_words, 0); }
+    void Clear() {
+        _first.fill(0);
+        std::ranges::fill(_more, 0);
+    }
 
     /// Each bit of the word `index`, of 64 channels from `index * 64`.
-    std::uint64_t Word(std::size_t index) const { return index < _words.size() ? _words[index] : 0; }
-    std::size_t WordCount() const { return _words.size(); }
+    std::uint64_t Word(std::size_t index) const {
+        return index < FirstWords                  ? _first[index]
+               : index - FirstWords < _more.size() ? _more[index - FirstWords]
+                                                   : 0;
+    }
+    /// Those after it are empty.
+    std::size_t WordCount() const { return FirstWords + _more.size(); }
     bool IsEmpty() const {
-        return std::ranges::all_of(_words, [](std::uint64_t word) { return word == 0; });
+        const auto isZero = [](std::uint64_t word) { return word == 0; };
+        return std::ranges::all_of(_first, isZero) && std::ranges::all_of(_more, isZero);
     }
 
     /// Reads each word only as it comes to it, so `visit` may change the set.
     template <class Visit>
     void ForEach(const Visit& visit) const {
-        for (std::size_t word = 0; word < _words.size(); ++word) {
-            VisitWord(word, _words[word], visit);
+        for (std::size_t word = 0; word < WordCount(); ++word) {
+            VisitWord(word, Word(word), visit);
         }
     }
 
@@ -47,7 +57,15 @@ public:
     }
 
 private:
-    std::vector<std::uint64_t> _words;
+    // The first words lie in the set itself. They hold every channel of most rigs, so that a frame seldom
+    // follows a pointer to the rest.
+    static constexpr std::size_t FirstWords = 1;
+
+    /// Makes room for it.
+    std::uint64_t& WordAt(std::size_t index);
+
+    std::array<std::uint64_t, FirstWords> _first{};
+    std::vector<std::uint64_t> _more;  // from the word `FirstWords` on
 };
 
 /// What the playing clips make of each property of a rig. Only the channels in `written` may differ from
