@@ -43,7 +43,8 @@ RoutineHandle RoutineScheduler::Add(Routine routine) {
     run->scheduler = this;
     run->slot = static_cast<uint32_t>(_runs.size());
     _runs.push_back(run);
-    _waits.push_back({.kind = run->wait, .firstFrame = run->waitFrame});
+    _waitKinds.push_back(run->wait);
+    _waitTimes.push_back({.firstFrame = run->waitFrame});
     return RoutineHandle(run);
 }
 
@@ -86,12 +87,16 @@ void RoutineScheduler::ResumeWaiting() {
     clock[Index(WaitKind::Ended)] = -Always;
     // By index: a resumed routine may start others. A wait that is not `Ended` is a running routine's, so a
     // run is loaded only to be resumed or to test its condition.
-    for (size_t i = 0; i < _waits.size(); ++i) {
-        const Wait& wait = _waits[i];
-        if (frame < wait.firstFrame || !(clock[Index(wait.kind)] >= wait.deadline)) {
+    for (size_t i = 0; i < _waitKinds.size(); ++i) {
+        const WaitKind kind = _waitKinds[i];
+        if (kind == WaitKind::EndOfFrame || kind == WaitKind::Ended) {
             continue;
         }
-        if (wait.kind == WaitKind::Condition) {
+        const WaitTimes& times = _waitTimes[i];
+        if (frame < times.firstFrame || !(clock[Index(kind)] >= times.deadline)) {
+            continue;
+        }
+        if (kind == WaitKind::Condition) {
             // The condition may stop the run.
             const RoutineRun& run = *_runs[i];
             if (!run.condition->IsOver() || !run.isRunning) {
@@ -105,8 +110,7 @@ void RoutineScheduler::ResumeWaiting() {
 void RoutineScheduler::ResumeAtFrameEnd() {
     _lastFrameEnd = Time::Frame();
     for (size_t i = 0; i < _runs.size() && _frameEndWaits > 0; ++i) {
-        const Wait& wait = _waits[i];
-        if (wait.kind == WaitKind::EndOfFrame && _lastFrameEnd >= wait.firstFrame) {
+        if (_waitKinds[i] == WaitKind::EndOfFrame && _lastFrameEnd >= _waitTimes[i].firstFrame) {
             Resume(*_runs[i]);
         }
     }
@@ -123,21 +127,21 @@ void RoutineScheduler::Resume(RoutineRun& run) {
         Guarded([&] { run.root.await_resume(); });
     } else if (run.isRunning) {
         const bool isTimed = run.wait == WaitKind::GameTime || run.wait == WaitKind::RealTime;
-        SetWait(run.slot,
-                {.kind = run.wait, .firstFrame = run.waitFrame, .deadline = isTimed ? run.deadline : 0});
+        SetWait(run.slot, run.wait, {.firstFrame = run.waitFrame, .deadline = isTimed ? run.deadline : 0});
     }
 }
 
-void RoutineScheduler::SetWait(uint32_t slot, Wait wait) {
-    Wait& listed = _waits[slot];
-    _frameEndWaits -= listed.kind == WaitKind::EndOfFrame;
-    _frameEndWaits += wait.kind == WaitKind::EndOfFrame;
-    listed = wait;
+void RoutineScheduler::SetWait(uint32_t slot, WaitKind kind, WaitTimes times) {
+    WaitKind& listed = _waitKinds[slot];
+    _frameEndWaits -= listed == WaitKind::EndOfFrame;
+    _frameEndWaits += kind == WaitKind::EndOfFrame;
+    listed = kind;
+    _waitTimes[slot] = times;
 }
 
 void RoutineScheduler::End(RoutineRun& run) {
     run.isRunning = false;
-    SetWait(run.slot, {.kind = WaitKind::Ended});
+    SetWait(run.slot, WaitKind::Ended, {});
     _ended.push_back(run.slot);
 }
 
@@ -168,14 +172,16 @@ void RoutineScheduler::Compact() {
         if (_runs[i]) {
             if (kept != i) {
                 _runs[kept] = std::move(_runs[i]);
-                _waits[kept] = _waits[i];
+                _waitKinds[kept] = _waitKinds[i];
+                _waitTimes[kept] = _waitTimes[i];
                 _runs[kept]->slot = static_cast<uint32_t>(kept);
             }
             ++kept;
         }
     }
     _runs.resize(kept);
-    _waits.resize(kept);
+    _waitKinds.resize(kept);
+    _waitTimes.resize(kept);
     _gaps = 0;
 }
 

@@ -52,11 +52,11 @@ public:
 private:
     friend class RoutineHandle;
 
-    /// A copy of a listed run's wait, so that a scan reads one dense list and loads only the runs that may
-    /// be due. Only the scheduler resumes a run, so it copies the wait after each resume; an ended run's
-    /// copy says `Ended`.
-    struct Wait {
-        detail::WaitKind kind = detail::WaitKind::Frame;
+    /// With its kind, a copy of a listed run's wait, so that a scan reads dense lists and loads only the
+    /// runs that may be due. Only the scheduler resumes a run, so it copies the wait after each resume; an
+    /// ended run's kind reads `Ended`. The kinds are listed apart, so that passing over a gap or a
+    /// frame-end wait reads a byte.
+    struct WaitTimes {
         int64_t firstFrame = 0;
         double deadline = 0;  // 0 unless the wait is for game or real time
     };
@@ -64,18 +64,19 @@ private:
     void ResumeWaiting();
     void ResumeAtFrameEnd();
     void Resume(detail::RoutineRun& run);
-    void SetWait(uint32_t slot, Wait wait);
+    void SetWait(uint32_t slot, detail::WaitKind kind, WaitTimes times);
     void End(detail::RoutineRun& run);
     void FreeEnded();
     void Compact();
 
-    // Both in start order, and empty where an ended run has been freed, until there are enough gaps to
-    // close them.
+    // All three in start order, and empty or `Ended` where an ended run has been freed, until there are
+    // enough gaps to close them.
     std::vector<std::shared_ptr<detail::RoutineRun>> _runs;
-    std::vector<Wait> _waits;
+    std::vector<detail::WaitKind> _waitKinds;
+    std::vector<WaitTimes> _waitTimes;
     std::vector<uint32_t> _ended;  // the slots of the runs that have ended since they were last freed
     size_t _gaps = 0;
-    size_t _frameEndWaits = 0;  // how many waits in `_waits` are for the frame end
+    size_t _frameEndWaits = 0;  // how many of the listed waits are for the frame end
     int64_t _lastFrameEnd = 0;
 };
 
