@@ -54,8 +54,11 @@ Vec3 Transform::ToLocal(Vec3 worldPoint) const {
 }
 
 void Transform::WatchMoves(Component& watcher) {
-    if (!Contains(_watchers, &watcher)) {
-        _watchers.emplace_back(watcher);
+    if (!_watchers) {
+        _watchers = std::make_unique<std::vector<Ref<Component>>>();
+    }
+    if (!Contains(*_watchers, &watcher)) {
+        _watchers->emplace_back(watcher);
     }
 }
 
@@ -79,9 +82,11 @@ void Transform::Invalidate() {
     for (Transform* child = _firstChild; child; child = child->_nextSibling) {
         child->Invalidate();
     }
-    for (const Ref<Component>& watcher : _watchers) {
-        if (watcher && watcher->IsLive()) {
-            watcher->WhenMoved();
+    if (_watchers) {
+        for (const Ref<Component>& watcher : *_watchers) {
+            if (watcher && watcher->IsLive()) {
+                watcher->WhenMoved();
+            }
         }
     }
 }

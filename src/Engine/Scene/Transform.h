@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "Engine/Core/Math.h"
@@ -84,15 +85,16 @@ private:
     void MoveAmongSiblings(int index);
     void EndLinks();
 
-    // A move reads and writes the first four fields of every transform below the one that moved, so they
-    // come first and together; the world pose is worked out later, by the reads.
+    // A move reads and writes these four fields of every transform below the one that moved, so they come
+    // first, in 32 bytes; the world pose is worked out later, by the reads.
     mutable bool _isStale = true;  // when set, it is set on all descendants too
-    // These links mirror the objects' tree, so that a move reaches the descendants without visiting their
-    // objects. A child is linked while its object is its parent's child, in the order of the object's
-    // children, and the links end with either object, so no pointer outlives its target.
+    // These links and `_parent` mirror the objects' tree, so that a move reaches the descendants without
+    // visiting their objects. A child is linked while its object is its parent's child, in the order of the
+    // object's children, and the links end with either object, so no pointer outlives its target.
     Transform* _firstChild = nullptr;
     Transform* _nextSibling = nullptr;  // null for the last child
-    std::vector<Ref<Component>> _watchers;
+    // Made with the first watcher: most transforms have none.
+    std::unique_ptr<std::vector<Ref<Component>>> _watchers;
     Transform* _parent = nullptr;
     Pose _local;
     mutable Pose _world;
