@@ -65,6 +65,7 @@ void Transform::WatchMoves(Component& watcher) {
 void Transform::Recompute() const {
     if (const Transform* parent = _parent) {
         const Pose& above = parent->World();
+        parent->_mayHaveFreshChild = true;
         _world.position = above.ToWorld(_local.position);
         _world.rotation = above.rotation * _local.rotation;
         _world.scale = above.scale * _local.scale;
@@ -79,8 +80,11 @@ void Transform::Invalidate() {
         return;
     }
     _isStale = true;
-    for (Transform* child = _firstChild; child; child = child->_nextSibling) {
-        child->Invalidate();
+    if (_mayHaveFreshChild) {
+        _mayHaveFreshChild = false;
+        for (Transform* child = _firstChild; child; child = child->_nextSibling) {
+            child->Invalidate();
+        }
     }
     if (_watchers) {
         for (const Ref<Component>& watcher : *_watchers) {

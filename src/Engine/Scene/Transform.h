@@ -88,6 +88,9 @@ private:
     // A move reads and writes these four fields of every transform below the one that moved, so they come
     // first, in 32 bytes; the world pose is worked out later, by the reads.
     mutable bool _isStale = true;  // when set, it is set on all descendants too
+    // Set when a child works out its world pose, and cleared when this one goes stale and makes its
+    // children stale: while it is clear, every child is stale already, so a move need not visit them.
+    mutable bool _mayHaveFreshChild = false;
     // These links and `_parent` mirror the objects' tree, so that a move reaches the descendants without
     // visiting their objects. A child is linked while its object is its parent's child, in the order of the
     // object's children, and the links end with either object, so no pointer outlives its target.

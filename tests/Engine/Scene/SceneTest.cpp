@@ -222,6 +222,35 @@ TEST_F(Scene, AMoveReachesTheDescendantsAsTheTreeStandsNow) {
     EXPECT_EQ(a->GetTransform().Position(), Vec3(1, 3, 8));
 }
 
+// A watcher is told once for each time its world pose was read and then went stale, however deep it is.
+TEST_F(Scene, AMoveTellsOnlyThoseWhosePlaceWasReadSince) {
+    const Ref<SceneObject> top = Spawn(R"({"name": "Top", "MoveProbe": {}, "children": [
+        {"name": "A", "MoveProbe": {}, "children": [{"name": "A1", "position": [0, 0, 1], "MoveProbe": {}}]},
+        {"name": "B", "MoveProbe": {}}]})");
+    Step();
+    const struct {
+        std::vector<const char*> read;
+        const char* moved;
+    } cases[] = {
+        {{"A/A1"}, "A1.moved A.moved Top.moved"},
+        {{}, ""},
+        {{"B"}, "B.moved Top.moved"},
+        {{"A", "B"}, "A.moved B.moved Top.moved"},
+        {{"A/A1", "A/A1"}, "A1.moved A.moved Top.moved"},
+    };
+    float z = 0;
+    for (const auto& [read, moved] : cases) {
+        Hooks();
+        for (const char* path : read) {
+            top->Find(path)->GetTransform().Position();
+        }
+        top->GetTransform().SetPosition({0, 0, ++z});
+        EXPECT_EQ(Hooks(), moved) << "in move " << z;
+    }
+    EXPECT_EQ(top->Find("A/A1")->GetTransform().Position(), Vec3(0, 0, z + 1));
+    EXPECT_EQ(top->Find("B")->GetTransform().Position(), Vec3(0, 0, z));
+}
+
 TEST_F(Scene, AMoveTellsTheChildrenInTheirOrderThroughEveryRearrangement) {
     const Ref<SceneObject> top = Spawn(R"({"name": "Top", "children": [{"name": "A", "MoveProbe": {}},
         {"name": "B", "MoveProbe": {}}, {"name": "C", "MoveProbe": {}}, {"name": "D", "MoveProbe": {}}]})");
