@@ -1,6 +1,7 @@
 #include "Engine/Scene/SceneObject.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "Engine/Assets/Register.h"
 #include "Engine/Core/Checked.h"
@@ -211,7 +212,14 @@ void SceneObject::Link(const Ref<SceneObject>& parent) {
 
 void SceneObject::Unlink() {
     if (_parent || _isAtTop) {
-        RemoveFirst(Siblings(), Shared(this));
+        // Sought from the end: a pooled object leaves its pool's container soon after it came, while many
+        // others wait there before it.
+        auto& siblings = Siblings();
+        const auto self =
+            std::ranges::find(siblings | std::views::reverse, this, &std::shared_ptr<SceneObject>::get);
+        if (self != siblings.rend()) {
+            siblings.erase(std::next(self).base());
+        }
     }
     _transform->Unlink();
     _parent = nullptr;
