@@ -10,8 +10,6 @@
 namespace engine {
 
 void FieldReader::Add(FieldNames names, std::initializer_list<Field> fields) {
-    // Each class adds all its fields at once, and every instance of a template makes a reader per component.
-    _fields.reserve(_fields.size() + fields.size());
     size_t index = 0;
     for (Field field : fields) {
         field.name = names[index++];

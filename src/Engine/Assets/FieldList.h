@@ -47,6 +47,11 @@ class FieldReader {
 public:
     template <class T>
     explicit FieldReader(T& object) {
+        // Every instance of a template makes a reader for each of its components, so the list is made at
+        // its full size at once.
+        Counter counter;
+        FieldAccess::Visit(object, counter);
+        _fields.reserve(counter.count);
         FieldAccess::Visit(object, *this);
     }
 
@@ -76,6 +81,15 @@ public:
     }
 
 private:
+    struct Counter {
+        std::size_t count = 0;
+
+        template <class... Values>
+        void operator()(FieldNames, Values&...) {
+            count += sizeof...(Values);
+        }
+    };
+
     /// Keeps and puts back a value of a plain type, one that its codec reads from the JSON alone.
     struct Copier {
         std::shared_ptr<const void> (*keep)(const void*);

@@ -8,11 +8,15 @@
 namespace engine::detail {
 namespace {
 
-std::vector<Object*> Candidates(const Reader& reader, std::string_view path) {
+const ILinkScope& LinkScope(const Reader& reader) {
     if (!reader.Links()) {
         reader.Fail("only scenes and templates can link to a scene object; an asset's path ends in .json");
     }
-    return reader.Links()->Candidates(reader, path);
+    return *reader.Links();
+}
+
+std::vector<Object*> Candidates(const Reader& reader, std::string_view path) {
+    return LinkScope(reader).Candidates(reader, path);
 }
 
 }  // namespace
@@ -27,10 +31,8 @@ Object* ReadLink(const Reader& reader, const WantedType& wanted, bool isRequired
     if (reader.Value().IsObject() || reader.Text().ends_with(".json")) {
         return &Single<AssetLibrary>().ReadLink(reader, wanted);
     }
-    for (Object* candidate : Candidates(reader, reader.Text())) {
-        if (wanted.accepts(*candidate)) {
-            return candidate;
-        }
+    if (Object* found = LinkScope(reader).FirstAccepted(reader, reader.Text(), wanted)) {
+        return found;
     }
     reader.Fail(fmt::format("'{}' has no {}", reader.Text(), QualifiedTypeName(wanted.type)));
 }

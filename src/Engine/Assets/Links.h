@@ -27,6 +27,10 @@ public:
     /// Fails through `reader` when there is no such object.
     virtual std::vector<Object*> Candidates(const Reader& reader, std::string_view path) const = 0;
 
+    /// The first of those candidates that `wanted` accepts, or null.
+    virtual Object* FirstAccepted(const Reader& reader, std::string_view path,
+                                  const WantedType& wanted) const = 0;
+
 protected:
     ~ILinkScope() = default;
 };

@@ -15,29 +15,74 @@ public:
 
     std::vector<Object*> Candidates(const Reader& reader, std::string_view path) const override {
         std::vector<Object*> candidates;
+        ForEachCandidate(reader, path, [&](Part part) {
+            candidates.push_back(&At(part));
+            return false;
+        });
+        return candidates;
+    }
+
+    // Every instance has the same objects with components of the same classes, so the link finds the
+    // same part in each: the first build seeks it, and later ones take it from there.
+    Object* FirstAccepted(const Reader& reader, std::string_view path,
+                          const WantedType& wanted) const override {
+        const LinkKey key{_from, &reader.Value(), wanted.type};
+        if (const auto known = _blueprint._acceptedLinks.find(key);
+            known != _blueprint._acceptedLinks.end()) {
+            return &At(known->second);
+        }
+        Object* accepted = nullptr;
+        ForEachCandidate(reader, path, [&](Part part) {
+            if (Object& candidate = At(part); wanted.accepts(candidate)) {
+                accepted = &candidate;
+                _blueprint._acceptedLinks.emplace(key, part);
+                return true;
+            }
+            return false;
+        });
+        return accepted;
+    }
+
+private:
+    using Part = Blueprint::LinkedPart;
+
+    /// Calls `visit` with each candidate in order until it returns true.
+    template <class Visit>
+    void ForEachCandidate(const Reader& reader, std::string_view path, const Visit& visit) const {
         if (path == "^") {
             for (int node = _from; node >= 0; node = _blueprint._nodes[node].parent) {
-                AddParts(node, {}, candidates);
+                if (VisitParts(node, {}, visit)) {
+                    return;
+                }
             }
         } else {
             const size_t colon = path.find(':');
             const std::string_view key = colon == std::string_view::npos ? "" : path.substr(colon + 1);
-            AddParts(_blueprint.Resolve(_from, path.substr(0, colon), reader), key, candidates);
+            VisitParts(_blueprint.Resolve(_from, path.substr(0, colon), reader), key, visit);
         }
-        return candidates;
     }
 
-private:
-    void AddParts(int node, std::string_view key, std::vector<Object*>& candidates) const {
-        SceneObject& object = *_objects[node];
+    /// The node's components, or those of `key`, and then, without a key, the object and its transform.
+    template <class Visit>
+    bool VisitParts(int node, std::string_view key, const Visit& visit) const {
         const auto& specs = _blueprint._nodes[node].spec->components;
         for (size_t i = 0; i < specs.size(); ++i) {
-            if (key.empty() || specs[i].key == key) {
-                candidates.push_back(object.ComponentList()[i].get());
+            if ((key.empty() || specs[i].key == key) && visit(Part{node, static_cast<int>(i)})) {
+                return true;
             }
         }
-        if (key.empty()) {
-            candidates.insert(candidates.end(), {&object, &object.GetTransform()});
+        return key.empty() && (visit(Part{node, Part::Object}) || visit(Part{node, Part::Transform}));
+    }
+
+    Object& At(Part part) const {
+        SceneObject& object = *_objects[part.node];
+        switch (part.slot) {
+            case Part::Object:
+                return object;
+            case Part::Transform:
+                return object.GetTransform();
+            default:
+                return *object.ComponentList()[part.slot];
         }
     }
 
@@ -133,8 +178,13 @@ std::shared_ptr<SceneObject> Blueprint::MakeObject(const Node& node, SceneObject
     } else {
         transform.SetLocalPosition(spec.position);
     }
-    for (const NodeSpec::ComponentSpec& componentSpec : spec.components) {
-        auto component = std::dynamic_pointer_cast<Component>(componentSpec.type->create());
+    object->_components.reserve(spec.components.size());
+    for (size_t i = 0; i < spec.components.size(); ++i) {
+        const NodeSpec::ComponentSpec& componentSpec = spec.components[i];
+        std::shared_ptr<Object> made = componentSpec.type->create();
+        // One whose fields an earlier build read was of the same class, and a component.
+        auto component = node.fieldSources[i] ? std::static_pointer_cast<Component>(std::move(made))
+                                              : std::dynamic_pointer_cast<Component>(std::move(made));
         if (!component) {
             componentSpec.layers.back().Open().Fail("this type is no component");
         }

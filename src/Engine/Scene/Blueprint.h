@@ -3,6 +3,8 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <tuple>
+#include <typeindex>
 #include <unordered_map>
 
 #include "Engine/Assets/Links.h"
@@ -46,6 +48,18 @@ private:
     std::vector<Node> _nodes;  // parents before their children
     std::unordered_map<const NodeSpec*, int> _indexes;
     mutable std::map<std::pair<int, const Json*>, int> _resolvedLinks;
+
+    /// What a link leads to in an instance: a component by its place, or the object or its transform.
+    struct LinkedPart {
+        static constexpr int Object = -1;
+        static constexpr int Transform = -2;
+
+        int node;
+        int slot;
+    };
+    // From the linking node, the link's JSON and the class it wants.
+    using LinkKey = std::tuple<int, const Json*, std::type_index>;
+    mutable std::map<LinkKey, LinkedPart> _acceptedLinks;
 };
 
 /// The blueprints of the files loaded so far.
