@@ -2,8 +2,8 @@
 
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "Engine/Assets/Asset.h"
@@ -31,7 +31,12 @@ public:
 private:
     Asset& Build(const Reader& reader, const WantedType& wanted);
 
-    std::set<std::string, std::less<>> _existing;
+    struct PathHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
+    };
+
+    std::unordered_set<std::string, PathHash, std::equal_to<>> _existing;
     std::map<std::string, Json, std::less<>> _documents;
     std::map<const Json*, Asset*> _assets;  // by the JSON they were read from
     std::vector<std::shared_ptr<Asset>> _owned;

@@ -63,8 +63,10 @@ private:
     std::shared_ptr<const Data> _data;
 };
 
+/// A sprite is loaded once for its path, so every read of the same path gives the same one.
 template <>
 struct Codec<Sprite> {
+    static constexpr bool Plain = true;
     static void Read(const Reader& reader, Sprite& sprite);
 };
 
