@@ -9,11 +9,11 @@
 
 namespace engine {
 
-void FieldReader::Add(FieldNames names, std::initializer_list<Field> fields) {
+void FieldReader::Lister::Add(FieldNames names, std::initializer_list<Field> fields) {
     size_t index = 0;
     for (Field field : fields) {
         field.name = names[index++];
-        _fields.push_back(field);
+        this->fields.push_back(field);
     }
 }
 
@@ -24,8 +24,8 @@ void FieldReader::Read(std::span<const Reader> layers, std::string_view ignored,
         RefuseUnknown(layer, ignored, errors);
     }
     std::vector<Source> sources;  // kept only for a caller that asks
-    for (size_t field = 0; field < _fields.size(); ++field) {
-        const std::string_view name = _fields[field].name;
+    for (size_t field = 0; field < _fields->size(); ++field) {
+        const std::string_view name = (*_fields)[field].name;
         const auto latest = std::find_if(layers.rbegin(), layers.rend(),
                                          [&](const Reader& layer) { return layer.Has(name); });
         if (latest != layers.rend()) {
@@ -33,14 +33,14 @@ void FieldReader::Read(std::span<const Reader> layers, std::string_view ignored,
                 *FindIf(latest->Members(), [&](const Json::Member& each) { return each.name == name; });
             const Reader value = latest->Member(member);
             if (value.IsStrict() || !value.Value().IsNull()) {
-                const Field& read = _fields[field];
-                errors.Try([&] { read.read(value, read.address); });
+                const Field& read = (*_fields)[field];
+                errors.Try([&] { read.read(value, Address(read)); });
                 if (found) {
                     sources.push_back({field, static_cast<size_t>(layers.rend() - latest) - 1, &member,
-                                       read.copier ? read.copier->keep(read.address) : nullptr});
+                                       read.copier ? read.copier->keep(Address(read)) : nullptr});
                 }
             }
-        } else if (_fields[field].isRequired && layers.back().IsStrict()) {
+        } else if ((*_fields)[field].isRequired && layers.back().IsStrict()) {
             errors.Add(layers.back().Describe(fmt::format("the link '{}' is required", name)));
         }
     }
@@ -53,13 +53,13 @@ void FieldReader::Read(std::span<const Reader> layers, std::string_view ignored,
 void FieldReader::ReadFrom(std::span<const Reader> layers, std::span<const Source> sources) const {
     LoadErrors errors;
     for (const Source& source : sources) {
-        const Field& field = At(_fields, static_cast<int64_t>(source.field));
+        const Field& field = At(*_fields, static_cast<int64_t>(source.field));
         if (source.value && field.copier) {
-            field.copier->restore(source.value.get(), field.address);
+            field.copier->restore(source.value.get(), Address(field));
             continue;
         }
         const Reader& layer = At(layers, static_cast<int64_t>(source.layer));
-        errors.Try([&] { field.read(layer.Member(*source.member), field.address); });
+        errors.Try([&] { field.read(layer.Member(*source.member), Address(field)); });
     }
     errors.ThrowIfAny();
 }
@@ -71,9 +71,9 @@ void FieldReader::RefuseUnknown(const Reader& layer, std::string_view ignored, L
     }
     for (const Json::Member& member : members) {
         const auto isNamed = [&](const Field& field) { return field.name == member.name; };
-        if (member.name != ignored && !FindIf(_fields, isNamed)) {
+        if (member.name != ignored && !FindIf(*_fields, isNamed)) {
             std::string known;
-            for (const Field& field : _fields) {
+            for (const Field& field : *_fields) {
                 known += fmt::format("{}{}", known.empty() ? "" : ", ", field.name);
             }
             errors.Add(layer.Member(member).Describe(fmt::format("unknown field; there are: {}", known)));

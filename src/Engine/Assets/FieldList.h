@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -46,14 +47,8 @@ concept IsPlainValue = requires { requires Codec<T>::Plain; };
 class FieldReader {
 public:
     template <class T>
-    explicit FieldReader(T& object) {
-        // Every instance of a template makes a reader for each of its components, so the list is made at
-        // its full size at once.
-        Counter counter;
-        FieldAccess::Visit(object, counter);
-        _fields.reserve(counter.count);
-        FieldAccess::Visit(object, *this);
-    }
+    explicit FieldReader(T& object)
+        : _fields(&ListOf(object)), _object(reinterpret_cast<std::byte*>(&object)) {}
 
     /// Where a value was found: the field's place in the list, the layer and the member of that layer.
     /// A value that depends on nothing but its JSON is kept too, so that it is copied rather than decoded
@@ -75,21 +70,7 @@ public:
     /// class, found. It skips the search and the checks, which could only come out as they did then.
     void ReadFrom(std::span<const Reader> layers, std::span<const Source> sources) const;
 
-    template <class... Values>
-    void operator()(FieldNames names, Values&... values) {
-        Add(names, {Field{&values, &ReadAs<Values>, IsRequired<Values>, PlainCopier<Values>()}...});
-    }
-
 private:
-    struct Counter {
-        std::size_t count = 0;
-
-        template <class... Values>
-        void operator()(FieldNames, Values&...) {
-            count += sizeof...(Values);
-        }
-    };
-
     /// Keeps and puts back a value of a plain type, one that its codec reads from the JSON alone.
     struct Copier {
         std::shared_ptr<const void> (*keep)(const void*);
@@ -97,7 +78,7 @@ private:
     };
 
     struct Field {
-        void* address;
+        std::ptrdiff_t offset;  // from the start of the object
         void (*read)(const Reader&, void*);
         bool isRequired;
         const Copier* copier;  // null for a value that links, loads or depends on what it replaces
@@ -134,10 +115,36 @@ private:
         }
     }
 
-    void Add(FieldNames names, std::initializer_list<Field> fields);
+    /// Lists the fields of one object, each by its place in it.
+    struct Lister {
+        template <class... Values>
+        void operator()(FieldNames names, Values&... values) {
+            Add(names, {Field{reinterpret_cast<const std::byte*>(&values) - object, &ReadAs<Values>,
+                              IsRequired<Values>, PlainCopier<Values>()}...});
+        }
+        void Add(FieldNames names, std::initializer_list<Field> fields);
+
+        const std::byte* object;
+        std::vector<Field> fields;
+    };
+
+    // Each field lies at the same place in every object of a class, so a class's list is made once, from
+    // the first object read, and every template instance reads its components without making one.
+    template <class T>
+    static const std::vector<Field>& ListOf(T& object) {
+        static const std::vector<Field> fields = [&object] {
+            Lister lister{reinterpret_cast<const std::byte*>(&object)};
+            FieldAccess::Visit(object, lister);
+            return std::move(lister.fields);
+        }();
+        return fields;
+    }
+
+    void* Address(const Field& field) const { return _object + field.offset; }
     void RefuseUnknown(const Reader& layer, std::string_view ignored, LoadErrors& errors) const;
 
-    std::vector<Field> _fields;
+    const std::vector<Field>* _fields;
+    std::byte* _object;
 };
 
 /// Writes the fields of one object in their order, leaving out those that are null.
