@@ -20,11 +20,11 @@ template <std::derived_from<Object> T, class... Methods>
 bool Register(std::string_view methodNames, Methods... methods) {
     if constexpr (std::is_default_constructible_v<T>) {
         TypeInfo info{&typeid(T)};
-        info.create = [] { return std::shared_ptr<Object>(static_cast<Object*>(new T())); };
+        info.create = [] { return std::static_pointer_cast<Object>(std::make_shared<T>()); };
         info.fields = [](Object& object) { return FieldReader(static_cast<T&>(object)); };
         if constexpr (std::is_copy_constructible_v<T>) {
             info.copy = [](const Object& object) {
-                return std::shared_ptr<Object>(static_cast<Object*>(new T(static_cast<const T&>(object))));
+                return std::static_pointer_cast<Object>(std::make_shared<T>(static_cast<const T&>(object)));
             };
         }
         Types::Add(info);
