@@ -28,29 +28,31 @@ void UIHealthHolder::Unregister(UIHealthViewAdapter& adapter) {
     _adapters.Remove(adapter);
 }
 
-engine::Vec2 UIHealthHolder::PlaceOver(const UIHealthViewAdapter& adapter,
-                                       const engine::Camera& camera) const {
+engine::Vec2 UIHealthHolder::PlaceOver(const UIHealthViewAdapter& adapter, const Placing& placing) const {
     const int offset =
         adapter.Variant() == HealthBarVariant::BossHealth ? bossHealthBarHeightOffset : healthBarHeightOffset;
-    const engine::Vec2 onScreen = camera.WorldToScreenPoint(adapter.GetTransform().Position());
-    return ui::ScreenToLocal(*canvasRect, onScreen) - canvasRect->LocalRect().Center() +
+    const engine::Vec2 onScreen = placing.view.ToScreen(adapter.GetTransform().Position());
+    return ui::Unplace(placing.canvas, onScreen).value_or(engine::Vec2(0)) - placing.canvasCenter +
            engine::Vec2(0, adapter.HeightOffset() + static_cast<float>(offset));
 }
 
 void UIHealthHolder::LateUpdate() {
     // Looked up once for all the bars: without a camera none of them can be placed.
     const engine::Ref<engine::Camera> camera = mainCamera ? mainCamera.Get() : engine::Camera::Main();
-    if (!camera) {
+    if (!camera || _adapters.empty()) {
         return;
     }
+    // Placing a bar moves neither the camera nor the canvas, so one reading of them serves the whole frame.
+    const Placing placing{camera->GetProjection(), ui::LocalToScreen(*canvasRect),
+                          canvasRect->LocalRect().Center()};
     for (const auto& [adapter, bar] : _adapters) {
-        engine::Guarded([&] { Follow(*adapter, *bar, *camera); });
+        engine::Guarded([&] { Follow(*adapter, *bar, placing); });
     }
 }
 
 void UIHealthHolder::Follow(const UIHealthViewAdapter& adapter, HealthBar& bar,
-                            const engine::Camera& camera) const {
-    const engine::Vec2 place = PlaceOver(adapter, camera);
+                            const Placing& placing) const {
+    const engine::Vec2 place = PlaceOver(adapter, placing);
     bar.ShowIfNeed();
     bar.SetPosition(place);
 }

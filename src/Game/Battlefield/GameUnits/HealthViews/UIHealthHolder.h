@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/OrderedMap.h"
+#include "Engine/Render/Projection.h"
 #include "Engine/Scene/Component.h"
 
 namespace engine {
@@ -21,10 +22,17 @@ public:
     void Unregister(UIHealthViewAdapter& adapter);
 
 private:
+    /// What every bar of a frame is placed by: the camera's view and the canvas's place on the screen.
+    struct Placing {
+        engine::Projection view;
+        engine::Affine2 canvas;
+        engine::Vec2 canvasCenter;
+    };
+
     void LateUpdate() override;
-    void Follow(const UIHealthViewAdapter& adapter, HealthBar& bar, const engine::Camera& camera) const;
+    void Follow(const UIHealthViewAdapter& adapter, HealthBar& bar, const Placing& placing) const;
     /// Where the unit's bar belongs, from the middle of the canvas.
-    engine::Vec2 PlaceOver(const UIHealthViewAdapter& adapter, const engine::Camera& camera) const;
+    engine::Vec2 PlaceOver(const UIHealthViewAdapter& adapter, const Placing& placing) const;
 
     engine::Ref<engine::SceneObject> container;
     engine::Ref<HealthBarProvider> provider;
