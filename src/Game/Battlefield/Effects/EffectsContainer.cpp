@@ -44,10 +44,12 @@ void EffectsContainer::Clear() {
 }
 
 void EffectsContainer::Update() {
-    // Cleared before the walk, so that an effect ending behind the walk brings on the next one.
-    if (!std::exchange(_hasEndedEffect, false) && _everyFrameCount == 0) {
+    // Only read on the way out, so that an idle unit's update leaves its memory clean.
+    if (!_hasEndedEffect && _everyFrameCount == 0) {
         return;
     }
+    // Cleared before the walk, so that an effect ending behind the walk brings on the next one.
+    _hasEndedEffect = false;
     const int clearCount = _clearCount;
     for (auto next = _effects.begin(); _clearCount == clearCount && next != _effects.end();) {
         const auto node = next++;

@@ -49,11 +49,12 @@ private:
 
     engine::Ref<battlefield::EffectsViewContainer> effectsViewContainer;
     std::list<std::shared_ptr<Effect>> _effects;
-    int _clearCount = 0;       // a hit may kill the unit, and so clear the list under its caller
+    // The two that every update reads, side by side so that they share a cache line.
     int _everyFrameCount = 0;  // of the listed effects that act every frame
     // Set by any effect bound here as it ends, listed or not yet: a spare walk costs little, a missed one
     // would keep an ended effect.
     bool _hasEndedEffect = false;
+    int _clearCount = 0;  // a hit may kill the unit, and so clear the list under its caller
 
     ENGINE_FIELDS(EffectsContainer, effectsViewContainer)
 };
