@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include "Engine/Animation/Animator.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Slider.h"
@@ -64,6 +67,40 @@ TEST_F(BattleViews, AnEnemyBarComesWithDamageTrailsItAndGoesWithTheEnemy) {
     EXPECT_FALSE(bar->IsVisible());
     Kill(enemy);
     EXPECT_FALSE(bar->IsTaken());
+}
+
+TEST_F(BattleViews, EveryBarStaysOverItsOwnUnit) {
+    using testing::ElementsAre;
+    using testing::FloatNear;
+    const std::array enemies{Dummy({-2, 0, 8}), Dummy({2, 0, 11}), Dummy({0, 0, 14})};
+    for (const auto& enemy : enemies) {
+        enemy->Health()->ApplyCumulativeDamage(DummyHealth / 2);
+    }
+    // How high above the unit on the screen each shown bar straight over it stands.
+    const auto barsOver = [](const EnemyRef& enemy) {
+        const engine::Vec2 unit = engine::Camera::Main()->WorldToScreenPoint(enemy->GetPosition());
+        std::vector<float> heights;
+        for (const auto& bar : engine::FindAllInScene<HealthBar>()) {
+            const engine::Vec2 place(bar->GetTransform().Position());
+            if (bar->IsVisible() && std::abs(place.x - unit.x) < 1) {
+                heights.push_back(place.y - unit.y);
+            }
+        }
+        return heights;
+    };
+    Step();
+    const float height = barsOver(enemies[0]).at(0);
+    EXPECT_GT(height, 0);
+    for (const auto& enemy : enemies) {
+        EXPECT_THAT(barsOver(enemy), ElementsAre(FloatNear(height, 1)));
+    }
+
+    enemies[1]->GoToPosition({3, 0, 5});
+    Kill(enemies[2]);
+    Wait(1);
+    EXPECT_THAT(barsOver(enemies[0]), ElementsAre(FloatNear(height, 1)));
+    EXPECT_THAT(barsOver(enemies[1]), ElementsAre(FloatNear(height, 1)));
+    EXPECT_THAT(barsOver(enemies[2]), testing::IsEmpty());
 }
 
 TEST_F(BattleViews, TheCastleBarRunsToTheLastValueAndKeepsItWhenTheMaximumGrows) {

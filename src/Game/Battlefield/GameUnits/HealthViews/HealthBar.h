@@ -35,15 +35,16 @@ private:
     engine::Routine DrainTrail();
 
     engine::Ref<engine::SceneObject> contentParent;
-    engine::Ref<engine::RectTransform> contentCenter;
     engine::Ref<ui::Slider> currentHealthSlider;
     engine::Ref<ui::Slider> previousHealthSlider;
     float damageDelay = 0.3f;
     float durationFullDamageAnimation = 1;  // seconds that the trail would take from full to empty
-    bool hideOnMaxHealth = false;
     HealthBarVariant variant = HealthBarVariant::EnemyHealth;
     bool _isVisible = false;
     engine::RoutineHandle _draining;
+    // What following the unit reads every frame, side by side.
+    engine::Ref<engine::RectTransform> contentCenter;
+    bool hideOnMaxHealth = false;
     int _maxHealth = 0;
     int _currentHealth = 0;
 

@@ -29,10 +29,17 @@ private:
         engine::Vec2 canvasCenter;
     };
 
+    /// A lent bar, with what placing it needs of its unit, so that a frame reads no more of the adapter.
+    struct Lent {
+        engine::Ref<HealthBar> bar;
+        engine::Ref<engine::Transform> anchor;  // the adapter's
+        float lift = 0;                         // design pixels above the anchor
+    };
+
     void LateUpdate() override;
-    void Follow(const UIHealthViewAdapter& adapter, HealthBar& bar, const Placing& placing) const;
+    static void Follow(const Lent& lent, const Placing& placing);
     /// Where the unit's bar belongs, from the middle of the canvas.
-    engine::Vec2 PlaceOver(const UIHealthViewAdapter& adapter, const Placing& placing) const;
+    static engine::Vec2 PlaceOver(const Lent& lent, const Placing& placing);
 
     engine::Ref<engine::SceneObject> container;
     engine::Ref<HealthBarProvider> provider;
@@ -40,7 +47,7 @@ private:
     engine::Ref<engine::RectTransform> canvasRect;
     int healthBarHeightOffset = 50;  // design pixels, so that it holds on every screen
     int bossHealthBarHeightOffset = 150;
-    engine::OrderedMap<engine::Ref<UIHealthViewAdapter>, engine::Ref<HealthBar>> _adapters;
+    engine::OrderedMap<engine::Ref<UIHealthViewAdapter>, Lent> _lent;
 
     ENGINE_FIELDS(UIHealthHolder, container, provider, mainCamera, canvasRect, healthBarHeightOffset,
                   bossHealthBarHeightOffset)
