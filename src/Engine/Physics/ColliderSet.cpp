@@ -12,7 +12,7 @@ int ColliderSet::Add(Collider& collider) {
     }
     const int slot = _freeSlots.back();
     _freeSlots.pop_back();
-    _entries[slot] = {.collider = collider, .owner = collider.Owner(), .serial = ++_lastSerial};
+    _entries[slot] = {.owner = collider.Owner(), .serial = ++_lastSerial, .collider = collider};
     NoteChange(slot);
     return slot;
 }
@@ -59,10 +59,15 @@ void ColliderSet::BeginStep() {
 }
 
 void ColliderSet::EndStep() {
-    for (Entry& entry : _entries) {
+    // The others began the step where they end it, and are swept already: an enabling or a skipped sweep is
+    // a change, which moves the entry.
+    for (const int slot : _moved) {
+        Entry& entry = _entries[slot];
         entry.sweep.from = entry.sweep.to;
         entry.isSwept = true;
+        entry.isMoved = false;
     }
+    _moved.clear();
 }
 
 void ColliderSet::ApplyChanges() {
@@ -72,6 +77,9 @@ void ColliderSet::ApplyChanges() {
             entry.sweep.to = entry.collider->GetShape();
             entry.bounds = entry.isSwept ? entry.sweep.GetBounds() : entry.sweep.to.GetBounds();
             _grid.Place(slot, entry.bounds);
+            if (!std::exchange(entry.isMoved, true)) {
+                _moved.push_back(slot);
+            }
         }
     }
     _changed.clear();

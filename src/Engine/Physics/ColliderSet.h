@@ -23,16 +23,18 @@ public:
         Ref<Component> component;  // the same, found once
     };
 
-    struct Entry {
-        Ref<Collider> collider;
+    // What every step reads of each entry fills the first cache line, and the sweep comes last.
+    struct alignas(64) Entry {
         Ref<SceneObject> owner;
+        Ref<Component> newestComponent;  // of the owner, when `listeners` were looked for
+        std::vector<Listener> listeners;
         std::uint64_t serial = 0;  // rises with each enabling; 0 in a free slot
-        Sweep sweep;               // from the last physics step to now
         Bounds bounds;             // of the sweep
         bool isSwept = false;      // false from an enabling or a jump until the next step
         bool isChanged = false;
-        std::vector<Listener> listeners;
-        Ref<Component> newestComponent;  // of the owner, when `listeners` were looked for
+        bool isMoved = false;  // worked out anew since the last step, so its sweep may not rest
+        Ref<Collider> collider;
+        Sweep sweep;  // from the last physics step to now
     };
 
     /// Returns the collider's slot, which is used again after its removal.
@@ -66,6 +68,7 @@ private:
     std::vector<Entry> _entries;
     std::vector<int> _freeSlots;
     std::vector<int> _changed;
+    std::vector<int> _moved;  // the entries that are `isMoved`, and perhaps some since freed
     std::uint64_t _lastSerial = 0;
     UniformGrid _grid;
 };
