@@ -31,7 +31,7 @@ Vec2 WithSidestep(Vec2 away, Vec2 heading) {
 
 }  // namespace
 
-Bounds Crowd::Member::GetBounds() const {
+Bounds Crowd::Body::GetBounds() const {
     return Bounds::Around(FromGround(position), Vec3(radius));
 }
 
@@ -44,18 +44,24 @@ void Crowd::Add(NavigationAgent& agent) {
 }
 
 void Crowd::Remove(NavigationAgent& agent) {
-    std::erase_if(_members, [&](const Member& member) { return member.agent == &agent; });
+    // Compared by link alone, as following each member's link would visit every agent's memory.
+    const Ref<NavigationAgent> leaving = agent;
+    std::erase_if(_members, [&](const Member& member) { return member.agent == leaving; });
     _grid.Remove(static_cast<int>(_members.size()));  // the others are filed anew at the next step
 }
 
 void Crowd::Step() {
     const float seconds = Time::Delta();
+    _bodies.resize(_members.size());
     for (int index = 0; index < std::ssize(_members); ++index) {
         Member& member = _members[index];
-        member.position = ToGround(member.agent->GetTransform().Position());
-        member.stride = member.agent->PlanStride(member.position, seconds);
-        member.radius = std::max(member.agent->Radius(), 0.f);
-        _grid.Place(index, member.GetBounds());
+        Body& body = _bodies[index];
+        NavigationAgent& agent = *member.agent;
+        body.position = ToGround(agent.GetTransform().Position());
+        member.stride = agent.PlanStride(body.position, seconds);
+        body.radius = std::max(agent.Radius(), 0.f);
+        body.walks = member.stride != Vec2(0);
+        _grid.Place(index, body.GetBounds());
     }
     // All pushes are worked out before anyone moves: moving an agent touches its whole object, which would
     // otherwise push the crowd's own lists out of the cache between one agent and the next.
@@ -65,7 +71,7 @@ void Crowd::Step() {
     }
     for (int index = 0; index < std::ssize(_members); ++index) {
         const Member& member = _members[index];
-        member.agent->Advance(member.position, member.stride, member.push, seconds);
+        member.agent->Advance(_bodies[index].position, member.stride, member.push, seconds);
     }
 }
 
@@ -73,14 +79,14 @@ void Crowd::Step() {
 /// otherwise the smaller gives way more.
 Vec2 Crowd::WayOutOfOverlaps(int index) {
     // What the search needs of the member itself is read once, before it.
-    const Member* const members = _members.data();
-    const Vec2 position = members[index].position;
-    const float radius = members[index].radius;
-    const bool walks = members[index].Walks();
-    const Vec2 heading = Normalized(members[index].stride);
+    const Body* const bodies = _bodies.data();
+    const Vec2 position = bodies[index].position;
+    const float radius = bodies[index].radius;
+    const bool walks = bodies[index].walks;
+    const Vec2 heading = Normalized(_members[index].stride);
     Vec2 way(0);
-    _grid.ForEachNear(members[index].GetBounds(), [&](int otherIndex) {
-        const Member& other = members[otherIndex];
+    _grid.ForEachNear(bodies[index].GetBounds(), [&](int otherIndex) {
+        const Body& other = bodies[otherIndex];
         const Vec2 offset = position - other.position;
         const float reach = radius + other.radius;
         if (glm::dot(offset, offset) >= reach * reach || otherIndex == index) {
@@ -88,7 +94,7 @@ Vec2 Crowd::WayOutOfOverlaps(int index) {
         }
         const float distance = glm::length(offset);
         const Vec2 away = distance > 0 ? offset / distance : PartingDirection(index, otherIndex);
-        const float part = walks == other.Walks() ? other.radius / reach : (walks ? 1.f : 0.f);
+        const float part = walks == other.walks ? other.radius / reach : (walks ? 1.f : 0.f);
         way += WithSidestep(away, heading) * ((reach - distance) * part);
     });
     return way;

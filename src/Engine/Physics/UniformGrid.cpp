@@ -6,7 +6,6 @@
 namespace engine {
 namespace {
 
-constexpr int Side = 64;  // cells of one world unit; a power of two
 constexpr int MaxFiledCells = 400;
 
 int CellOf(float coordinate) {
@@ -27,10 +26,6 @@ bool UniformGrid::Cells::IsVast() const {
 }
 
 UniformGrid::UniformGrid() : _buckets(Side * Side) {}
-
-std::vector<int>& UniformGrid::Bucket(int x, int z) {
-    return _buckets[(z & (Side - 1)) * Side + (x & (Side - 1))];
-}
 
 template <class Action>
 void UniformGrid::ForEachBucket(const Cells& cells, Action action) {
@@ -82,17 +77,6 @@ const std::vector<int>* UniformGrid::FirstList(const Bounds& bounds, Cursor& cur
     }
     cursor = {cells, cells.first};
     return &_vast;
-}
-
-const std::vector<int>* UniformGrid::NextList(Cursor& cursor) {
-    if (cursor.cells.IsEmpty() || cursor.next.y > cursor.cells.last.y) {
-        return nullptr;
-    }
-    std::vector<int>* bucket = &Bucket(cursor.next.x, cursor.next.y);
-    if (++cursor.next.x > cursor.cells.last.x) {
-        cursor.next = {cursor.cells.first.x, cursor.next.y + 1};
-    }
-    return bucket;
 }
 
 const std::vector<int>& UniformGrid::Along(const Ray& ray, float length) {

@@ -26,6 +26,8 @@ public:
     void ForEachNear(const Bounds& bounds, Visit visit);
 
 private:
+    static constexpr int Side = 64;  // cells of one world unit; a power of two
+
     /// A rectangle of cells, both ends included.
     struct Cells {
         glm::ivec2 first{0};
@@ -64,6 +66,23 @@ private:
     std::vector<int> _everything;
     Bounds _used;  // holds everything ever filed, and so cuts endless rays short
 };
+
+// These two are inline, as a search takes a few lists of a few items each.
+
+inline std::vector<int>& UniformGrid::Bucket(int x, int z) {
+    return _buckets[(z & (Side - 1)) * Side + (x & (Side - 1))];
+}
+
+inline const std::vector<int>* UniformGrid::NextList(Cursor& cursor) {
+    if (cursor.cells.IsEmpty() || cursor.next.y > cursor.cells.last.y) {
+        return nullptr;
+    }
+    std::vector<int>* bucket = &Bucket(cursor.next.x, cursor.next.y);
+    if (++cursor.next.x > cursor.cells.last.x) {
+        cursor.next = {cursor.cells.first.x, cursor.next.y + 1};
+    }
+    return bucket;
+}
 
 template <class Visit>
 void UniformGrid::ForEachNear(const Bounds& bounds, Visit visit) {
