@@ -14,6 +14,25 @@ constexpr int MaxIterations = 32;
 constexpr float DeformationPerSlice = 0.2f;
 constexpr float MaxSlices = 64;
 
+/// The inverse of a symmetric matrix as `glm::inverse` works it out, entry for entry, but for the three that
+/// mirror others across the diagonal: theirs are the same products in another order, and so the same values.
+glm::dmat3 SymmetricInverse(const glm::dmat3& m) {
+    const double oneOverDeterminant = 1. / (+m[0][0] * (m[1][1] * m[2][2] - m[2][1] * m[1][2]) -
+                                            m[1][0] * (m[0][1] * m[2][2] - m[2][1] * m[0][2]) +
+                                            m[2][0] * (m[0][1] * m[1][2] - m[1][1] * m[0][2]));
+    glm::dmat3 inverse;
+    inverse[0][0] = +(m[1][1] * m[2][2] - m[2][1] * m[1][2]) * oneOverDeterminant;
+    inverse[0][1] = -(m[0][1] * m[2][2] - m[2][1] * m[0][2]) * oneOverDeterminant;
+    inverse[0][2] = +(m[0][1] * m[1][2] - m[1][1] * m[0][2]) * oneOverDeterminant;
+    inverse[1][1] = +(m[0][0] * m[2][2] - m[2][0] * m[0][2]) * oneOverDeterminant;
+    inverse[1][2] = -(m[0][0] * m[1][2] - m[1][0] * m[0][2]) * oneOverDeterminant;
+    inverse[2][2] = +(m[0][0] * m[1][1] - m[1][0] * m[0][1]) * oneOverDeterminant;
+    inverse[1][0] = inverse[0][1];
+    inverse[2][0] = inverse[0][2];
+    inverse[2][1] = inverse[1][2];
+    return inverse;
+}
+
 /// Up to four points whose hull closes in on the origin.
 class Simplex {
 public:
@@ -80,7 +99,8 @@ private:
             }
         }
         // The edges as the columns of a matrix, their products with each other, and with the tip. Missing
-        // edges are zero, and the products of zero edges with each other are 0 but 1 on the diagonal.
+        // edges are zero, and the products of zero edges with each other are 0 but 1 on the diagonal. The
+        // products make a symmetric matrix.
         const auto edge = [&](int c) { return c < count ? shared.edges[chosen[c]] : Point(0); };
         const auto towards = [&](int c) {
             return c < count ? shared.withTip[chosen[c]] : shared.paddingWithTip;
@@ -110,7 +130,7 @@ private:
         if (isFlat) {
             return std::nullopt;
         }
-        const Point weights = glm::inverse(products) * towardsOrigin;
+        const Point weights = SymmetricInverse(products) * towardsOrigin;
         if (std::min({weights.x, weights.y, weights.z}) < 0 || weights.x + weights.y + weights.z > 1) {
             return std::nullopt;
         }
