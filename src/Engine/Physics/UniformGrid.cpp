@@ -1,7 +1,6 @@
 #include "Engine/Physics/UniformGrid.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace engine {
 namespace {
@@ -11,7 +10,11 @@ constexpr int MaxFiledCells = 400;
 int CellOf(float coordinate) {
     constexpr float Limit = 1e6f;
     // Written so that a NaN lands in a cell too.
-    return static_cast<int>(std::floor(coordinate > -Limit ? std::min(coordinate, Limit) : -Limit));
+    const float clamped = coordinate > -Limit ? std::min(coordinate, Limit) : -Limit;
+    // Rounded down without a call to the library: within the limit, the truncation is exact as an int and
+    // back as a float.
+    const int truncated = static_cast<int>(clamped);
+    return static_cast<float>(truncated) > clamped ? truncated - 1 : truncated;
 }
 
 }  // namespace
