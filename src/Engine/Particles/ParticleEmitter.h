@@ -87,8 +87,9 @@ private:
     void Burst(int count, const EmitterPose& pose);
     void Spawn(const EmitterPose& pose, float age);
 
-    // What every step reads first, together.
-    std::vector<Particle> _particles;
+    // What every step reads first, on the line that the settings' flags begin. The list of particles ends
+    // the emitter, so that a component that comes after it as a base starts on this line too: a resting
+    // `ParticleSystem` then reads one line a frame, where the update list's call finds its hook.
     bool _isEmitting = false;
     bool _isPaused = false;
     bool _isFlat = false;
@@ -98,6 +99,7 @@ private:
     // None until the first step of a play, and none while the settings need no travel: a stream that comes
     // to need it when its settings change mid-play starts its trail where it is then, as a new play does.
     std::optional<Vec3> _lastPosition;
+    std::vector<Particle> _particles;
 };
 
 }  // namespace engine

@@ -28,9 +28,9 @@ ENGINE_ENUM(ParticleFacing, Camera, Ground, Velocity)
 /// How a particle system emits, and how its particles move and look. Lengths are world units, or pixels in
 /// the user interface. docs/engine/animation.md explains each field.
 ///
-/// A step reads the fields of the last group, so they come last, next to the emitter's own state: those of
-/// the emission while it lasts, and from `prewarm` on in every step. The others are read when a play starts,
-/// a particle is born or the system is drawn.
+/// A step reads the last group of fields, so they come last: up to `force` on a cache line of their own, and
+/// the flags after them at the start of the next, which the emitter's own state fills. The others are read
+/// when a play starts, a particle is born or the system is drawn.
 struct ParticleSettings {
     bool playOnEnable = true;
     float delay = 0;
@@ -61,18 +61,18 @@ struct ParticleSettings {
     Curve alphaOverLife = Curve::Constant(1);
     Gradient colorOverLife;
 
-    std::vector<ParticleBurst> bursts;
+    alignas(64) std::vector<ParticleBurst> bursts;
     float duration = 1;
     int burst = 0;
     float rate = 0;
     float ratePerDistance = 0;
     int maxParticles = 256;
-    bool loop = false;
-    bool local = false;
-    bool prewarm = false;
     float drag = 0;
     float orbit = 0;
     Vec3 force{0};
+    bool loop = false;
+    bool local = false;
+    bool prewarm = false;
 };
 
 template <>

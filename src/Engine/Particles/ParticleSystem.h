@@ -9,7 +9,10 @@ struct ParticleView;
 
 /// Particles in the world, on game time. They sort as one, at the emitter's place, and take the renderer's
 /// colour and parameters. Inside a `SpriteGroup` they move in the figure's flat space.
-class ParticleSystem final : public Renderer, public ParticleEmitter {
+///
+/// The emitter is the first base, so that the component starts on the cache line that the emitter's state
+/// ends on.
+class ParticleSystem final : public ParticleEmitter, public Renderer {
 private:
     void WhenEnabled() override;
     void WhenDisabled() override;

@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include "Engine/Core/Checked.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Particles/ParticleSystem.h"
@@ -128,6 +130,18 @@ TEST_F(ParticlesTest, AStreamThatComesBackToCountingTheWayStartsItWhereItIsThen)
     Step();
     ASSERT_EQ(Live(system), 4);
     EXPECT_EQ(system->Particles()[0].position.x, 101);
+}
+
+// The layout that keeps a step to few cache lines: the settings from `bursts` to `force` fill one, and the
+// flags after them begin the next, which the emitter's state fills up to where the component starts.
+TEST_F(ParticlesTest, AStepsFieldsShareTwoCacheLines) {
+    const Ref<ParticleSystem> system = Make("");
+    const auto line = [](const void* at) { return reinterpret_cast<std::uintptr_t>(at) / 64; };
+    const ParticleSettings& settings = system->Settings();
+    const Component& component = *system;
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(&settings.bursts) % 64, 0u);
+    EXPECT_EQ(line(&settings.force), line(&settings.bursts));
+    EXPECT_EQ(line(&settings.prewarm), line(&component));
 }
 
 TEST_F(ParticlesTest, ControlsReachTheSystemsBelow) {
