@@ -149,6 +149,12 @@ void ParticleEmitter::EmitOverTime(float seconds, PoseOnDemand& pose) {
 
 // The stream is spread over the frame and along the way, so that a fast emitter leaves no gaps.
 void ParticleEmitter::EmitStream(float seconds, PoseOnDemand& pose) {
+    _hasStepped = true;
+    if (rate == 0 && ratePerDistance == 0) {
+        // Bursts alone: the rates would add zeros to what is owed, which no step leaves at one or more.
+        _lastPosition.reset();
+        return;
+    }
     const bool isFlat = _isFlat;
     const Vec3 travel = TravelSinceLastStep(pose.host);
     _owed += rate * seconds + (seconds > 0 ? ratePerDistance * glm::length(travel) : 0);
@@ -166,7 +172,6 @@ void ParticleEmitter::EmitStream(float seconds, PoseOnDemand& pose) {
 }
 
 Vec3 ParticleEmitter::TravelSinceLastStep(const Component& host) {
-    _hasStepped = true;
     // The travel counts for the rate per distance, and spreads the particles that the rate over time makes
     // due along the way in the world's space. A stream that uses it for neither does not read where the
     // emitter is, which may work out the poses of the objects above it.
