@@ -20,15 +20,29 @@ Vec3 AnyWayIn(Random& random, Vec3 x, Vec3 y) {
     return x * std::cos(turn) + y * std::sin(turn);
 }
 
-/// A direction at most `degrees` away from `axis`, evenly over the cap.
-Vec3 AnyWayNear(Random& random, Vec3 axis, float degrees, bool isFlat) {
+/// The directions at most `degrees` away from `axis`, with what a draw needs of them worked out beforehand.
+struct Cap {
+    Cap(Vec3 axis, float degrees)
+        : axis(axis),
+          degrees(degrees),
+          lowest(std::cos(degrees * DegreesToRadians)),
+          turn(LookRotation(axis)) {}
+
+    Vec3 axis;
+    float degrees;
+    float lowest;  // the cosine of the widest angle
+    Quat turn;     // from forward to the axis
+};
+
+/// A direction within the cap, evenly over it.
+Vec3 AnyWayNear(Random& random, const Cap& cap, bool isFlat) {
     if (isFlat) {
-        return AngleAxis(random.Range(-degrees, degrees), Forward) * axis;
+        return AngleAxis(random.Range(-cap.degrees, cap.degrees), Forward) * cap.axis;
     }
-    const float along = random.Range(std::cos(degrees * DegreesToRadians), 1.f);
+    const float along = random.Range(cap.lowest, 1.f);
     const Vec3 local =
         AnyWayIn(random, Right, Up) * std::sqrt(std::max(1 - along * along, 0.f)) + Forward * along;
-    return LookRotation(axis) * local;
+    return cap.turn * local;
 }
 
 /// A distance from the centre that fills a disc or a ball evenly.
@@ -44,19 +58,24 @@ Launch Outwards(Vec3 heading, float distance) {
 Launch FromShape(Random& random, const ParticleSettings& settings, const EmitterPose& emitter) {
     const int dimensions = emitter.isFlat ? 2 : 3;
     switch (settings.shape) {
-        case EmitterShape::Sphere:
-            return Outwards(AnyWayNear(random, Up, 180, emitter.isFlat), Reach(random, settings, dimensions));
-        case EmitterShape::Dome:
-            return Outwards(AnyWayNear(random, Up, 90, emitter.isFlat), Reach(random, settings, dimensions));
+        case EmitterShape::Sphere: {
+            static const Cap everyWay(Up, 180);
+            return Outwards(AnyWayNear(random, everyWay, emitter.isFlat),
+                            Reach(random, settings, dimensions));
+        }
+        case EmitterShape::Dome: {
+            static const Cap upwards(Up, 90);
+            return Outwards(AnyWayNear(random, upwards, emitter.isFlat), Reach(random, settings, dimensions));
+        }
         case EmitterShape::Disc:
             return Outwards(AnyWayIn(random, Right, Forward), Reach(random, settings, 2));
         case EmitterShape::Circle:
             return Outwards(glm::inverse(emitter.rotation) * AnyWayIn(random, Right, emitter.screenUp),
                             Reach(random, settings, 2));
         case EmitterShape::Cone: {
-            const Vec3 axis = Normalized(settings.direction);
-            return {LookRotation(axis) * AnyWayIn(random, Right, Up) * Reach(random, settings, 2),
-                    AnyWayNear(random, axis, settings.angle, emitter.isFlat)};
+            const Cap cap(Normalized(settings.direction), settings.angle);
+            return {cap.turn * AnyWayIn(random, Right, Up) * Reach(random, settings, 2),
+                    AnyWayNear(random, cap, emitter.isFlat)};
         }
         case EmitterShape::Box: {
             const ParticleRange across{-0.5f, 0.5f};
