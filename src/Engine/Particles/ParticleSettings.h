@@ -29,12 +29,10 @@ ENGINE_ENUM(ParticleFacing, Camera, Ground, Velocity)
 /// the user interface. docs/engine/animation.md explains each field.
 ///
 /// A step reads the last group of fields, so they come last: up to `force` on a cache line of their own, and
-/// the flags after them at the start of the next, which the emitter's own state fills. The others are read
-/// when a play starts, a particle is born or the system is drawn.
+/// the flags after them at the start of the next, which the emitter's own state fills. The birth of a
+/// particle reads the first group, which fills two lines. The others are read when a play starts or the
+/// system is drawn.
 struct ParticleSettings {
-    bool playOnEnable = true;
-    float delay = 0;
-
     EmitterShape shape = EmitterShape::Sphere;
     float radius = 0;
     bool edge = false;
@@ -48,9 +46,13 @@ struct ParticleSettings {
     ParticleRange rotation{0};
     ParticleRange spin{0};
 
-    Sprite sprite;
     std::vector<Sprite> sprites;  // in place of `sprite`
     std::vector<Color> palette;
+
+    bool playOnEnable = true;
+    float delay = 0;
+
+    Sprite sprite;
     Vec2 aspect{1};
     bool usePivot = false;
     bool additive = false;
