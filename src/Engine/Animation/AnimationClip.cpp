@@ -87,7 +87,7 @@ ClipTrack ReadHeading(const Reader& reader, std::string_view name) {
     if (dot == std::string_view::npos) {
         reader.Fail("expected \"Object.property\"");
     }
-    ClipTrack track{std::string(name), ReadTargets(name.substr(0, dot))};
+    ClipTrack track{.name = std::string(name), .targets = ReadTargets(name.substr(0, dot))};
     ReadProperty(reader, name.substr(dot + 1), track);
     if (track.kind == PropertyKind::Active && dot == 0) {
         reader.Fail("a clip cannot switch the object that plays it");

@@ -19,17 +19,17 @@ struct TrackTarget {
     bool isOptional = false;
 };
 
-/// One curve, driving some lanes of one property.
-struct ClipTrack {
-    std::string name;  // as authored
-    std::vector<TrackTarget> targets;
+/// One curve, driving some lanes of one property. What sampling reads comes first, in one cache line.
+struct alignas(64) ClipTrack {
+    Curve curve;  // the keys over the clip's length
     PropertyKind kind = PropertyKind::Position;
     glm::bvec4 lanes{false};
     TrackMode mode = TrackMode::Replace;
+    std::string name;  // as authored
+    std::vector<TrackTarget> targets;
     std::string parameter;        // of a `Parameter` track
     std::vector<Sprite> sprites;  // of a `Sprite` track, whose curve gives indexes into it
     AuthoredKeys keys;
-    Curve curve;  // the keys over the clip's length
 };
 
 struct ClipEvent {

@@ -20,8 +20,8 @@ void LayerPlayback::Restart() {
 }
 
 void LayerPlayback::Advance(float seconds, std::span<const float> parameters, AnimatorNews& news) {
-    _usedTriggers.clear();
-    for (int taken = 0; taken < MostExitsInAFrame; ++taken) {
+    int taken = 0;
+    for (; taken < MostExitsInAFrame; ++taken) {
         // After the first exit only the clips' own time leads on, so that a state gets at least a frame.
         const float rate = Rate(parameters);
         const DueExit due = NextExit(seconds * rate, taken > 0, parameters);
@@ -33,6 +33,10 @@ void LayerPlayback::Advance(float seconds, std::span<const float> parameters, An
         Take(*due.exit, news);
     }
     _secondsInState += seconds;
+    // Only an exit uses triggers, so a frame that takes none leaves the list empty without reading it.
+    if (taken > 0) {
+        _usedTriggers.clear();
+    }
 }
 
 const Pose& LayerPlayback::Sample(const Rig& rig) {

@@ -18,7 +18,9 @@ struct AnimatorNews {
 };
 
 /// One animator's way through one layer of its state machine.
-class LayerPlayback {
+///
+/// An animator's layers lie side by side, each beginning a cache line with the fields that every frame reads.
+class alignas(64) LayerPlayback {
 public:
     /// `clips` has an entry for each state.
     LayerPlayback(const StateLayer& layer, std::vector<BoundClip> clips)
@@ -47,12 +49,13 @@ private:
     std::vector<BoundClip> _clips;
     size_t _state = 0;
     Playhead _playhead;
-    std::vector<size_t> _usedTriggers;  // in this frame; other layers still see them
-    Pose _pose;
-    bool _isSampled = false;  // since the start; the first frame so needs no fade
-    Pose _fadingPose;
     float _fadeSeconds = 0;
     float _secondsInState = 0;
+    bool _isSampled = false;  // since the start; the first frame so needs no fade
+    Pose _pose;
+    // Read only in a fade, or in a frame that takes an exit.
+    Pose _fadingPose;
+    std::vector<size_t> _usedTriggers;  // in this frame; other layers still see them
 };
 
 }  // namespace engine

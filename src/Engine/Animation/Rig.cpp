@@ -130,7 +130,7 @@ BoundClip Rig::Bind(SceneObject& root, const AnimationClip& clip, float moveScal
             }
             for (std::unique_ptr<AnimatedProperty>& property : properties) {
                 const size_t channel = ChannelOf(std::move(property), track);
-                bound.tracks.push_back({&track, channel, isMove ? moveScale : 1});
+                bound.tracks.push_back({&track, static_cast<uint32_t>(channel), isMove ? moveScale : 1});
                 bound.channels.Add(channel);
             }
         }

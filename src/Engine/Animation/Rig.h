@@ -79,7 +79,7 @@ struct Pose {
 struct BoundClip {
     struct Track {
         const ClipTrack* source;
-        std::size_t channel;
+        std::uint32_t channel;
         float gain;
     };
 
