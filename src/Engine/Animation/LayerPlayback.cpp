@@ -16,6 +16,7 @@ void LayerPlayback::Restart() {
     _state = 0;
     _playhead = {};
     _isSampled = false;  // the pose itself stays, for the rig may be in the middle of showing it
+    _holdsClipAlone = false;
     _fadeSeconds = 0;
 }
 
@@ -43,10 +44,15 @@ const Pose& LayerPlayback::Sample(const Rig& rig) {
     _isSampled = true;
     const BoundClip& clip = _clips[_state];
     const bool isFading = _secondsInState < _fadeSeconds;
+    const bool hasEveryEntry = _pose.channels.size() == rig.ChannelCount();
     // A clip that drives nothing here would leave a pose that wrote nothing as it is. Its entries still
     // count: a fade from it moves the channels back from rest, and one from a pose without entries is none.
-    if (clip.tracks.empty() && !isFading && _pose.written.IsEmpty() &&
-        _pose.channels.size() == rig.ChannelCount()) {
+    if (clip.tracks.empty() && !isFading && _pose.written.IsEmpty() && hasEveryEntry) {
+        return _pose;
+    }
+    // Most frames sample the clip of the last one again, which then writes over all that it wrote before.
+    if (_holdsClipAlone && clip.canResample && !isFading && hasEveryEntry) {
+        clip.Resample(_playhead.Time(), _pose);
         return _pose;
     }
     rig.Clear(_pose);
@@ -54,6 +60,7 @@ const Pose& LayerPlayback::Sample(const Rig& rig) {
     if (isFading) {
         rig.FadeIn(_pose, _fadingPose, _secondsInState / _fadeSeconds);
     }
+    _holdsClipAlone = !isFading;
     return _pose;
 }
 
@@ -101,6 +108,7 @@ void LayerPlayback::Take(const StateExit& exit, AnimatorNews& news) {
     }
     news.exited.push_back(&State());
     _state = exit.target;
+    _holdsClipAlone = false;
     _playhead = {};
     if (_isSampled) {
         Rig::Copy(_pose, _fadingPose);

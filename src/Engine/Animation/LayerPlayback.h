@@ -51,7 +51,8 @@ private:
     Playhead _playhead;
     float _fadeSeconds = 0;
     float _secondsInState = 0;
-    bool _isSampled = false;  // since the start; the first frame so needs no fade
+    bool _isSampled = false;       // since the start; the first frame so needs no fade
+    bool _holdsClipAlone = false;  // the pose is the last sample of this state's clip, without a fade
     Pose _pose;
     // Read only in a fade, or in a frame that takes an exit.
     Pose _fadingPose;

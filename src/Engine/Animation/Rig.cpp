@@ -42,7 +42,8 @@ std::vector<std::unique_ptr<AnimatedProperty>> FindProperties(SceneObject& root,
                  : std::vector<std::unique_ptr<AnimatedProperty>>();
 }
 
-void Drive(PropertyPose& pose, const ClipTrack& track, float value) {
+// `from` is the pose that the track drives on top of: `pose` itself, or the one that changes nothing.
+void Drive(PropertyPose& pose, const PropertyPose& from, const ClipTrack& track, float value) {
     pose.driven = true;
     if (track.kind == PropertyKind::Sprite) {
         pose.sprite = &track.sprites[static_cast<size_t>(value)];
@@ -52,10 +53,26 @@ void Drive(PropertyPose& pose, const ClipTrack& track, float value) {
     const float offset = track.mode == TrackMode::Multiply ? 0 : value;
     for (int lane = 0; lane < 3; ++lane) {
         if (track.lanes[lane]) {
-            pose.factor[lane] *= factor;
-            pose.offset[lane] = pose.offset[lane] * factor + offset;
+            pose.factor[lane] = from.factor[lane] * factor;
+            pose.offset[lane] = from.offset[lane] * factor + offset;
         }
     }
+}
+
+// Only tracks that drive every time, and none that meet another on a lane.
+bool CanResample(const BoundClip& bound) {
+    std::vector<glm::bvec4> driven;
+    for (const BoundClip::Track& track : bound.tracks) {
+        if (IsSwitch(track.source->kind)) {
+            return false;
+        }
+        driven.resize(std::max<size_t>(driven.size(), track.channel + 1), glm::bvec4(false));
+        if (glm::any(driven[track.channel] && track.source->lanes)) {
+            return false;
+        }
+        driven[track.channel] = driven[track.channel] || track.source->lanes;
+    }
+    return true;
 }
 
 constexpr size_t WordBits = 64;
@@ -111,10 +128,19 @@ void BoundClip::Sample(float time, Pose& pose) const {
     for (const Track& track : tracks) {
         const Curve& curve = track.source->curve;
         if (!IsSwitch(track.source->kind) || time >= curve.Keys().front().time) {
-            Drive(pose.channels[track.channel], *track.source, curve.Evaluate(time) * track.gain);
+            PropertyPose& driven = pose.channels[track.channel];
+            Drive(driven, driven, *track.source, curve.Evaluate(time) * track.gain);
         }
     }
     pose.written.Add(channels);
+}
+
+void BoundClip::Resample(float time, Pose& pose) const {
+    static constexpr PropertyPose AtRest{};
+    for (const Track& track : tracks) {
+        Drive(pose.channels[track.channel], AtRest, *track.source,
+              track.source->curve.Evaluate(time) * track.gain);
+    }
 }
 
 BoundClip Rig::Bind(SceneObject& root, const AnimationClip& clip, float moveScale) {
@@ -135,6 +161,7 @@ BoundClip Rig::Bind(SceneObject& root, const AnimationClip& clip, float moveScal
             }
         }
     }
+    bound.canResample = CanResample(bound);
     return bound;
 }
 

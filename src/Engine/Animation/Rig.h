@@ -83,11 +83,19 @@ struct BoundClip {
         float gain;
     };
 
+    /// Drives `pose`, which has an entry for each channel, on top of what it holds.
     void Sample(float time, Pose& pose) const;
+
+    /// The same as clearing `pose` and sampling, for a pose that holds this clip's last sample and nothing
+    /// else, of a clip that `canResample`: writes over the lanes that the clip drives and leaves the rest.
+    void Resample(float time, Pose& pose) const;
 
     const AnimationClip* clip = nullptr;  // assets outlive the scene
     std::vector<Track> tracks;
     ChannelSet channels;  // that the tracks drive
+    // Each lane that the tracks drive is driven by one of them alone, every time, so that a sample leaves
+    // nothing that the next would not write over.
+    bool canResample = false;
 };
 
 /// The properties that one player animates. A property's rest value is taken when clips begin to drive it

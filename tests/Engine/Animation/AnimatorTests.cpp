@@ -134,6 +134,36 @@ TEST_F(AnimatorTest, ALayerCrossFadesFromAStateWithoutAClip) {
     EXPECT_NEAR(piece->LocalPosition().y, 12, 1e-4f);
 }
 
+// A layer that plays on in its state samples its clip over the pose of the last frame. Neither what a fade or
+// the state before left on the lanes that the clip does not drive, nor a track meeting another, may stay.
+TEST_F(AnimatorTest, SamplingAgainLeavesNothingOfTheFrameBefore) {
+    AddFile("squash.json", R"({"type": "engine::StateMachine",
+        "parameters": {"Squash": "trigger", "Snap": "trigger", "Grow": "trigger"},
+        "states": {"Grow": {"clip": {"loop": true, "tracks": {"Body.scale": [2, 2]}}},
+                   "Squash": {"clip": {"loop": true, "tracks": {"Body.scaleY": [0.5, 0.5]}}}},
+        "transitions": [{"to": "Squash", "when": "Squash", "blend": 0.2},
+                        {"to": "Squash", "when": "Snap", "blend": 0},
+                        {"to": "Grow", "when": "Grow", "blend": 0}],
+        "layers": [{"states": {"Bob": {"clip": {"loop": true, "tracks": {"Body.y": [1, 1], "Body?.y": [2, 2]}}}}}]})");
+    const auto squashing = Spawn<Animator>(R"({"engine::Animator": {"machine": "squash.json"},
+        "children": [{"name": "Body", "position": [0, 2, 0]}]})");
+    const Ref<Transform> piece = squashing->Owner().Find("Body")->GetTransform();
+    const auto expectScale = [&](const std::string& trigger, int frames, Vec3 scale) {
+        squashing->SetTrigger(trigger);
+        for (int frame = 0; frame < frames; ++frame) {
+            Step(1, 0.1f);
+            if (frame >= frames - 2) {
+                EXPECT_EQ(piece->LocalScale(), scale) << trigger << " " << frame;
+                EXPECT_EQ(piece->LocalPosition().y, 5) << trigger << " " << frame;
+            }
+        }
+    };
+    expectScale("Grow", 3, Vec3(2));
+    expectScale("Squash", 5, Vec3(1, 0.5f, 1));
+    expectScale("Grow", 2, Vec3(2));
+    expectScale("Snap", 2, Vec3(1, 0.5f, 1));
+}
+
 // A rig keeps the turn of pitch and yaw while they stay the same, and must still match `FromEuler` exactly.
 TEST_F(AnimatorTest, TurnsExactlyAsEulerAnglesDo) {
     AddFile("turn.json", R"({"type": "engine::StateMachine", "parameters": {"Tilt": "trigger"},
