@@ -52,14 +52,20 @@ void TimelinePlayer::Rewind() {
     _rig.Release();
     if (_bound.clip != &*timeline) {
         _bound = _rig.Bind(Owner(), *timeline);
+        _holdsClipAlone = false;
     }
     _playhead = {};
     _isPlaying = true;
 }
 
 void TimelinePlayer::Show() {
-    _rig.Clear(_pose);
-    _bound.Sample(_playhead.Time(), _pose);
+    if (_holdsClipAlone && _bound.canResample && _pose.channels.size() == _rig.ChannelCount()) {
+        _bound.Resample(_playhead.Time(), _pose);
+    } else {
+        _rig.Clear(_pose);
+        _bound.Sample(_playhead.Time(), _pose);
+        _holdsClipAlone = true;
+    }
     _rig.Apply(_pose);
 }
 

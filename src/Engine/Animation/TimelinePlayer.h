@@ -35,6 +35,7 @@ private:
     bool playOnEnable = false;
     BoundClip _bound;
     Pose _pose;
+    bool _holdsClipAlone = false;  // the pose is the last sample of the bound clip
     Playhead _playhead;
 
     ENGINE_FIELDS(TimelinePlayer, timeline, playOnEnable)

@@ -1,4 +1,5 @@
 #include "Engine/Animation/TimelinePlayer.h"
+#include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Ui/Group.h"
 #include "Engine/Ui/Image.h"
@@ -34,6 +35,23 @@ TEST_F(TimelineTest, TracksAreRelativeToTheAuthoredPoseUnlessAbsolute) {
     EXPECT_EQ(arm.LocalPosition(), Vec3(7, 3, 3));
     EXPECT_NEAR(arm.LocalEuler().z, 40, 1e-3f);
     EXPECT_EQ(arm.LocalScale(), Vec3(1, 3, 1));
+}
+
+// A timeline samples its clip over the pose of its last frame, so another clip must start from rest.
+TEST_F(TimelineTest, AnotherTimelineKeepsNothingOfTheLast) {
+    AddFile("grow.json",
+            R"({"type": "engine::AnimationClip", "loop": true, "tracks": {"Body.scale": [2, 2]}})");
+    AddFile("squash.json",
+            R"({"type": "engine::AnimationClip", "loop": true, "tracks": {"Body.scaleY": [0.5, 0.5]}})");
+    Play(R"("grow.json")", R"({"name": "Body"})");
+    Step(2, 0.1f);
+    EXPECT_EQ(Piece("Body").GetTransform().LocalScale(), Vec3(2));
+    player->SetTimeline(LoadAsset<AnimationClip>("squash.json"));
+    player->Play();
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_EQ(Piece("Body").GetTransform().LocalScale(), Vec3(1, 0.5f, 1)) << frame;
+        Step(1, 0.1f);
+    }
 }
 
 TEST_F(TimelineTest, AMissingPieceIsReportedOnceAndTheRestPlays) {
