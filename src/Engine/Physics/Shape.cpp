@@ -217,7 +217,7 @@ std::optional<float> Shape::Raycast(const Ray& ray, float maxDistance) const {
 }
 
 float Shape::Margin() const {
-    const auto* capsule = std::get_if<Capsule>(&_form);
+    const Capsule* capsule = AsCapsule();
     return capsule ? capsule->radius : 0;
 }
 
@@ -226,7 +226,7 @@ Vec3 Shape::Support(Vec3 direction) const {
 }
 
 std::optional<std::array<Vec3, 2>> Shape::CoreEnds() const {
-    const auto* capsule = std::get_if<Capsule>(&_form);
+    const Capsule* capsule = AsCapsule();
     if (!capsule) {
         return std::nullopt;
     }

@@ -49,6 +49,9 @@ public:
     /// How far a ray of unit direction goes before it enters. A ray that starts inside does not hit.
     std::optional<float> Raycast(const Ray& ray, float maxDistance) const;
 
+    /// The capsule or sphere that this shape is; null for the other kinds.
+    const Capsule* AsCapsule() const { return std::get_if<Capsule>(&_form); }
+
     /// The shape is a core padded by this margin, which only capsules have.
     float Margin() const;
     /// The point of the core that lies farthest in a direction.

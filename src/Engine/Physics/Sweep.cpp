@@ -10,6 +10,9 @@ namespace {
 using Point = glm::dvec3;
 
 constexpr double TouchingGap = 1e-4;
+// Ten times the touching gap: more than rounding and the search's own tolerance of 1e-6 can add up to, and
+// less than a sliver of any collider.
+constexpr double PlainBand = 1e-3;
 constexpr int MaxIterations = 32;
 constexpr float DeformationPerSlice = 0.2f;
 constexpr float MaxSlices = 64;
@@ -185,6 +188,37 @@ bool AreWithinMargins(const Shape& first, const Shape& second) {
     });
 }
 
+/// Whether a capsule touches another shape, where the distance from its core's middle to that shape tells
+/// it by more than `PlainBand` either way; nothing where it takes the search.
+///
+/// Both answers are the search's. The capsule's core has a point within its margin of the other shape, less
+/// the band, so the cores lie at most the margins less the band apart, and the search, which stops within
+/// 1e-6 of the cores' distance, finds them touching. Every point of the core lies within its half-length of
+/// the middle, so when even the middle's distance less that half-length exceeds the margin by the band, the
+/// cores lie farther apart than the margins and the band; the search measures a gap to a point of the
+/// cores' differences, never nearer than that, and it is wider than 1e-4.
+std::optional<bool> PlainlyTouches(const Shape::Capsule& capsule, const Shape& other) {
+    const double distance = glm::distance(Point(capsule.center), Point(other.ClosestPoint(capsule.center)));
+    const double margin = capsule.radius;
+    if (distance <= margin - PlainBand) {
+        return true;
+    }
+    if (distance - glm::length(Point(capsule.halfSegment)) >= margin + PlainBand) {
+        return false;
+    }
+    return std::nullopt;
+}
+
+std::optional<bool> PlainlyTouches(const Shape& first, const Shape& second) {
+    if (const Shape::Capsule* capsule = first.AsCapsule()) {
+        return PlainlyTouches(*capsule, second);
+    }
+    if (const Shape::Capsule* capsule = second.AsCapsule()) {
+        return PlainlyTouches(*capsule, first);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Bounds Sweep::GetBounds() const {
@@ -209,6 +243,9 @@ std::optional<float> Sweep::FirstTouch(const Sweep& other) const {
 bool Touches(const Shape& first, const Shape& second) {
     if (AreWithinMargins(first, second)) {
         return true;
+    }
+    if (const std::optional<bool> plainly = PlainlyTouches(first, second)) {
+        return *plainly;
     }
     return TimeOfArrival(first, Vec3(0), second).has_value();
 }

@@ -78,6 +78,62 @@ TEST_F(SweepTest, RoundShapesTouchJustAsTheFullSearchSays) {
     EXPECT_LT(touching, 1600);
 }
 
+TEST_F(SweepTest, CapsulesNearlyTouchingAnyShapeTouchJustAsTheFullSearchSays) {
+    // A capsule's core put beside a point of another shape's surface, square to it or along it, at a gap
+    // from touching: from well inside, through the width of the quick answers, to well clear.
+    struct Surface {
+        const char* name;
+        Shape shape;
+        Vec3 point;
+        Vec3 normal;   // outward, of unit length
+        Vec3 tangent;  // along the surface there
+    };
+    const Vec3 right(0.8f, 0, -0.6f);  // of the box that faces (0.6, 0, 0.8)
+    const float slant = std::hypot(3.f, 1.f);
+    const std::vector<Surface> surfaces{
+        {"sphere", Shape::Sphere({1, 2, 3}, 0.7f), Vec3(1.7f, 2, 3), {1, 0, 0}, {0, 1, 0}},
+        {"capsule side", Shape::Capsule{{-1, 1, 2}, {0, 1.2f, 0}, 0.4f}, {-0.6f, 1, 2}, {1, 0, 0}, {0, 1, 0}},
+        {"box side",
+         Shape::Box{{2, 1, 5}, {0.35f, 1, 10}, {0.6f, 0, 0.8f}},
+         Vec3(2, 1, 5) + right * 0.35f,
+         right,
+         {0, 1, 0}},
+        {"box top",
+         Shape::Box{{2, 1, 5}, {0.35f, 1, 10}, {0.6f, 0, 0.8f}},
+         {2, 2, 5},
+         {0, 1, 0},
+         {0.6f, 0, 0.8f}},
+        {"cone side",
+         Shape::Cone{{0, 1, 0}, {0, 0, 1}, 3, 1},
+         {0.5f, 1, 1.5f},
+         Vec3(3, 0, -1) / slant,
+         {0, 1, 0}},
+        {"cone base", Shape::Cone{{0, 1, 0}, {0, 0, 1}, 3, 1}, {0.2f, 1, 3}, {0, 0, 1}, {1, 0, 0}},
+    };
+    const std::vector<float> gaps{-0.3f, -2e-3f, -1.1e-3f, -9e-4f, -1e-4f, 0,   5e-5f,
+                                  2e-4f, 9e-4f,  1.1e-3f,  2e-3f,  0.05f,  0.3f};
+    constexpr float Radius = 0.45f;
+    for (const Surface& surface : surfaces) {
+        for (const float halfLength : {0.f, 0.3f, 0.9f}) {
+            for (const bool isSquare : {false, true}) {
+                for (const float gap : gaps) {
+                    const Vec3 axis = isSquare ? surface.normal : surface.tangent;
+                    const float reach = Radius + gap + (isSquare ? halfLength : 0);
+                    const Shape capsule =
+                        Shape::Capsule{surface.point + surface.normal * reach, axis * halfLength, Radius};
+                    const bool touches = gap <= 1e-4f;
+                    SCOPED_TRACE(testing::Message()
+                                 << surface.name << ", half-length " << halfLength
+                                 << (isSquare ? ", square" : ", along") << ", gap " << gap);
+                    EXPECT_EQ(TimeOfArrival(capsule, Vec3(0), surface.shape).has_value(), touches);
+                    EXPECT_EQ(Touches(capsule, surface.shape), touches);
+                    EXPECT_EQ(Touches(surface.shape, capsule), touches);
+                }
+            }
+        }
+    }
+}
+
 TEST_F(SweepTest, MovingShapesFirstTouchWhenSmallStepsSaySo) {
     int met = 0;
     for (int round = 0; round < 500; ++round) {
