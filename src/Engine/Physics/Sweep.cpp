@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -11,7 +12,7 @@ using Point = glm::dvec3;
 
 constexpr double TouchingGap = 1e-4;
 // Ten times the touching gap: more than rounding and the search's own tolerance of 1e-6 can add up to, and
-// less than a sliver of any collider.
+// less than a sliver of any collider. A gap that plainly lies beyond it either way needs no search.
 constexpr double PlainBand = 1e-3;
 constexpr int MaxIterations = 32;
 constexpr float DeformationPerSlice = 0.2f;
@@ -188,33 +189,39 @@ bool AreWithinMargins(const Shape& first, const Shape& second) {
     });
 }
 
-/// Whether a capsule touches another shape, where the distance from its core's middle to that shape tells
-/// it by more than `PlainBand` either way; nothing where it takes the search.
-///
-/// Both answers are the search's. The capsule's core has a point within its margin of the other shape, less
-/// the band, so the cores lie at most the margins less the band apart, and the search, which stops within
-/// 1e-6 of the cores' distance, finds them touching. Every point of the core lies within its half-length of
-/// the middle, so when even the middle's distance less that half-length exceeds the margin by the band, the
-/// cores lie farther apart than the margins and the band; the search measures a gap to a point of the
-/// cores' differences, never nearer than that, and it is wider than 1e-4.
-std::optional<bool> PlainlyTouches(const Shape::Capsule& capsule, const Shape& other) {
-    const double distance = glm::distance(Point(capsule.center), Point(other.ClosestPoint(capsule.center)));
-    const double margin = capsule.radius;
-    if (distance <= margin - PlainBand) {
-        return true;
+/// Bounds on the gap between two shapes' margins, as their search measures it.
+struct GapBounds {
+    double low;
+    double high;
+};
+
+/// Bounds on the gap between a capsule and another shape, found from the point of that shape closest to the
+/// middle of the capsule's core. The core has a point there, so the cores lie at most that far apart with
+/// the other's margin. And two cores lie at least as far apart as one lies beyond the other along any
+/// direction; here, the one from that closest point to the middle.
+GapBounds PlainGap(const Shape::Capsule& capsule, const Shape& other) {
+    const Point away = Point(capsule.center) - Point(other.ClosestPoint(capsule.center));
+    const double distance = glm::length(away);
+    const double high = distance - capsule.radius;
+    if (distance == 0) {
+        return {-std::numeric_limits<double>::infinity(), high};
     }
-    if (distance - glm::length(Point(capsule.halfSegment)) >= margin + PlainBand) {
-        return false;
-    }
-    return std::nullopt;
+    const Vec3 direction(away / distance);
+    const Point along(direction);
+    const double nearEnd =
+        glm::dot(Point(capsule.center), along) - std::abs(glm::dot(Point(capsule.halfSegment), along));
+    const double farthest = glm::dot(Point(other.Support(direction)), along);
+    const double low = (nearEnd - farthest) / glm::length(along) - capsule.radius - other.Margin();
+    return {low, high};
 }
 
-std::optional<bool> PlainlyTouches(const Shape& first, const Shape& second) {
+/// Nothing where neither shape is a capsule.
+std::optional<GapBounds> PlainGap(const Shape& first, const Shape& second) {
     if (const Shape::Capsule* capsule = first.AsCapsule()) {
-        return PlainlyTouches(*capsule, second);
+        return PlainGap(*capsule, second);
     }
     if (const Shape::Capsule* capsule = second.AsCapsule()) {
-        return PlainlyTouches(*capsule, first);
+        return PlainGap(*capsule, first);
     }
     return std::nullopt;
 }
@@ -230,6 +237,15 @@ std::optional<float> Sweep::FirstTouch(const Sweep& other) const {
     const float deformation = from.DeformationTo(to) + other.from.DeformationTo(other.to);
     const float slices = std::clamp(std::ceil(deformation / DeformationPerSlice), 1.f, MaxSlices);
     const Vec3 motion = (to.Anchor() - from.Anchor()) - (other.to.Anchor() - other.from.Anchor());
+    // Each pose that the slices try lies, from where the step ends, within the relative motion for the
+    // shapes' places and within the deformation for their points and margins. So a gap that ends the step
+    // wider than both and the band is never closed, and the search, which never measures a gap narrower
+    // than it is, does not find it closed.
+    if (const std::optional<GapBounds> gap = PlainGap(to, other.to)) {
+        if (gap->low >= glm::length(motion) + deformation + PlainBand) {
+            return std::nullopt;
+        }
+    }
     for (float slice = 0; slice < slices; ++slice) {
         const float end = (slice + 1) / slices;
         const Shape target = other.from.BlendedTo(other.to, end);
@@ -244,8 +260,14 @@ bool Touches(const Shape& first, const Shape& second) {
     if (AreWithinMargins(first, second)) {
         return true;
     }
-    if (const std::optional<bool> plainly = PlainlyTouches(first, second)) {
-        return *plainly;
+    // The search stops within 1e-6 of the cores' distance, and never measures them nearer than they are.
+    if (const std::optional<GapBounds> gap = PlainGap(first, second)) {
+        if (gap->high <= -PlainBand) {
+            return true;
+        }
+        if (gap->low >= PlainBand) {
+            return false;
+        }
     }
     return TimeOfArrival(first, Vec3(0), second).has_value();
 }

@@ -159,6 +159,39 @@ TEST_F(SweepTest, MovingShapesFirstTouchWhenSmallStepsSaySo) {
     EXPECT_LT(met, 480);
 }
 
+TEST_F(SweepTest, ShapesThatEndAStepApartStillMeetOnTheWay) {
+    // Each pair touches only in the middle of the step, by moving, turning or shrinking, and ends it well
+    // apart.
+    const Shape orc = Shape::Capsule{{0, 1, 0}, {0, 0.9f, 0}, 0.45f};
+    const Shape::Box beam{{0, 1, -2}, {0.35f, 1, 10}, {-0.6f, 0, 0.8f}};
+    const Shape::Box turnedBeam{{0, 1, -2}, {0.35f, 1, 10}, {0.6f, 0, 0.8f}};
+    struct Case {
+        const char* name;
+        Sweep first;
+        Sweep second;
+    };
+    const std::vector<Case> cases{
+        {"a bolt through", {Shape::Sphere({0, 1, -3}, 0.2f), Shape::Sphere({0, 1, 3}, 0.2f)}, {orc, orc}},
+        {"two passing",
+         {orc, Shape::Capsule{{1, 1, 0}, {0, 0.9f, 0}, 0.45f}},
+         {Shape::Sphere({3, 1, 0}, 0.2f), Shape::Sphere({-3, 1, 0}, 0.2f)}},
+        {"a turning beam", {beam, turnedBeam}, {orc, orc}},
+        {"a shrinking cone",
+         {Shape::Cone{{0, 1, -6}, {0, 0, 1}, 7, 3}, Shape::Cone{{0, 1, -6}, {0, 0, 1}, 3, 1}},
+         {orc, orc}},
+        {"a turning capsule",
+         {Shape::Capsule{{0, 1, 0}, {0, 0, 2}, 0.45f}, orc},
+         {Shape::Sphere({0, 1.6f, 1.3f}, 0.2f), Shape::Sphere({0, 1.6f, 1.3f}, 0.2f)}},
+        {"a shrinking ball", {Shape::Sphere({2, 1, 0}, 2), Shape::Sphere({2, 1, 0}, 0.2f)}, {orc, orc}},
+    };
+    for (const Case& pair : cases) {
+        SCOPED_TRACE(pair.name);
+        EXPECT_FALSE(Touches(pair.first.to, pair.second.to));
+        EXPECT_TRUE(pair.first.FirstTouch(pair.second));
+        EXPECT_TRUE(pair.second.FirstTouch(pair.first));
+    }
+}
+
 TEST_F(SweepTest, ATurningBeamTouchesWhatItPassesOver) {
     const Sweep beam{Shape::Box{Vec3(0), {0.1f, 1, 10}, {-0.6f, 0, 0.8f}},
                      Shape::Box{Vec3(0), {0.1f, 1, 10}, {0.6f, 0, 0.8f}}};
