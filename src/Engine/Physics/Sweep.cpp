@@ -189,34 +189,42 @@ bool AreWithinMargins(const Shape& first, const Shape& second) {
     });
 }
 
-/// Bounds on the gap between two shapes' margins, as their search measures it.
-struct GapBounds {
-    double low;
-    double high;
+/// Bounds on the gap between a capsule's margin and another shape's, as their search measures it, found from
+/// the point of that shape closest to the middle of the capsule's core.
+class PlainGap {
+public:
+    PlainGap(const Shape::Capsule& capsule, const Shape& other)
+        : _capsule(capsule),
+          _other(other),
+          _away(Point(capsule.center) - Point(other.ClosestPoint(capsule.center))),
+          _distance(glm::length(_away)) {}
+
+    /// The core has a point there, so the cores lie at most that far apart with the other's margin.
+    double High() const { return _distance - _capsule.radius; }
+
+    /// Two cores lie at least as far apart as one lies beyond the other along any direction; here, the one
+    /// from that closest point to the middle.
+    double Low() const {
+        if (_distance == 0) {
+            return -std::numeric_limits<double>::infinity();
+        }
+        const Vec3 direction(_away / _distance);
+        const Point along(direction);
+        const double nearEnd =
+            glm::dot(Point(_capsule.center), along) - std::abs(glm::dot(Point(_capsule.halfSegment), along));
+        const double farthest = glm::dot(Point(_other.Support(direction)), along);
+        return (nearEnd - farthest) / glm::length(along) - _capsule.radius - _other.Margin();
+    }
+
+private:
+    const Shape::Capsule& _capsule;
+    const Shape& _other;
+    Point _away;
+    double _distance;
 };
 
-/// Bounds on the gap between a capsule and another shape, found from the point of that shape closest to the
-/// middle of the capsule's core. The core has a point there, so the cores lie at most that far apart with
-/// the other's margin. And two cores lie at least as far apart as one lies beyond the other along any
-/// direction; here, the one from that closest point to the middle.
-GapBounds PlainGap(const Shape::Capsule& capsule, const Shape& other) {
-    const Point away = Point(capsule.center) - Point(other.ClosestPoint(capsule.center));
-    const double distance = glm::length(away);
-    const double high = distance - capsule.radius;
-    if (distance == 0) {
-        return {-std::numeric_limits<double>::infinity(), high};
-    }
-    const Vec3 direction(away / distance);
-    const Point along(direction);
-    const double nearEnd =
-        glm::dot(Point(capsule.center), along) - std::abs(glm::dot(Point(capsule.halfSegment), along));
-    const double farthest = glm::dot(Point(other.Support(direction)), along);
-    const double low = (nearEnd - farthest) / glm::length(along) - capsule.radius - other.Margin();
-    return {low, high};
-}
-
 /// Nothing where neither shape is a capsule.
-std::optional<GapBounds> PlainGap(const Shape& first, const Shape& second) {
+std::optional<PlainGap> PlainGapOf(const Shape& first, const Shape& second) {
     if (const Shape::Capsule* capsule = first.AsCapsule()) {
         return PlainGap(*capsule, second);
     }
@@ -241,8 +249,8 @@ std::optional<float> Sweep::FirstTouch(const Sweep& other) const {
     // shapes' places and within the deformation for their points and margins. So a gap that ends the step
     // wider than both and the band is never closed, and the search, which never measures a gap narrower
     // than it is, does not find it closed.
-    if (const std::optional<GapBounds> gap = PlainGap(to, other.to)) {
-        if (gap->low >= glm::length(motion) + deformation + PlainBand) {
+    if (const std::optional<PlainGap> gap = PlainGapOf(to, other.to)) {
+        if (gap->Low() >= glm::length(motion) + deformation + PlainBand) {
             return std::nullopt;
         }
     }
@@ -261,11 +269,11 @@ bool Touches(const Shape& first, const Shape& second) {
         return true;
     }
     // The search stops within 1e-6 of the cores' distance, and never measures them nearer than they are.
-    if (const std::optional<GapBounds> gap = PlainGap(first, second)) {
-        if (gap->high <= -PlainBand) {
+    if (const std::optional<PlainGap> gap = PlainGapOf(first, second)) {
+        if (gap->High() <= -PlainBand) {
             return true;
         }
-        if (gap->low >= PlainBand) {
+        if (gap->Low() >= PlainBand) {
             return false;
         }
     }
