@@ -110,9 +110,10 @@ void ContactTracker::Report(const std::vector<Contact>& contacts, Callback callb
 
 void ContactTracker::Tell(const Contact& contact, Party listening, Party other, Callback callback) const {
     // A listener may add or remove colliders, which can move the entries. While the contact holds, though,
-    // the listening entry keeps its list, so it is read afresh by index.
-    for (size_t i = 0; IsEnabled(contact) && i < _colliders[listening.slot].listeners.size(); ++i) {
-        const ColliderSet::Listener listener = _colliders[listening.slot].listeners[i];
+    // the listening entry keeps its list, so it is read afresh by index. The handler is found before any of
+    // its code runs, so a reference to the listener will do.
+    for (size_t i = 0; i < _colliders[listening.slot].listeners.size() && IsEnabled(contact); ++i) {
+        const ColliderSet::Listener& listener = _colliders[listening.slot].listeners[i];
         if (listener.component && listener.component->IsLive()) {
             Guarded([&] { ((*listener.handler).*callback)(_colliders[other.slot].collider); });
         }
