@@ -87,6 +87,23 @@ bool SamePose(const PropertyPose& a, const PropertyPose& b) {
             int{a.driven == b.driven}) != 0;
 }
 
+// The value of the last track's source. The tracks of one source lie together and share their gain, so that
+// its curve is evaluated once for all the properties that it drives.
+class TrackValue {
+public:
+    float At(const BoundClip::Track& track, float time) {
+        if (track.source != _source) {
+            _source = track.source;
+            _value = track.source->curve.Evaluate(time) * track.gain;
+        }
+        return _value;
+    }
+
+private:
+    const ClipTrack* _source = nullptr;
+    float _value = 0;
+};
+
 void Stack(PropertyPose& pose, const PropertyPose& upper) {
     if (upper.driven) {
         pose.factor *= upper.factor;
@@ -125,11 +142,11 @@ uint64_t& ChannelSet::WordAt(size_t index) {
 }
 
 void BoundClip::Sample(float time, Pose& pose) const {
+    TrackValue value;
     for (const Track& track : tracks) {
-        const Curve& curve = track.source->curve;
-        if (!IsSwitch(track.source->kind) || time >= curve.Keys().front().time) {
+        if (!IsSwitch(track.source->kind) || time >= track.source->curve.Keys().front().time) {
             PropertyPose& driven = pose.channels[track.channel];
-            Drive(driven, driven, *track.source, curve.Evaluate(time) * track.gain);
+            Drive(driven, driven, *track.source, value.At(track, time));
         }
     }
     pose.written.Add(channels);
@@ -137,9 +154,9 @@ void BoundClip::Sample(float time, Pose& pose) const {
 
 void BoundClip::Resample(float time, Pose& pose) const {
     static constexpr PropertyPose AtRest{};
+    TrackValue value;
     for (const Track& track : tracks) {
-        Drive(pose.channels[track.channel], AtRest, *track.source,
-              track.source->curve.Evaluate(time) * track.gain);
+        Drive(pose.channels[track.channel], AtRest, *track.source, value.At(track, time));
     }
 }
 
@@ -202,6 +219,14 @@ void Rig::FadeIn(Pose& pose, const Pose& from, float share) const {
     pose.written.Add(from.written);
 }
 
+// Inlined into the loops that visit a frame's channels, for many of them look as they did and cost only this.
+inline void Rig::Show(size_t index, const PropertyPose& pose) {
+    Channel& channel = _channels[index];
+    if ((pose.driven || channel.shown.driven) && !SamePose(pose, channel.shown)) {
+        Write(channel, index, pose);
+    }
+}
+
 // A channel outside all these sets neither is driven nor was. Switching an object runs its hooks, which may
 // bind, release or show again; so these loops hold no iterators, and read each channel's poses as they come
 // to it.
@@ -260,11 +285,7 @@ size_t Rig::ChannelOf(std::unique_ptr<AnimatedProperty> property, const ClipTrac
     return index;
 }
 
-void Rig::Show(size_t index, const PropertyPose& pose) {
-    Channel& channel = _channels[index];
-    if ((!pose.driven && !channel.shown.driven) || SamePose(pose, channel.shown)) {
-        return;
-    }
+void Rig::Write(Channel& channel, size_t index, const PropertyPose& pose) {
     if (pose.driven != channel.shown.driven) {
         if (pose.driven) {
             channel.property->Capture();

@@ -143,7 +143,9 @@ private:
     };
 
     std::size_t ChannelOf(std::unique_ptr<AnimatedProperty> property, const ClipTrack& track);
+    /// Writes the channel's property if `pose` looks other than the one shown.
     void Show(std::size_t index, const PropertyPose& pose);
+    void Write(Channel& channel, std::size_t index, const PropertyPose& pose);
 
     std::vector<Channel> _channels;
     std::vector<Source> _sources;  // one for each channel

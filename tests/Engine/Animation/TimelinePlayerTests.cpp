@@ -37,6 +37,22 @@ TEST_F(TimelineTest, TracksAreRelativeToTheAuthoredPoseUnlessAbsolute) {
     EXPECT_EQ(arm.LocalScale(), Vec3(1, 3, 1));
 }
 
+// The pieces of one track move alike, and the next track moves its own by its own curve.
+TEST_F(TimelineTest, ATrackOnSeveralPiecesDrivesEachAlike) {
+    Play(R"({"loop": true, "tracks": {"Arm,Leg.y": [0, 2], "Tail.y": [0, 4], "Arm,Leg.angle": [0, 90]}})",
+         R"({"name": "Arm"}, {"name": "Leg"}, {"name": "Tail"})");
+    for (int frame = 0; frame < 3; ++frame) {
+        Step(1, 0.1f);
+        const Transform& arm = Piece("Arm").GetTransform();
+        const Transform& leg = Piece("Leg").GetTransform();
+        EXPECT_GT(arm.LocalPosition().y, 0) << frame;
+        EXPECT_EQ(leg.LocalPosition(), arm.LocalPosition()) << frame;
+        EXPECT_EQ(Piece("Tail").GetTransform().LocalPosition().y, 2 * arm.LocalPosition().y) << frame;
+        EXPECT_EQ(leg.LocalRotation(), arm.LocalRotation()) << frame;
+        EXPECT_NEAR(arm.LocalEuler().z, 45 * arm.LocalPosition().y, 1e-3f) << frame;
+    }
+}
+
 // A timeline samples its clip over the pose of its last frame, so another clip must start from rest.
 TEST_F(TimelineTest, AnotherTimelineKeepsNothingOfTheLast) {
     AddFile("grow.json",
