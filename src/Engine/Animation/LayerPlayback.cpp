@@ -21,6 +21,12 @@ void LayerPlayback::Restart() {
 }
 
 void LayerPlayback::Advance(float seconds, std::span<const float> parameters, AnimatorNews& news) {
+    // As the loop below would, for the states that only play on, as many of the layers' do.
+    if (State().exits.empty()) {
+        PlayTo({.clipSeconds = seconds * Rate(parameters)}, news);
+        _secondsInState += seconds;
+        return;
+    }
     int taken = 0;
     for (; taken < MostExitsInAFrame; ++taken) {
         // After the first exit only the clips' own time leads on, so that a state gets at least a frame.

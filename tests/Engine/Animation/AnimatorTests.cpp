@@ -134,6 +134,24 @@ TEST_F(AnimatorTest, ALayerCrossFadesFromAStateWithoutAClip) {
     EXPECT_NEAR(piece->LocalPosition().y, 12, 1e-4f);
 }
 
+// A state that no transition leaves, as in many layers, plays on at its speed and signals its events.
+TEST_F(AnimatorTest, AStateWithoutExitsPlaysOnAtItsSpeed) {
+    AddFile("blink.json", R"({"type": "engine::StateMachine", "parameters": {"Pace": 2.0},
+        "states": {"Blink": {"speedParameter": "Pace",
+                             "clip": {"loop": true, "tracks": {"Body.x": [0, 1]}, "events": {"0.5": "Shut"}}}}})");
+    const auto blinking = Spawn<Animator>(R"({"engine::Animator": {"machine": "blink.json"},
+        "children": [{"name": "Body"}]})");
+    blinking->signalled.Subscribe(blinking.Get(), [this](const std::string& name) { heard.push_back(name); });
+    const Ref<Transform> piece = blinking->Owner().Find("Body")->GetTransform();
+    Step(2, 0.1f);
+    EXPECT_NEAR(piece->LocalPosition().x, 0.4f, 1e-4f);
+    EXPECT_TRUE(heard.empty());
+    blinking->SetFloat("Pace", 1);
+    Step(7, 0.1f);
+    EXPECT_NEAR(piece->LocalPosition().x, 0.1f, 1e-4f);
+    EXPECT_THAT(heard, ElementsAre("Shut"));
+}
+
 // A layer that plays on in its state samples its clip over the pose of the last frame. Neither what a fade or
 // the state before left on the lanes that the clip does not drive, nor a track meeting another, may stay.
 TEST_F(AnimatorTest, SamplingAgainLeavesNothingOfTheFrameBefore) {
