@@ -223,7 +223,10 @@ void Rig::FadeIn(Pose& pose, const Pose& from, float share) const {
 inline void Rig::Show(size_t index, const PropertyPose& pose) {
     Channel& channel = _channels[index];
     if ((pose.driven || channel.shown.driven) && !SamePose(pose, channel.shown)) {
-        Write(channel, index, pose);
+        if (pose.driven != channel.shown.driven) {
+            SetDriven(index, pose.driven);
+        }
+        Write(channel, pose);
     }
 }
 
@@ -285,15 +288,16 @@ size_t Rig::ChannelOf(std::unique_ptr<AnimatedProperty> property, const ClipTrac
     return index;
 }
 
-void Rig::Write(Channel& channel, size_t index, const PropertyPose& pose) {
-    if (pose.driven != channel.shown.driven) {
-        if (pose.driven) {
-            channel.property->Capture();
-            _driven.Add(index);
-        } else {
-            _driven.Remove(index);
-        }
+void Rig::SetDriven(size_t index, bool isDriven) {
+    if (isDriven) {
+        _channels[index].property->Capture();
+        _driven.Add(index);
+    } else {
+        _driven.Remove(index);
     }
+}
+
+void Rig::Write(Channel& channel, const PropertyPose& pose) {
     // The hooks that writing runs may show again or bind, which moves the poses and the channels. Copied
     // from a value of its own, which cannot overlap the channel, the pose moves in whole vectors.
     const PropertyPose shown = pose;

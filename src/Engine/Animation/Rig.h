@@ -145,7 +145,10 @@ private:
     std::size_t ChannelOf(std::unique_ptr<AnimatedProperty> property, const ClipTrack& track);
     /// Writes the channel's property if `pose` looks other than the one shown.
     void Show(std::size_t index, const PropertyPose& pose);
-    void Write(Channel& channel, std::size_t index, const PropertyPose& pose);
+    /// Notes that clips begin or stop driving a channel, and takes the rest value of one that they begin to.
+    void SetDriven(std::size_t index, bool isDriven);
+    // Out of line, so that the loops that visit the channels stay small.
+    [[gnu::noinline]] void Write(Channel& channel, const PropertyPose& pose);
 
     std::vector<Channel> _channels;
     std::vector<Source> _sources;  // one for each channel
