@@ -21,9 +21,14 @@ void LayerPlayback::Restart() {
 }
 
 void LayerPlayback::Advance(float seconds, std::span<const float> parameters, AnimatorNews& news) {
-    // As the loop below would, for the states that only play on, as many of the layers' do.
+    // As the loop below would, for the states that only play on, as many of the layers' do. Where such a
+    // state's clip drives nothing and signals nothing, as a flicker of pieces that a rig lacks, nothing reads
+    // how far it has played.
     if (State().exits.empty()) {
-        PlayTo({.clipSeconds = seconds * Rate(parameters)}, news);
+        const BoundClip& clip = _clips[_state];
+        if (!clip.tracks.empty() || (clip.clip && !clip.clip->events.empty())) {
+            PlayTo({.clipSeconds = seconds * Rate(parameters)}, news);
+        }
         _secondsInState += seconds;
         return;
     }

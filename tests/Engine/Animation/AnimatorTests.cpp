@@ -134,11 +134,14 @@ TEST_F(AnimatorTest, ALayerCrossFadesFromAStateWithoutAClip) {
     EXPECT_NEAR(piece->LocalPosition().y, 12, 1e-4f);
 }
 
-// A state that no transition leaves, as in many layers, plays on at its speed and signals its events.
+// A state that no transition leaves, as in many layers, plays on at its speed and signals its events, even
+// where its clip finds nothing to drive.
 TEST_F(AnimatorTest, AStateWithoutExitsPlaysOnAtItsSpeed) {
     AddFile("blink.json", R"({"type": "engine::StateMachine", "parameters": {"Pace": 2.0},
         "states": {"Blink": {"speedParameter": "Pace",
-                             "clip": {"loop": true, "tracks": {"Body.x": [0, 1]}, "events": {"0.5": "Shut"}}}}})");
+                             "clip": {"loop": true, "tracks": {"Body.x": [0, 1]}, "events": {"0.5": "Shut"}}}},
+        "layers": [{"states": {"Tick": {"clip": {"loop": true, "tracks": {"Tail?.x": [0, 1]},
+                                                 "events": {"0.25": "Tock"}}}}}]})");
     const auto blinking = Spawn<Animator>(R"({"engine::Animator": {"machine": "blink.json"},
         "children": [{"name": "Body"}]})");
     blinking->signalled.Subscribe(blinking.Get(), [this](const std::string& name) { heard.push_back(name); });
@@ -149,7 +152,7 @@ TEST_F(AnimatorTest, AStateWithoutExitsPlaysOnAtItsSpeed) {
     blinking->SetFloat("Pace", 1);
     Step(7, 0.1f);
     EXPECT_NEAR(piece->LocalPosition().x, 0.1f, 1e-4f);
-    EXPECT_THAT(heard, ElementsAre("Shut"));
+    EXPECT_THAT(heard, testing::UnorderedElementsAre("Shut", "Tock"));
 }
 
 // A layer that plays on in its state samples its clip over the pose of the last frame. Neither what a fade or
