@@ -54,6 +54,12 @@ void Animator::WhenDisabled() {
 }
 
 void Animator::Advance(float seconds) {
+    // Most of what a frame reads of the layers and the rig has left the cache since the last one, and asking
+    // for it all at once lets it come together instead of piece by piece.
+    for (const LayerPlayback& layer : _layers) {
+        layer.Prefetch();
+    }
+    _rig.Prefetch();
     AnimatorNews news;
     const std::span<const float> values = Values();
     for (LayerPlayback& layer : _layers) {

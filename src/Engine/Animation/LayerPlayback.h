@@ -32,6 +32,8 @@ public:
     /// `parameters` holds the value of each of the machine's.
     void Advance(float seconds, std::span<const float> parameters, AnimatorNews& news);
     const Pose& Sample(const Rig& rig);
+    /// Starts to bring what the next frame's sample reads of the clip into the cache. Changes nothing.
+    void Prefetch() const { __builtin_prefetch(_clips[_state].tracks.data()); }
 
 private:
     /// The first exit that opens within the next `clipSeconds`, and how far off it is.

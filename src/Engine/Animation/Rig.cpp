@@ -265,6 +265,12 @@ void Rig::Apply(const Pose& pose, std::span<const Pose* const> upper) {
     }
 }
 
+void Rig::Prefetch() const {
+    for (const Channel& channel : _channels) {
+        __builtin_prefetch(channel.property);
+    }
+}
+
 void Rig::Release() {
     for (size_t i = 0; i < _channels.size(); ++i) {
         Show(i, {});

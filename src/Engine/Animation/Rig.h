@@ -127,6 +127,11 @@ public:
     /// Puts every driven property back to rest.
     void Release();
 
+    /// Starts to bring the channels and their properties into the cache, which they have mostly left since
+    /// the last frame, so that they come while the layers advance and sample rather than one by one as they
+    /// are shown. Changes nothing.
+    void Prefetch() const;
+
 private:
     // What showing a channel reads each frame, one to a cache line; what only binding needs is in `Source`.
     struct alignas(64) Channel {
