@@ -15,18 +15,29 @@ struct EmitterPose {
     bool isFlat = false;
 };
 
+/// What moving a particle by some seconds takes from the settings, worked out once for all the particles
+/// that a step moves by the same time.
+struct ParticleMotion {
+    ParticleMotion(float seconds, const ParticleSettings& settings)
+        : seconds(seconds), pull(settings.force * seconds), slowing(1 + settings.drag * seconds) {}
+
+    float seconds;
+    Vec3 pull;      // the force's change of velocity
+    float slowing;  // what the drag divides the velocity by
+};
+
 /// One live particle. It fills a cache line, and starts one, so that a step reads each from a single line.
 struct alignas(64) Particle {
     /// Draws a new particle from the emitter's shape and ranges.
     static Particle Spawn(const ParticleSettings& settings, const EmitterPose& emitter);
 
     /// Flies on under the force and the drag, and ages. Inline, as it runs for every particle every frame.
-    void Move(float seconds, const ParticleSettings& settings) {
+    void Move(const ParticleMotion& motion) {
         const Vec3 before = velocity;
-        velocity = (velocity + settings.force * seconds) / (1 + settings.drag * seconds);
-        position += (before + velocity) * (seconds / 2);
-        rotation += spin * seconds;
-        age += seconds;
+        velocity = (velocity + motion.pull) / motion.slowing;
+        position += (before + velocity) * (motion.seconds / 2);
+        rotation += spin * motion.seconds;
+        age += motion.seconds;
     }
     /// Turns round the emitter after a `Move` of the same `seconds`, when the settings have an orbit.
     void Orbit(float seconds, const ParticleSettings& settings, const EmitterPose& emitter);

@@ -112,10 +112,12 @@ void ParticleEmitter::StopAlone(ParticleStop how) {
 }
 
 void ParticleEmitter::Step(float seconds, PoseOnDemand& pose) {
+    const ParticleMotion motion(seconds, *this);
+    const bool orbits = orbit != 0;
     bool isAnySpent = false;
     for (Particle& particle : _particles) {
-        particle.Move(seconds, *this);
-        if (orbit != 0) {
+        particle.Move(motion);
+        if (orbits) {
             particle.Orbit(seconds, *this, *pose);
         }
         isAnySpent = isAnySpent || particle.IsSpent();
@@ -125,7 +127,7 @@ void ParticleEmitter::Step(float seconds, PoseOnDemand& pose) {
     }
     // A particle is never emitted spent, so only the ones moved just now can be.
     if (isAnySpent) {
-        std::erase_if(_particles, std::mem_fn(&Particle::IsSpent));
+        std::erase_if(_particles, [](const Particle& particle) { return particle.IsSpent(); });
     }
 }
 
@@ -213,7 +215,7 @@ void ParticleEmitter::Spawn(const EmitterPose& pose, float age) {
         return;
     }
     Particle particle = Particle::Spawn(*this, pose);
-    particle.Move(age, *this);
+    particle.Move(ParticleMotion(age, *this));
     if (orbit != 0) {
         particle.Orbit(age, *this, pose);
     }

@@ -49,6 +49,12 @@ public:
             Compact();
         }
         for (size_t i = 0, count = _members.size(); i < count; ++i) {
+            // The members lie all over the heap, and a call first reads the member's own line: ask for the
+            // line of one a few places on, so that it arrives while the hooks before it run. A prefetch
+            // never faults, on a hole's null either.
+            if (i + FetchAhead < count) {
+                __builtin_prefetch(_members[i + FetchAhead]);
+            }
             if (T* member = _members[i]) {
                 Guarded([&] { (member->*_hook)(); });
             }
@@ -57,6 +63,7 @@ public:
 
 private:
     static constexpr int NeverListed = -2;
+    static constexpr size_t FetchAhead = 4;
 
     void Compact() {
         std::erase(_members, nullptr);
