@@ -112,18 +112,22 @@ void ParticleEmitter::StopAlone(ParticleStop how) {
 }
 
 void ParticleEmitter::Step(float seconds, PoseOnDemand& pose) {
+    // The particles lie apart from the emitter: ask for them first, and emit while they arrive. A new
+    // particle is born moved, after the others, so moving only the ones from before changes nothing.
+    const size_t moving = _particles.size();
+    __builtin_prefetch(_particles.data());
+    if (_isEmitting) {
+        EmitOverTime(seconds, pose);
+    }
     const ParticleMotion motion(seconds, *this);
     const bool orbits = orbit != 0;
     bool isAnySpent = false;
-    for (Particle& particle : _particles) {
+    for (Particle& particle : std::span(_particles).first(moving)) {
         particle.Move(motion);
         if (orbits) {
             particle.Orbit(seconds, *this, *pose);
         }
         isAnySpent = isAnySpent || particle.IsSpent();
-    }
-    if (_isEmitting) {
-        EmitOverTime(seconds, pose);
     }
     // A particle is never emitted spent, so only the ones moved just now can be.
     if (isAnySpent) {

@@ -55,6 +55,20 @@ TEST_F(ParticlesTest, ParticlesFlyUnderTheForceAndDie) {
     EXPECT_EQ(Live(system), 0);
 }
 
+// A step emits before it moves the particles it had: one born in it is moved by its birth alone.
+TEST_F(ParticlesTest, AStepMovesEachParticleOnce) {
+    const Ref<ParticleSystem> system = Make(
+        R"("burst": 1, "bursts": {"0.1": 1}, "shape": "Cone", "angle": 0, "direction": [0, 0, 1], "speed": 1)");
+    Step(1, 0.1f);
+    ASSERT_EQ(Live(system), 1);
+    EXPECT_EQ(system->Particles()[0].age, 0);
+    EXPECT_EQ(system->Particles()[0].position.z, 0);
+    Step(1, 0.1f);
+    ASSERT_EQ(Live(system), 2);
+    EXPECT_FLOAT_EQ(system->Particles()[0].position.z, 0.1f);
+    EXPECT_EQ(system->Particles()[1].age, 0) << "born in this step";
+}
+
 TEST_F(ParticlesTest, ParticlesOrbitTheEmitterWhereItIsNow) {
     const Ref<ParticleSystem> system = Make(R"("playOnEnable": false, "orbit": 90, "life": 9)");
     system->Emit(1);
