@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "Engine/Assets/Register.h"
 #include "Game/Common/Pools/ObjectPool.h"
 #include "Game/Common/Pools/ObjectsPool.h"
@@ -9,8 +11,19 @@ using namespace engine;
 namespace {
 
 struct Spark : PoolObject {
-    void WhenEnabled() override { enabledAt = GetTransform().Position(); }
+    void WhenCreated() override { ++created; }
+    void WhenEnabled() override {
+        ++enabled;
+        enabledAt = GetTransform().Position();
+    }
+    void WhenSwitchedOff() override { ++switchedOff; }
 
+    /// How often each hook has run: created, enabled, switched off.
+    std::tuple<int, int, int> Hooks() const { return {created, enabled, switchedOff}; }
+
+    int created = 0;
+    int enabled = 0;
+    int switchedOff = 0;
     Vec3 enabledAt;
 };
 ENGINE_REGISTER(Spark)
@@ -41,6 +54,15 @@ TEST_F(Pools, ReusesTheLastReleasedAndDestroysBeyondTheLimit) {
     EXPECT_EQ(reused, objects[1]);
     EXPECT_EQ(reused->enabledAt, Vec3(1, 2, 3));
     EXPECT_EQ(pool.GetObject(), objects[0]);
+}
+
+TEST_F(Pools, ANewObjectIsSwitchedOnOnlyAsItIsHandedOut) {
+    const Ref<Spark> made = pool.GetObject(Vec3(4, 5, 6)).Cast<Spark>();
+    EXPECT_EQ(made->Hooks(), std::tuple(1, 1, 0));
+    EXPECT_EQ(made->enabledAt, Vec3(4, 5, 6));
+    made->ReturnToPool();
+    EXPECT_EQ(pool.GetObject(), made);
+    EXPECT_EQ(made->Hooks(), std::tuple(1, 2, 1));
 }
 
 TEST_F(Pools, AnObjectReturnsWithItsParentUnlessItOptsOut) {

@@ -46,8 +46,9 @@ engine::Ref<PoolObject> ObjectsPool::Take() {
         object = _pool.back();
         _pool.pop_back();
     } else if (_template) {
-        object = _template.Instantiate(_parent);
-        object->Owner().SetActive(false);
+        // Made switched off, so that its first hooks run once, as it is handed out, rather than being
+        // undone at once.
+        object = _template.InstantiateWith({.parent = _parent, .active = false});
         object->SetPool(this);
     }
     return object;
