@@ -37,7 +37,7 @@ public:
     float Damage() const { return _damage; }
 
     /// Raised after each hit on a living unit, with the damage dealt.
-    engine::Event<engine::Ref<DamageEffect>, int, DamageType, DeniedModules> HitAction;
+    engine::Event<engine::Ref<DamageEffect>, int, DamageType, const DeniedModules&> HitAction;
 
 protected:
     DamageEffect(float damage, DamageType damageType, DeniedModules launchDeniedModules,
