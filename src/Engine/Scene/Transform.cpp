@@ -56,6 +56,7 @@ Vec3 Transform::ToLocal(Vec3 worldPoint) const {
 void Transform::WatchMoves(Component& watcher) {
     if (!_watchers) {
         _watchers = std::make_unique<std::vector<Ref<Component>>>();
+        _isWatched = true;
     }
     if (!Contains(*_watchers, &watcher)) {
         _watchers->emplace_back(watcher);
@@ -75,10 +76,7 @@ void Transform::Recompute() const {
     _isStale = false;
 }
 
-void Transform::Invalidate() {
-    if (_isStale) {
-        return;
-    }
+void Transform::InvalidateFresh() {
     _isStale = true;
     if (_mayHaveFreshChild) {
         _mayHaveFreshChild = false;
@@ -86,7 +84,7 @@ void Transform::Invalidate() {
             child->Invalidate();
         }
     }
-    if (_watchers) {
+    if (_isWatched) {
         for (const Ref<Component>& watcher : *_watchers) {
             if (watcher && watcher->IsLive()) {
                 watcher->WhenMoved();

@@ -77,7 +77,12 @@ private:
     }
 
     void Recompute() const;
-    void Invalidate();
+    void Invalidate() {
+        if (!_isStale) {
+            InvalidateFresh();
+        }
+    }
+    void InvalidateFresh();
     void SetWorld(const Pose& pose);
     void LinkTo(Transform* parent);
     void LinkBefore(Transform* next);
@@ -85,25 +90,34 @@ private:
     void MoveAmongSiblings(int index);
     void EndLinks();
 
-    // A move reads and writes these four fields of every transform below the one that moved, so they come
-    // first, in 32 bytes; the world pose is worked out later, by the reads.
+    // The transform is laid out by cache lines. The first, after the object's own fields, holds what is
+    // rarely read: the watchers, the way back among the siblings and the owner.
+    // Made with the first watcher: most transforms have none.
+    std::unique_ptr<std::vector<Ref<Component>>> _watchers;
+    // The last child for the first, so that a new last child is linked at once; null while unlinked.
+    Transform* _previousSibling = nullptr;
+    Ref<SceneObject> _owner;
+
+    // The second holds all that a read of the world pose and a move's visit need: a move visits every
+    // transform below the one that moved whose parent has been read since, and a read of a fresh pose
+    // touches nothing else.
+    alignas(64) mutable Pose _world;
     mutable bool _isStale = true;  // when set, it is set on all descendants too
     // Set when a child works out its world pose, and cleared when this one goes stale and makes its
     // children stale: while it is clear, every child is stale already, so a move need not visit them.
     mutable bool _mayHaveFreshChild = false;
+    bool _isWatched = false;  // spares a move the look at `_watchers`
     // These links and `_parent` mirror the objects' tree, so that a move reaches the descendants without
     // visiting their objects. A child is linked while its object is its parent's child, in the order of the
     // object's children, and the links end with either object, so no pointer outlives its target.
     Transform* _firstChild = nullptr;
     Transform* _nextSibling = nullptr;  // null for the last child
-    // Made with the first watcher: most transforms have none.
-    std::unique_ptr<std::vector<Ref<Component>>> _watchers;
-    Transform* _parent = nullptr;
+
+    // The third holds what working out the world pose reads besides.
+    alignas(64) Transform* _parent = nullptr;
     Pose _local;
-    mutable Pose _world;
-    // The last child for the first, so that a new last child is linked at once; null while unlinked.
-    Transform* _previousSibling = nullptr;
-    Ref<SceneObject> _owner;
 };
+
+static_assert(sizeof(Transform) == 3 * 64, "a transform's fields are laid out by cache lines");
 
 }  // namespace engine
