@@ -66,7 +66,9 @@ void Transform::WatchMoves(Component& watcher) {
 void Transform::Recompute() const {
     if (const Transform* parent = _parent) {
         const Pose& above = parent->World();
-        parent->_mayHaveFreshChild = true;
+        if (_isLinked) {
+            ++parent->_freshChildren;
+        }
         _world.position = above.ToWorld(_local.position);
         _world.rotation = above.rotation * _local.rotation;
         _world.scale = above.scale * _local.scale;
@@ -77,11 +79,19 @@ void Transform::Recompute() const {
 }
 
 void Transform::InvalidateFresh() {
+    if (_isLinked) {
+        --_parent->_freshChildren;
+    }
+    MarkStale();
+}
+
+// Marks this fresh transform and its fresh descendants stale, once the parent has counted it off.
+void Transform::MarkStale() {
     _isStale = true;
-    if (_mayHaveFreshChild) {
-        _mayHaveFreshChild = false;
-        for (Transform* child = _firstChild; child; child = child->_nextSibling) {
-            child->Invalidate();
+    for (Transform* child = _firstChild; child && _freshChildren > 0; child = child->_nextSibling) {
+        if (!child->_isStale) {
+            --_freshChildren;
+            child->MarkStale();
         }
     }
     if (_isWatched) {
@@ -108,6 +118,10 @@ void Transform::LinkTo(Transform* parent) {
 
 // Links this transform among its parent's children before `next`, or as the last for null.
 void Transform::LinkBefore(Transform* next) {
+    _isLinked = true;
+    if (!_isStale) {
+        ++_parent->_freshChildren;
+    }
     Transform*& first = _parent->_firstChild;
     _nextSibling = next;
     if (!first) {
@@ -130,8 +144,12 @@ void Transform::LinkBefore(Transform* next) {
 
 // Leaves `_parent` set: a dying object still places itself by its old parent until its end.
 void Transform::Unlink() {
-    if (!_previousSibling) {
+    if (!_isLinked) {
         return;
+    }
+    _isLinked = false;
+    if (!_isStale) {
+        --_parent->_freshChildren;
     }
     Transform*& first = _parent->_firstChild;
     if (this == first) {
@@ -147,7 +165,7 @@ void Transform::Unlink() {
 }
 
 void Transform::MoveAmongSiblings(int index) {
-    if (!_previousSibling) {
+    if (!_isLinked) {
         return;
     }
     Unlink();
@@ -164,11 +182,13 @@ void Transform::EndLinks() {
     for (Transform* child = _firstChild; child;) {
         Transform* next = child->_nextSibling;
         child->_parent = nullptr;
+        child->_isLinked = false;
         child->_nextSibling = nullptr;
         child->_previousSibling = nullptr;
         child = next;
     }
     _firstChild = nullptr;
+    _freshChildren = 0;
 }
 
 }  // namespace engine

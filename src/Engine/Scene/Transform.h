@@ -83,6 +83,7 @@ private:
         }
     }
     void InvalidateFresh();
+    void MarkStale();
     void SetWorld(const Pose& pose);
     void LinkTo(Transform* parent);
     void LinkBefore(Transform* next);
@@ -98,24 +99,25 @@ private:
     Transform* _previousSibling = nullptr;
     Ref<SceneObject> _owner;
 
-    // The second holds all that a read of the world pose and a move's visit need: a move visits every
-    // transform below the one that moved whose parent has been read since, and a read of a fresh pose
-    // touches nothing else.
-    alignas(64) mutable Pose _world;
+    // The second holds what a write of the local pose and a move's visit need, so that a write to a stale
+    // transform, like an animation's to a piece that nothing has read, and the visit of a stale child touch
+    // nothing else.
+    alignas(64) Pose _local;
     mutable bool _isStale = true;  // when set, it is set on all descendants too
-    // Set when a child works out its world pose, and cleared when this one goes stale and makes its
-    // children stale: while it is clear, every child is stale already, so a move need not visit them.
-    mutable bool _mayHaveFreshChild = false;
-    bool _isWatched = false;  // spares a move the look at `_watchers`
+    bool _isWatched = false;       // spares a move the look at `_watchers`
+    bool _isLinked = false;        // among the parent's children; the links below say where
+    // The linked children whose world pose is fresh. A move visits the children in their order only until
+    // it has found them all, as the rest are stale already.
+    mutable int _freshChildren = 0;
     // These links and `_parent` mirror the objects' tree, so that a move reaches the descendants without
     // visiting their objects. A child is linked while its object is its parent's child, in the order of the
     // object's children, and the links end with either object, so no pointer outlives its target.
     Transform* _firstChild = nullptr;
     Transform* _nextSibling = nullptr;  // null for the last child
 
-    // The third holds what working out the world pose reads besides.
-    alignas(64) Transform* _parent = nullptr;
-    Pose _local;
+    // The third holds the world pose, and the parent that working it out reads besides.
+    alignas(64) mutable Pose _world;
+    Transform* _parent = nullptr;
 };
 
 static_assert(sizeof(Transform) == 3 * 64, "a transform's fields are laid out by cache lines");

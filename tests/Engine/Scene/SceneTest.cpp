@@ -298,6 +298,53 @@ TEST_F(Scene, AMoveTellsTheChildrenInTheirOrderThroughEveryRearrangement) {
     }
 }
 
+// A move stops among the children once it has met all that were read since, so what each child went
+// through after its read must not hide one of them.
+TEST_F(Scene, AMoveReachesEveryChildReadSinceWhateverItDidMeanwhile) {
+    const Ref<SceneObject> top = Spawn(R"({"name": "Top", "children": [{"name": "A", "MoveProbe": {}},
+        {"name": "B", "MoveProbe": {}}, {"name": "C", "MoveProbe": {}}]})");
+    const Ref<SceneObject> aside = Spawn(R"({"name": "Aside"})");
+    const auto child = [&](const char* name) { return top->Find(name); };
+    const struct {
+        std::function<void()> meanwhile;
+        std::vector<const char*> reread;
+        const char* moved;
+    } cases[] = {
+        {[] {}, {}, "A.moved B.moved C.moved"},
+        {[&] { child("A")->GetTransform().SetLocalY(1); }, {}, "B.moved C.moved"},
+        {[&] { child("A")->GetTransform().SetLocalY(2); }, {"A", "A"}, "A.moved B.moved C.moved"},
+        {[&] { child("A")->SetSiblingIndex(2); }, {}, "B.moved C.moved A.moved"},
+        {[&] { child("B")->SetParent(aside); }, {}, "C.moved A.moved"},
+        {[&] {
+             aside->Find("B")->GetTransform().Position();
+             aside->Find("B")->SetParent(top);
+         },
+         {},
+         "C.moved A.moved"},
+        {[&] { child("C")->SetParent(aside); }, {}, "A.moved B.moved"},
+        {[&] { aside->Find("C")->SetParent(top); }, {"C"}, "A.moved B.moved C.moved"},
+        {[&] { child("A")->Destroy(); }, {}, "B.moved C.moved"},
+    };
+    Step();
+    float x = 0;
+    for (const auto& [meanwhile, reread, moved] : cases) {
+        for (const Ref<SceneObject>& each : top->Children()) {
+            each->GetTransform().Position();
+        }
+        meanwhile();
+        Step();
+        for (const char* name : reread) {
+            child(name)->GetTransform().Position();
+        }
+        Hooks();
+        top->GetTransform().SetLocalX(++x);
+        EXPECT_EQ(Hooks(), moved) << "in move " << x;
+        for (const Ref<SceneObject>& each : top->Children()) {
+            EXPECT_EQ(each->GetTransform().Position().x, x) << each->Name() << " in move " << x;
+        }
+    }
+}
+
 TEST_F(Scene, ADelayedDestructionCountsGameTime) {
     const Ref<SceneObject> object = SceneObject::Create("A");
     object->DestroyAfter(1);
