@@ -36,7 +36,20 @@ protected:
 };
 
 namespace detail {
+/// The object that a link names, which `wanted` accepts, or null when the link may be empty and is.
 Object* ReadLink(const Reader& reader, const WantedType& wanted, bool isRequired);
+
+/// A link to what `ReadLink` found for a `T`. A class derived from `Object` needs no cast, since `ReadLink`
+/// has tested it; an interface needs one.
+template <class T>
+Ref<T> LinkTo(Object* found) {
+    if constexpr (requires { static_cast<T*>(found); }) {
+        return static_cast<T*>(found);
+    } else {
+        return Ref<T>::Of(found);
+    }
+}
+
 std::shared_ptr<Object> ReadOwned(const Reader& reader, const WantedType& wanted);
 /// Makes the object that `reader`'s "type" names, or else a `wanted`, without reading its fields.
 std::shared_ptr<Object> CreateNamed(const Reader& reader, const WantedType& wanted);
@@ -54,14 +67,14 @@ template <class T>
 struct Codec<Ref<T>> {
     static constexpr bool Required = true;
     static void Read(const Reader& reader, Ref<T>& link) {
-        link = dynamic_cast<T*>(detail::ReadLink(reader, WantedType::Of<T>(), true));
+        link = detail::LinkTo<T>(detail::ReadLink(reader, WantedType::Of<T>(), true));
     }
 };
 
 template <class T>
 struct Codec<OptionalRef<T>> {
     static void Read(const Reader& reader, OptionalRef<T>& link) {
-        link = dynamic_cast<T*>(detail::ReadLink(reader, WantedType::Of<T>(), false));
+        link = detail::LinkTo<T>(detail::ReadLink(reader, WantedType::Of<T>(), false));
     }
 };
 

@@ -56,10 +56,21 @@ public:
     /// The target or null. Do not keep the pointer beyond the call.
     T* Get() const { return _watch.Get() ? _target : nullptr; }
 
+    /// `object` as a `T`, or an empty link when it is none. One cast: `Ref(dynamic_cast<T*>(object))` to an
+    /// interface casts back to `Object` as well.
+    static Ref Of(Object* object) {
+        Ref link;
+        if (T* target = dynamic_cast<T*>(object)) {
+            link._watch = object->GetWatch();
+            link._target = target;
+        }
+        return link;
+    }
+
     /// The target as a `U`, or an empty link when it is none.
     template <class U>
     Ref<U> As() const {
-        return dynamic_cast<U*>(_watch.Get());
+        return Ref<U>::Of(_watch.Get());
     }
 
     /// The target as a `U`; throws when it is none.

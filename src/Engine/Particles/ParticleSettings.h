@@ -79,6 +79,7 @@ struct ParticleSettings {
 
 template <>
 struct Codec<ParticleRange> {
+    static constexpr bool Plain = true;
     static void Read(const Reader& reader, ParticleRange& range);
 };
 

@@ -84,7 +84,13 @@ public:
     const std::vector<Use>& Uses() const { return _uses; }
 
 private:
-    std::map<std::string, Blueprint, std::less<>> _blueprints;
+    struct PathHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
+    };
+
+    // Hashed, since every instance of a template looks its file up here.
+    std::unordered_map<std::string, Blueprint, PathHash, std::equal_to<>> _blueprints;
     std::map<std::string, std::shared_ptr<SceneObject>, std::less<>> _prototypes;
     std::set<std::string> _bases;
     std::set<const Json*> _notedUses;

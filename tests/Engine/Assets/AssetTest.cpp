@@ -56,6 +56,30 @@ public:
 ENGINE_REGISTER(ChestConfig)
 ENGINE_REGISTER(Chest, &Chest::Fill, &Chest::Empty)
 
+/// An interface, which is no `Object`: a link to it reaches the component through a cross cast.
+struct ILock {
+    virtual ~ILock() = default;
+    virtual int Pins() const = 0;
+};
+
+class Padlock : public Component, public ILock {
+public:
+    int Pins() const override { return pins; }
+
+    int pins = 3;
+    ENGINE_FIELDS(Padlock, pins)
+};
+
+class Latch : public Component {
+public:
+    Ref<ILock> lock;
+    std::vector<Ref<ILock>> spares;
+    OptionalRef<Padlock> padlock;
+    ENGINE_FIELDS(Latch, lock, spares, padlock)
+};
+ENGINE_REGISTER(Padlock)
+ENGINE_REGISTER(Latch)
+
 class Assets : public support::EngineTest {
 protected:
     Assets() {
@@ -121,6 +145,25 @@ TEST_F(Assets, EveryInstanceOfATemplateReadsItsOwnValuesAndLinks) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         EXPECT_THAT([] { Template<Chest>("broken.json").Instantiate(); },
                     ThrowsMessage<LoadError>(HasSubstr("Chest.coin: unknown field")));
+    }
+}
+
+TEST_F(Assets, EveryInstanceLinksToTheInterfacesOfItsOwnParts) {
+    AddFile("gate.json", R"({"Latch": {"lock": "Front", "spares": ["Back", "Front"], "padlock": "Back"},
+                             "children": [{"name": "Front", "Padlock": {"pins": 5}},
+                                          {"name": "Back", "Padlock": {}}]})");
+    const Template<Latch> gate("gate.json");
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const Ref<Latch> latch = gate.Instantiate();
+        const Ref<Padlock> front = latch->Owner().Find("Front")->Get<Padlock>();
+        const Ref<Padlock> back = latch->Owner().Find("Back")->Get<Padlock>();
+        EXPECT_EQ(latch->lock, front);
+        EXPECT_EQ(latch->lock->Pins(), 5);
+        ASSERT_EQ(latch->spares.size(), 2u);
+        EXPECT_EQ(latch->spares[0], back);
+        EXPECT_EQ(latch->spares[0]->Pins(), 3);
+        EXPECT_EQ(latch->spares[1], front);
+        EXPECT_EQ(latch->padlock, back);
     }
 }
 

@@ -109,6 +109,25 @@ TEST(Refs, TurnFalseWithTheirTargetAndKeepTheirIdentity) {
     EXPECT_THAT([] { Ref<Listener>()->Tick(); }, ThrowsMessage<MissingObjectError>(HasSubstr("is empty")));
 }
 
+TEST(Refs, ReachAnInterfaceOfTheirTarget) {
+    struct Loud {
+        virtual ~Loud() = default;
+        int volume = 3;
+    };
+    struct LoudListener : Listener, Loud {};
+    auto owner = std::make_shared<LoudListener>();
+    const Ref<Object> base = owner;
+    const Ref<Loud> loud = base.As<Loud>();
+    EXPECT_EQ(loud.Get(), static_cast<Loud*>(owner.get()));
+    EXPECT_EQ(loud, base);
+    EXPECT_EQ(loud->volume, 3);
+    Listener quiet;
+    EXPECT_FALSE(Ref<Loud>::Of(&quiet));
+    EXPECT_FALSE(Ref<Loud>::Of(nullptr));
+    owner.reset();
+    EXPECT_FALSE(loud);
+}
+
 TEST(Registries, EachGameHasItsOwnSingles) {
     struct Counter {
         int count = 0;
