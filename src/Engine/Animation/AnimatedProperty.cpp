@@ -1,6 +1,7 @@
 #include "Engine/Animation/AnimatedProperty.h"
 
 #include <bit>
+#include <cmath>
 
 #include "Engine/Render/SpriteGroup.h"
 #include "Engine/Render/SpriteRenderer.h"
@@ -13,8 +14,10 @@ namespace {
 using Lanes = glm::vec4;
 using Properties = std::vector<std::unique_ptr<AnimatedProperty>>;
 
+// A rig prefetches its properties' first lines, and those of transforms fit in one, so that a write
+// waits for no other line of its property.
 template <class Target>
-class PropertyOf : public AnimatedProperty {
+class alignas(64) PropertyOf : public AnimatedProperty {
 public:
     explicit PropertyOf(Target& target) : _target(target) {}
     const void* OwnerIdentity() const final { return _target.GetWatch().Identity(); }
@@ -55,13 +58,13 @@ public:
     void Capture() override {
         if (_target) {
             const Vec3 angles = _target->LocalEuler();
-            _rest = {DeltaAngle(0, angles.x), DeltaAngle(0, angles.y), DeltaAngle(0, angles.z), 0};
+            _rest = {DeltaAngle(0, angles.x), DeltaAngle(0, angles.y), DeltaAngle(0, angles.z)};
         }
     }
 
     void Write(const PropertyPose& pose, glm::bvec4) override {
         if (_target) {
-            _target->SetLocalRotation(Turn(Vec3(_rest * pose.factor + pose.offset)));
+            _target->SetLocalRotation(Turn(_rest * Vec3(pose.factor) + Vec3(pose.offset)));
         }
     }
 
@@ -72,17 +75,27 @@ private:
         if (!_hasTilt || std::bit_cast<uint32_t>(degrees.x) != std::bit_cast<uint32_t>(_tiltDegrees.x) ||
             std::bit_cast<uint32_t>(degrees.y) != std::bit_cast<uint32_t>(_tiltDegrees.y)) {
             _tilt = FromYaw(degrees.y) * glm::angleAxis(degrees.x * DegreesToRadians, Vec3(1, 0, 0));
-            _tiltDegrees = degrees;
+            _tiltDegrees = Vec2(degrees);
             _hasTilt = true;
         }
-        return _tilt * glm::angleAxis(degrees.z * DegreesToRadians, Vec3(0, 0, 1));
+        return _tilt * Roll(degrees.z);
     }
 
-    Lanes _rest{0};
-    bool _hasTilt = false;
-    Vec3 _tiltDegrees{0};
+    // As `glm::angleAxis` about z, with the sine and the cosine from one call, which gives the same two.
+    static Quat Roll(float degrees) {
+        float sine = 0;
+        float cosine = 0;
+        sincosf(degrees * DegreesToRadians * 0.5f, &sine, &cosine);
+        return Quat(cosine, Vec3(0, 0, 1) * sine);
+    }
+
+    // In one cache line with the link; the roll needs no fourth lane, nor the kept turn a third.
     Quat _tilt;
+    Vec3 _rest{0};
+    Vec2 _tiltDegrees{0};
+    bool _hasTilt = false;
 };
+static_assert(sizeof(RotationProperty) == 64);
 
 template <class Target>
 class SpriteProperty final : public PropertyOf<Target> {
