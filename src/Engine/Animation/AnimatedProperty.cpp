@@ -77,16 +77,20 @@ private:
             _tilt = FromYaw(degrees.y) * glm::angleAxis(degrees.x * DegreesToRadians, Vec3(1, 0, 0));
             _tiltDegrees = Vec2(degrees);
             _hasTilt = true;
+            _isLevel = _tilt.w == 1 && std::bit_cast<uint32_t>(_tilt.x) == 0 &&
+                       std::bit_cast<uint32_t>(_tilt.y) == 0 && std::bit_cast<uint32_t>(_tilt.z) == 0;
         }
-        return _tilt * Roll(degrees.z);
-    }
-
-    // As `glm::angleAxis` about z, with the sine and the cosine from one call, which gives the same two.
-    static Quat Roll(float degrees) {
+        // As `glm::angleAxis` about z, with the sine and the cosine from one call, which gives the same two.
         float sine = 0;
         float cosine = 0;
-        sincosf(degrees * DegreesToRadians * 0.5f, &sine, &cosine);
-        return Quat(cosine, Vec3(0, 0, 1) * sine);
+        sincosf(degrees.z * DegreesToRadians * 0.5f, &sine, &cosine);
+        if (_isLevel && std::isfinite(sine)) {
+            // What the product with the identity comes to, to the bit: w is the cosine, never zero; x and y
+            // each add up zeros of both signs, which makes +0; z adds zeros to the sine, which alters only
+            // a -0.
+            return Quat(cosine, Vec3(0, 0, sine + 0.f));
+        }
+        return _tilt * Quat(cosine, Vec3(0, 0, 1) * sine);
     }
 
     // In one cache line with the link; the roll needs no fourth lane, nor the kept turn a third.
@@ -94,6 +98,7 @@ private:
     Vec3 _rest{0};
     Vec2 _tiltDegrees{0};
     bool _hasTilt = false;
+    bool _isLevel = false;  // the kept turn is the identity, with zeros of the positive sign
 };
 static_assert(sizeof(RotationProperty) == 64);
 

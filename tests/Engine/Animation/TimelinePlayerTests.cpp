@@ -1,3 +1,7 @@
+#include <array>
+#include <cstdint>
+#include <cstring>
+
 #include "Engine/Animation/TimelinePlayer.h"
 #include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Render/SpriteRenderer.h"
@@ -50,6 +54,25 @@ TEST_F(TimelineTest, ATrackOnSeveralPiecesDrivesEachAlike) {
         EXPECT_EQ(Piece("Tail").GetTransform().LocalPosition().y, 2 * arm.LocalPosition().y) << frame;
         EXPECT_EQ(leg.LocalRotation(), arm.LocalRotation()) << frame;
         EXPECT_NEAR(arm.LocalEuler().z, 45 * arm.LocalPosition().y, 1e-3f) << frame;
+    }
+}
+
+// A rig rolls a level piece without the product with its turn of pitch and yaw, and takes the sine and the
+// cosine from one call, yet must turn it to the bit, zeros' signs included, as `FromEuler` does: either way
+// round and past a whole turn.
+TEST_F(TimelineTest, RollsALevelPieceExactlyAsEulerAnglesDo) {
+    Play(R"({"length": 2, "tracks": {"Arm.angle": {"0": 0, "1 Linear": -700, "2 Linear": 700}}})",
+         R"({"name": "Arm"})");
+    const Transform& arm = Piece("Arm").GetTransform();
+    const auto bits = [](Quat turn) {
+        std::array<uint32_t, 4> words{};
+        std::memcpy(words.data(), &turn, sizeof(words));
+        return words;
+    };
+    for (int frame = 1; frame <= 32; ++frame) {
+        Step(1, 0.0625f);
+        const float degrees = frame <= 16 ? -43.75f * frame : -700 + 87.5f * (frame - 16);
+        EXPECT_EQ(bits(arm.LocalRotation()), bits(FromEuler(Vec3(0, 0, degrees)))) << frame;
     }
 }
 
