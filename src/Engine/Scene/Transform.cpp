@@ -1,5 +1,7 @@
 #include "Engine/Scene/Transform.h"
 
+#include <limits>
+
 #include "Engine/Core/Checked.h"
 #include "Engine/Scene/Component.h"
 
@@ -67,7 +69,7 @@ void Transform::Recompute() const {
     if (const Transform* parent = _parent) {
         const Pose& above = parent->World();
         if (_isLinked) {
-            ++parent->_freshChildren;
+            parent->NoteFreshChild(*this);
         }
         _world.position = above.ToWorld(_local.position);
         _world.rotation = above.rotation * _local.rotation;
@@ -78,9 +80,18 @@ void Transform::Recompute() const {
     _isStale = false;
 }
 
+// Counts in a child that has just turned fresh or come fresh, and moves `_freshFrom` to it if it is first.
+void Transform::NoteFreshChild(const Transform& child) const {
+    if (_freshChildren++ == 0 || child._number < _freshFromNumber) {
+        // Only the reading of a world pose is const, and only a cache that it fills.
+        _freshFrom = const_cast<Transform*>(&child);
+        _freshFromNumber = child._number;
+    }
+}
+
 void Transform::InvalidateFresh() {
     if (_isLinked) {
-        --_parent->_freshChildren;
+        --_parent->_freshChildren;  // `_freshFrom` may stay on it: nothing before it has turned fresh
     }
     MarkStale();
 }
@@ -88,7 +99,7 @@ void Transform::InvalidateFresh() {
 // Marks this fresh transform and its fresh descendants stale, once the parent has counted it off.
 void Transform::MarkStale() {
     _isStale = true;
-    for (Transform* child = _firstChild; child && _freshChildren > 0; child = child->_nextSibling) {
+    for (Transform* child = _freshFrom; _freshChildren > 0 && child; child = child->_nextSibling) {
         if (!child->_isStale) {
             --_freshChildren;
             child->MarkStale();
@@ -118,19 +129,21 @@ void Transform::LinkTo(Transform* parent) {
 
 // Links this transform among its parent's children before `next`, or as the last for null.
 void Transform::LinkBefore(Transform* next) {
+    Transform& parent = *_parent;
+    Transform*& first = parent._firstChild;
+    bool isNumbered = true;
     _isLinked = true;
-    if (!_isStale) {
-        ++_parent->_freshChildren;
-    }
-    Transform*& first = _parent->_firstChild;
     _nextSibling = next;
     if (!first) {
         first = this;
         _previousSibling = this;
+        _number = 0;
     } else if (!next) {
         _previousSibling = first->_previousSibling;
         _previousSibling->_nextSibling = this;
         first->_previousSibling = this;
+        isNumbered = _previousSibling->_number < std::numeric_limits<std::uint32_t>::max();
+        _number = _previousSibling->_number + 1;
     } else {
         _previousSibling = next->_previousSibling;
         next->_previousSibling = this;
@@ -139,6 +152,24 @@ void Transform::LinkBefore(Transform* next) {
         } else {
             _previousSibling->_nextSibling = this;
         }
+        isNumbered = false;
+    }
+    if (!isNumbered) {
+        parent.NumberChildren();
+    }
+    if (!_isStale) {
+        parent.NoteFreshChild(*this);
+    }
+}
+
+// Numbers the children anew in their order, as one has come between two or the numbers ran out.
+void Transform::NumberChildren() {
+    std::uint32_t number = 0;
+    for (Transform* child = _firstChild; child; child = child->_nextSibling) {
+        child->_number = number++;
+    }
+    if (_freshFrom) {
+        _freshFromNumber = _freshFrom->_number;
     }
 }
 
@@ -148,10 +179,16 @@ void Transform::Unlink() {
         return;
     }
     _isLinked = false;
+    Transform& parent = *_parent;
     if (!_isStale) {
-        --_parent->_freshChildren;
+        --parent._freshChildren;
     }
-    Transform*& first = _parent->_firstChild;
+    if (parent._freshFrom == this) {
+        // No child before this one is fresh, so none before the next is either.
+        parent._freshFrom = _nextSibling;
+        parent._freshFromNumber = _nextSibling ? _nextSibling->_number : 0;
+    }
+    Transform*& first = parent._firstChild;
     if (this == first) {
         first = _nextSibling;
     } else {
@@ -189,6 +226,7 @@ void Transform::EndLinks() {
     }
     _firstChild = nullptr;
     _freshChildren = 0;
+    _freshFrom = nullptr;
 }
 
 }  // namespace engine

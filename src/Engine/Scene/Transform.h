@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -90,34 +91,43 @@ private:
     void Unlink();
     void MoveAmongSiblings(int index);
     void EndLinks();
+    void NoteFreshChild(const Transform& child) const;
+    void NumberChildren();
 
     // The transform is laid out by cache lines. The first, after the object's own fields, holds what is
-    // rarely read: the watchers, the way back among the siblings and the owner.
+    // rarely read: the watchers, the owner and the way into the children.
     // Made with the first watcher: most transforms have none.
     std::unique_ptr<std::vector<Ref<Component>>> _watchers;
-    // The last child for the first, so that a new last child is linked at once; null while unlinked.
-    Transform* _previousSibling = nullptr;
     Ref<SceneObject> _owner;
-
-    // The second holds what a write of the local pose and a move's visit need, so that a write to a stale
-    // transform, like an animation's to a piece that nothing has read, and the visit of a stale child touch
-    // nothing else.
-    alignas(64) Pose _local;
-    mutable bool _isStale = true;  // when set, it is set on all descendants too
-    bool _isWatched = false;       // spares a move the look at `_watchers`
-    bool _isLinked = false;        // among the parent's children; the links below say where
-    // The linked children whose world pose is fresh. A move visits the children in their order only until
-    // it has found them all, as the rest are stale already.
-    mutable int _freshChildren = 0;
     // These links and `_parent` mirror the objects' tree, so that a move reaches the descendants without
     // visiting their objects. A child is linked while its object is its parent's child, in the order of the
     // object's children, and the links end with either object, so no pointer outlives its target.
     Transform* _firstChild = nullptr;
+
+    // The second holds what a write of the local pose and a move's visit need, so that a write to a stale
+    // transform, like an animation's to a piece that nothing has read, and the visit of a fresh child touch
+    // nothing else.
+    alignas(64) Pose _local;
+    mutable bool _isStale = true;  // when set, it is set on all descendants too
+    bool _isWatched = false;       // spares a move the look at `_watchers`
+    bool _isLinked = false;        // among the parent's children; the links say where
+    // The linked children whose world pose is fresh. A move visits the children in their order from
+    // `_freshFrom` on, only until it has found them all, as the rest are stale already.
+    mutable int _freshChildren = 0;
+    // A linked child or null, with only stale children before it: the first child may be one that nothing
+    // reads, like a shape that only drawing places.
+    mutable Transform* _freshFrom = nullptr;
     Transform* _nextSibling = nullptr;  // null for the last child
 
-    // The third holds the world pose, and the parent that working it out reads besides.
+    // The third holds the world pose, and what working it out reads besides: the parent, this transform's
+    // number among its siblings, and the number of `_freshFrom`, so that a child that turns fresh can tell
+    // whether it comes first.
     alignas(64) mutable Pose _world;
     Transform* _parent = nullptr;
+    std::uint32_t _number = 0;  // grows along the siblings, with gaps where some have left
+    mutable std::uint32_t _freshFromNumber = 0;
+    // The last child for the first, so that a new last child is linked at once; null while unlinked.
+    Transform* _previousSibling = nullptr;
 };
 
 static_assert(sizeof(Transform) == 3 * 64, "a transform's fields are laid out by cache lines");

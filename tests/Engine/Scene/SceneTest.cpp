@@ -345,6 +345,58 @@ TEST_F(Scene, AMoveReachesEveryChildReadSinceWhateverItDidMeanwhile) {
     }
 }
 
+// A move starts among the children at the first that may have been read since, so whichever child was read
+// first, and wherever the read ones go meanwhile, none of them may come before that start.
+TEST_F(Scene, AMoveReachesTheReadChildrenWhicheverWasReadFirst) {
+    const Ref<SceneObject> top = Spawn(R"({"name": "Top", "children": [{"name": "A", "MoveProbe": {}},
+        {"name": "B", "MoveProbe": {}}, {"name": "C", "MoveProbe": {}}, {"name": "D", "MoveProbe": {}}]})");
+    const Ref<SceneObject> aside = Spawn(R"({"name": "Aside"})");
+    const auto child = [&](char name) {
+        const std::string path(1, name);
+        return top->Find(path) ? top->Find(path) : aside->Find(path);
+    };
+    const auto read = [&](std::string_view names) {
+        for (const char name : names) {
+            child(name)->GetTransform().Position();
+        }
+    };
+    const struct {
+        const char* readBefore;
+        std::function<void()> change;
+        const char* readAfter;
+        const char* moved;
+    } cases[] = {
+        {"CA", [] {}, "", "A C"},
+        {"C", [&] { child('D')->SetSiblingIndex(0); }, "", "C"},     // D A B C
+        {"CB", [&] { child('C')->SetSiblingIndex(0); }, "", "C B"},  // C D A B
+        {"AB", [&] { child('C')->SetParent(aside); }, "", "A B"},    // D A B
+        {"AB", [&] { child('A')->GetTransform().SetLocalY(1); }, "", "B"},
+        {"BA", [&] { child('A')->SetParent(aside); }, "", "B"},      // D B
+        {"D", [&] { child('A')->SetParent(top); }, "A", "D A"},      // D B A
+        {"AD", [&] { child('A')->SetSiblingIndex(0); }, "", "A D"},  // A D B
+    };
+    Step();
+    float x = 0;
+    for (const auto& [readBefore, change, readAfter, moved] : cases) {
+        read(readBefore);
+        change();
+        read(readAfter);
+        Hooks();
+        top->GetTransform().SetLocalX(++x);
+        std::string expected;
+        for (const char name : std::string_view(moved)) {
+            if (name != ' ') {
+                expected += (expected.empty() ? "" : " ") + std::string(1, name) + ".moved";
+            }
+        }
+        EXPECT_EQ(Hooks(), expected) << "in move " << x;
+        for (const Ref<SceneObject>& each : top->Children()) {
+            EXPECT_EQ(each->GetTransform().Position().x, x) << each->Name() << " in move " << x;
+        }
+        top->GetTransform().SetLocalX(++x);  // leaves every child stale again
+    }
+}
+
 TEST_F(Scene, ADelayedDestructionCountsGameTime) {
     const Ref<SceneObject> object = SceneObject::Create("A");
     object->DestroyAfter(1);
