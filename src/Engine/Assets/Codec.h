@@ -45,6 +45,7 @@ int ReadIntegerKey(const Reader& reader, std::string_view key);
 
 template <HasFields T>
 struct Codec<T> {
+    static constexpr bool ReadsFields = true;
     static void Read(const Reader& reader, T& value) { FieldReader(value).Read({&reader, 1}); }
     static Json Write(const T& value) { return FieldWriter::Write(value); }
 };
@@ -148,7 +149,8 @@ struct Codec<std::shared_ptr<T>> {
 
 template <class T>
 struct Codec<std::vector<T>> {
-    static constexpr bool Plain = IsPlainValue<T>;
+    // Each item is read into a fresh value.
+    static constexpr bool Plain = IsPlainValue<T> || IsPlainRecord<T>;
     static void Read(const Reader& reader, std::vector<T>& items) {
         items = std::vector<T>(reader.Items().size());
         for (size_t i = 0; i < items.size(); ++i) {

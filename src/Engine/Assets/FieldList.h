@@ -20,6 +20,20 @@ struct FieldAccess {
     template <class T>
     static constexpr bool HasFields = requires { typename T::FieldOwner; };
 
+    /// Whether every field of `T`, its bases' included, is of a plain type.
+    template <class T>
+    static constexpr bool HasPlainFields() {
+        using Owner = typename T::FieldOwner;
+        using Base = std::remove_pointer_t<decltype(NearestFieldOwner(static_cast<Owner*>(nullptr),
+                                                                      static_cast<Owner*>(nullptr)))>;
+        if constexpr (!std::is_void_v<Base>) {
+            if (!HasPlainFields<Base>()) {
+                return false;
+            }
+        }
+        return AllPlain(typename Owner::OwnFieldTypes{});
+    }
+
     /// Calls `visit(names, members...)` for each class from the base to `T`.
     template <class T, class Visitor>
     static void Visit(T& object, Visitor& visit) {
@@ -33,6 +47,10 @@ struct FieldAccess {
             owner->VisitOwnFields(visit);
         }
     }
+
+private:
+    template <class... Types>
+    static constexpr bool AllPlain(detail::TypeList<Types...> /*types*/);
 };
 
 template <class T>
@@ -42,6 +60,16 @@ concept HasFields = FieldAccess::HasFields<T>;
 /// read of the same JSON. Codecs say so with `static constexpr bool Plain = true`.
 template <class T>
 concept IsPlainValue = requires { requires Codec<T>::Plain; };
+
+/// A class whose codec reads its fields alone, all of them plain. Read into a fresh value, as an item of a
+/// list is, it is plain too; read over an existing one, it keeps what the JSON leaves out.
+template <class T>
+concept IsPlainRecord = requires { requires Codec<T>::ReadsFields; } && (FieldAccess::HasPlainFields<T>());
+
+template <class... Types>
+constexpr bool FieldAccess::AllPlain(detail::TypeList<Types...> /*types*/) {
+    return (IsPlainValue<Types> && ...);
+}
 
 /// The fields of one object, ready to be read. Keeps the per-class code down to a table.
 class FieldReader {

@@ -42,6 +42,17 @@ constexpr std::array<std::string_view, Count> SplitNames(std::string_view names)
 /// The names of one class's fields, in their order.
 using FieldNames = std::span<const std::string_view>;
 
+namespace detail {
+
+template <class... Types>
+struct TypeList {};
+
+/// Only named in `decltype`, to list the types of a class's fields.
+template <class... Types>
+TypeList<Types...> TypesOf(const Types&...);
+
+}  // namespace detail
+
 }  // namespace engine
 
 /// Lists the members that JSON fills, under their own names. Goes last in the class. The lists of base
@@ -49,6 +60,7 @@ using FieldNames = std::span<const std::string_view>;
 #define ENGINE_FIELDS(Self, ...)                                                                       \
     friend struct ::engine::FieldAccess;                                                               \
     using FieldOwner = Self;                                                                           \
+    using OwnFieldTypes = decltype(::engine::detail::TypesOf(__VA_ARGS__));                            \
     template <class Skipped>                                                                           \
     friend std::enable_if_t<!std::is_same_v<Skipped, Self>, Self*> NearestFieldOwner(Self*, Skipped*); \
     template <class Visitor>                                                                           \

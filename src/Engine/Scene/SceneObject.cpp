@@ -63,7 +63,8 @@ RectTransform& SceneObject::GetRect() const {
 void SceneObject::SetActive(bool active) {
     if (active != _isActiveSelf) {
         _isActiveSelf = active;
-        World::RefreshActivity({this});
+        SceneObject* const self = this;
+        World::RefreshActivity({&self, 1});
         NotifyParent();
     }
 }
@@ -111,7 +112,8 @@ void SceneObject::SetParent(Ref<SceneObject> parent, Keep keep) {
     if (keep == Keep::World) {
         _transform->SetWorld(pose);
     }
-    World::RefreshActivity({this});
+    SceneObject* const moved = this;
+    World::RefreshActivity({&moved, 1});
     Notify(&Component::WhenParentChanged);
     if (oldParent) {
         oldParent->Notify(&Component::WhenChildrenChanged);
@@ -233,6 +235,10 @@ void SceneObject::UpdateActivity(std::vector<std::shared_ptr<Component>>& affect
         return;
     }
     _isActive = active;
+    if (affected.empty()) {
+        // Room for the whole subtree at once, rather than regrowing the list as a view's parts come.
+        affected.reserve(ComponentsWithin());
+    }
     for (const auto& component : _components) {
         if (!active) {
             component->StopAllRoutines();
@@ -242,6 +248,14 @@ void SceneObject::UpdateActivity(std::vector<std::shared_ptr<Component>>& affect
     for (const auto& child : _children) {
         child->UpdateActivity(affected);
     }
+}
+
+size_t SceneObject::ComponentsWithin() const {
+    size_t count = _components.size();
+    for (const auto& child : _children) {
+        count += child->ComponentsWithin();
+    }
+    return count;
 }
 
 void SceneObject::Notify(void (Component::*hook)()) {

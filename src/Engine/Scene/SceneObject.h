@@ -169,6 +169,7 @@ private:
     void Link(const Ref<SceneObject>& parent);
     void Unlink();
     void UpdateActivity(std::vector<std::shared_ptr<Component>>& affected);
+    size_t ComponentsWithin() const;  // its own and its descendants'
     void Notify(void (Component::*hook)());
     void NotifyParent();
     void RectChanged();

@@ -71,7 +71,7 @@ void World::TellQuitting() {
     }
 }
 
-void World::RefreshActivity(const std::vector<SceneObject*>& objects) {
+void World::RefreshActivity(std::span<SceneObject* const> objects) {
     std::vector<std::shared_ptr<Component>> affected;
     for (SceneObject* object : objects) {
         object->UpdateActivity(affected);

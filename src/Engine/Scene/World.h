@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "Engine/Core/Registry.h"
@@ -53,7 +54,7 @@ private:
         double deadline;
     };
 
-    static void RefreshActivity(const std::vector<SceneObject*>& objects);
+    static void RefreshActivity(std::span<SceneObject* const> objects);
     static void CollectSubtree(SceneObject& object, std::vector<std::shared_ptr<SceneObject>>& objects);
 
     std::vector<Object*> FindComponents(SceneObject::Test test, Search search, size_t limit) const;

@@ -41,6 +41,24 @@ struct ChestConfig : Asset {
     ENGINE_FIELDS(ChestConfig, coins, metal, next, view, charms)
 };
 
+/// A record of plain fields alone, which a template's later instances copy.
+struct Slot {
+    std::string name;
+    int size = 1;
+    ENGINE_FIELDS(Slot, name, size)
+};
+
+/// A record with a link, which each instance reads for itself.
+struct Hinge {
+    Ref<Transform> at;
+    int turns = 0;
+    ENGINE_FIELDS(Hinge, at, turns)
+};
+
+static_assert(IsPlainValue<std::vector<Slot>>);
+static_assert(!IsPlainValue<std::vector<Hinge>>);
+static_assert(!IsPlainValue<Slot>);  // read over a value, it keeps what the JSON leaves out
+
 class Chest : public Component {
 public:
     void Fill(int amount) { coins += amount; }
@@ -50,8 +68,10 @@ public:
     OptionalRef<ChestConfig> config;
     int coins = 0;
     std::vector<std::string> labels;
+    std::vector<Slot> slots;
+    std::vector<Hinge> hinges;
     Event<> opened;
-    ENGINE_FIELDS(Chest, lid, config, coins, labels, opened)
+    ENGINE_FIELDS(Chest, lid, config, coins, labels, slots, hinges, opened)
 };
 ENGINE_REGISTER(ChestConfig)
 ENGINE_REGISTER(Chest, &Chest::Fill, &Chest::Empty)
@@ -125,21 +145,31 @@ TEST_F(Assets, EachInstanceLinksToItsOwnPartsAndSharesTheConfig) {
 // ones from what it read.
 TEST_F(Assets, EveryInstanceOfATemplateReadsItsOwnValuesAndLinks) {
     AddFile("rich.json", R"({"template": "chest.json", "style": "Rich",
-                             "Chest": {"opened": ["Empty"], "labels": ["gold", "gems"]}})");
+                             "Chest": {"opened": ["Empty"], "labels": ["gold", "gems"],
+                                       "slots": [{"name": "left"}, {"name": "right", "size": 2}],
+                                       "hinges": [{"at": "Lid", "turns": 2}]}})");
     const Template<Chest> rich("rich.json");
     const Ref<Chest> chests[] = {rich.Instantiate(), rich.Instantiate(), rich.Instantiate()};
     for (const Ref<Chest>& chest : chests) {
         EXPECT_EQ(chest->coins, 100);
         EXPECT_EQ(chest->lid->Owner().Parent()->Parent(), &chest->Owner());
         EXPECT_EQ(chest->config, chests[0]->config);
+        EXPECT_EQ(chest->hinges.at(0).at, chest->lid);
+        EXPECT_EQ(chest->hinges.at(0).turns, 2);
     }
     chests[2]->opened.Raise();
     chests[0]->labels.at(0) = "lead";
+    chests[0]->slots.at(1).size = 5;
     EXPECT_EQ(chests[1]->coins, 100);
     EXPECT_EQ(chests[2]->coins, 0);
     const Ref<Chest> later = rich.Instantiate();
     EXPECT_EQ(later->coins, 100);
     EXPECT_EQ(later->labels, (std::vector<std::string>{"gold", "gems"}));
+    ASSERT_EQ(later->slots.size(), 2u);
+    EXPECT_EQ(later->slots[0].name, "left");
+    EXPECT_EQ(later->slots[0].size, 1);
+    EXPECT_EQ(later->slots[1].size, 2);
+    EXPECT_EQ(later->hinges.at(0).at, later->lid);
 
     AddFile("broken.json", R"({"Chest": {"lid": ".", "coins": 1, "coin": 2}})");
     for (int attempt = 0; attempt < 2; ++attempt) {
