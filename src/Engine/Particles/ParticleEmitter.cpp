@@ -56,12 +56,16 @@ void ParticleEmitter::Simulate(float seconds, const Component& host) {
     }
     PoseOnDemand pose(*this, host);
     if (prewarm && _isEmitting && !_hasStepped) {
-        _time = 0;
-        for (int i = 0; i < PrewarmSteps; ++i) {
-            Step(life.max / PrewarmSteps, pose);
-        }
+        Prewarm(pose);
     }
     Step(seconds, pose);
+}
+
+void ParticleEmitter::Prewarm(PoseOnDemand& pose) {
+    _time = 0;
+    for (int i = 0; i < PrewarmSteps; ++i) {
+        Step(life.max / PrewarmSteps, pose);
+    }
 }
 
 void ParticleEmitter::Shift(Vec3 offset) {
@@ -120,14 +124,17 @@ void ParticleEmitter::Step(float seconds, PoseOnDemand& pose) {
         EmitOverTime(seconds, pose);
     }
     const ParticleMotion motion(seconds, *this);
-    const bool orbits = orbit != 0;
+    const std::span<Particle> moved = std::span(_particles).first(moving);
     bool isAnySpent = false;
-    for (Particle& particle : std::span(_particles).first(moving)) {
+    for (Particle& particle : moved) {
         particle.Move(motion);
-        if (orbits) {
+        isAnySpent = isAnySpent || particle.IsSpent();
+    }
+    // Each particle turns alone, after its own move, so turning them after all the moves changes nothing.
+    if (orbit != 0) {
+        for (Particle& particle : moved) {
             particle.Orbit(seconds, *this, *pose);
         }
-        isAnySpent = isAnySpent || particle.IsSpent();
     }
     // A particle is never emitted spent, so only the ones moved just now can be.
     if (isAnySpent) {
@@ -150,17 +157,17 @@ void ParticleEmitter::EmitOverTime(float seconds, PoseOnDemand& pose) {
     if (bursting > 0) {
         Burst(bursting, *pose);
     }
-    EmitStream(emitting, pose);
-}
-
-// The stream is spread over the frame and along the way, so that a fast emitter leaves no gaps.
-void ParticleEmitter::EmitStream(float seconds, PoseOnDemand& pose) {
     _hasStepped = true;
     if (rate == 0 && ratePerDistance == 0) {
         // Bursts alone: the rates would add zeros to what is owed, which no step leaves at one or more.
         _lastPosition.reset();
         return;
     }
+    EmitStream(emitting, pose);
+}
+
+// The stream is spread over the frame and along the way, so that a fast emitter leaves no gaps.
+void ParticleEmitter::EmitStream(float seconds, PoseOnDemand& pose) {
     const bool isFlat = _isFlat;
     const Vec3 travel = TravelSinceLastStep(pose.host);
     _owed += rate * seconds + (seconds > 0 ? ratePerDistance * glm::length(travel) : 0);
@@ -181,7 +188,7 @@ Vec3 ParticleEmitter::TravelSinceLastStep(const Component& host) {
     // The travel counts for the rate per distance, and spreads the particles that the rate over time makes
     // due along the way in the world's space. A stream that uses it for neither does not read where the
     // emitter is, which may work out the poses of the objects above it.
-    if (ratePerDistance == 0 && (rate == 0 || local || _isFlat)) {
+    if (ratePerDistance == 0 && (local || _isFlat)) {
         _lastPosition.reset();
         return Vec3(0);
     }
@@ -209,6 +216,13 @@ int ParticleEmitter::BurstsWithin(float from, float to) const {
 }
 
 void ParticleEmitter::Burst(int count, const EmitterPose& pose) {
+    // Room for the whole burst at once, growing as the list would: a new system's list would otherwise
+    // grow a few times in its first burst.
+    const int joining = std::min(count, maxParticles - Count(_particles));
+    const size_t needed = _particles.size() + static_cast<size_t>(std::max(joining, 0));
+    if (needed > _particles.capacity()) {
+        _particles.reserve(std::max(needed, 2 * _particles.capacity()));
+    }
     for (int i = std::min(count, maxParticles); i > 0; --i) {
         Spawn(pose, 0);
     }

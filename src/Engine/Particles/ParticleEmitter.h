@@ -77,11 +77,15 @@ private:
     void ForFamily(Work work);
     void PlayAlone();
     void StopAlone(ParticleStop how);
-    void Step(float seconds, PoseOnDemand& pose);
-    void EmitOverTime(float seconds, PoseOnDemand& pose);
+    /// A prewarmed loop starts as if it had run through one lifetime of its particles.
+    void Prewarm(PoseOnDemand& pose);
+    // Inline into the frame's call, as most steps move a few particles and emit nothing.
+    [[gnu::always_inline]] void Step(float seconds, PoseOnDemand& pose);
+    [[gnu::always_inline]] void EmitOverTime(float seconds, PoseOnDemand& pose);
+    /// What the rates deliver in a step, for a stream that has one.
     void EmitStream(float seconds, PoseOnDemand& pose);
     /// From where the stream was at its last step to where it is now, as far as the settings use it, and
-    /// zero where they do not.
+    /// zero where they do not. For a stream that has a rate.
     Vec3 TravelSinceLastStep(const Component& host);
     int BurstsWithin(float from, float to) const;
     void Burst(int count, const EmitterPose& pose);
