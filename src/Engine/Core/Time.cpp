@@ -8,53 +8,16 @@
 #include "Engine/Core/Registry.h"
 
 namespace engine {
-namespace {
-
-struct FrameTime {
-    float delta = 0;
-    float unscaledDelta = 0;
-    double now = 0;
-    double unscaledNow = 0;
-    int64_t frame = 0;
-    float scale = 1;
-    bool isSuspended = false;
-};
-
-}  // namespace
-
-float Time::Delta() {
-    return Single<FrameTime>().delta;
-}
-
-float Time::UnscaledDelta() {
-    return Single<FrameTime>().unscaledDelta;
-}
-
-double Time::Now() {
-    return Single<FrameTime>().now;
-}
-
-double Time::UnscaledNow() {
-    return Single<FrameTime>().unscaledNow;
-}
-
-int64_t Time::Frame() {
-    return Single<FrameTime>().frame;
-}
-
-float Time::Scale() {
-    return Single<FrameTime>().scale;
-}
 
 void Time::SetScale(float scale) {
     if (!std::isfinite(scale) || scale < 0) {
         throw ArgumentOutOfRangeError("scale", "The time scale must be 0 or more.");
     }
-    Single<FrameTime>().scale = scale;
+    Current().scale = scale;
 }
 
 void Time::SetSuspended(bool suspended) {
-    Single<FrameTime>().isSuspended = suspended;
+    Current().isSuspended = suspended;
 }
 
 int64_t Time::UtcNowMs() {
@@ -62,7 +25,7 @@ int64_t Time::UtcNowMs() {
 }
 
 void Time::BeginFrame(float realSeconds) {
-    FrameTime& time = Single<FrameTime>();
+    FrameTime& time = Current();
     time.unscaledDelta = Clamp(realSeconds, 0.f, MaxDelta);
     time.delta = time.isSuspended ? 0 : time.unscaledDelta * time.scale;
     time.unscaledNow += time.unscaledDelta;
