@@ -168,18 +168,21 @@ void ParticleEmitter::EmitOverTime(float seconds, PoseOnDemand& pose) {
 
 // The stream is spread over the frame and along the way, so that a fast emitter leaves no gaps.
 void ParticleEmitter::EmitStream(float seconds, PoseOnDemand& pose) {
-    const bool isFlat = _isFlat;
     const Vec3 travel = TravelSinceLastStep(pose.host);
     _owed += rate * seconds + (seconds > 0 ? ratePerDistance * glm::length(travel) : 0);
     if (_owed >= 0 && _owed < 1) {
         return;  // as in most steps: nothing is due, and nothing is left to take off
     }
+    SpawnOwed(seconds, travel, pose);
+}
+
+void ParticleEmitter::SpawnOwed(float seconds, Vec3 travel, PoseOnDemand& pose) {
     const int count = std::min(FloorToInt(_owed), maxParticles);
     _owed -= std::floor(_owed);
     for (int i = count - 1; i >= 0; --i) {
         const float earlier = static_cast<float>(i) / static_cast<float>(count);
         EmitterPose passed = *pose;
-        passed.position -= local || (isFlat && ratePerDistance == 0) ? Vec3(0) : travel * earlier;
+        passed.position -= local || (_isFlat && ratePerDistance == 0) ? Vec3(0) : travel * earlier;
         Spawn(passed, seconds * earlier);
     }
 }

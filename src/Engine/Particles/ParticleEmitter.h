@@ -79,14 +79,17 @@ private:
     void StopAlone(ParticleStop how);
     /// A prewarmed loop starts as if it had run through one lifetime of its particles.
     void Prewarm(PoseOnDemand& pose);
-    // Inline into the frame's call, as most steps move a few particles and emit nothing.
+    // Inline into the frame's call, down to what the rates owe, as most steps move a few particles and emit
+    // nothing.
     [[gnu::always_inline]] void Step(float seconds, PoseOnDemand& pose);
     [[gnu::always_inline]] void EmitOverTime(float seconds, PoseOnDemand& pose);
     /// What the rates deliver in a step, for a stream that has one.
-    void EmitStream(float seconds, PoseOnDemand& pose);
+    [[gnu::always_inline]] void EmitStream(float seconds, PoseOnDemand& pose);
     /// From where the stream was at its last step to where it is now, as far as the settings use it, and
     /// zero where they do not. For a stream that has a rate.
-    Vec3 TravelSinceLastStep(const Component& host);
+    [[gnu::always_inline]] Vec3 TravelSinceLastStep(const Component& host);
+    /// Spreads the whole particles that the rates owe over the step's time and way, and keeps the fraction.
+    void SpawnOwed(float seconds, Vec3 travel, PoseOnDemand& pose);
     int BurstsWithin(float from, float to) const;
     void Burst(int count, const EmitterPose& pose);
     void Spawn(const EmitterPose& pose, float age);
