@@ -46,7 +46,7 @@ void Component::LateUpdate() {
     Single<World>()._lateUpdates.RemoveForGood(*this);
 }
 
-void Component::RunPendingHooks(const std::vector<std::shared_ptr<Component>>& components) {
+void Component::RunPendingHooks(std::span<const std::shared_ptr<Component>> components) {
     for (const auto& component : components) {
         const SceneObject& owner = component->Owner();
         if (component->_life == Life::New && owner.IsActive() && !owner.IsDoomed()) {

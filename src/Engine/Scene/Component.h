@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "Engine/Assets/Fields.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
@@ -71,7 +73,7 @@ private:
     virtual void LateUpdate();
 
     /// Brings the components in line with their objects: all "created" hooks first, then the switches.
-    static void RunPendingHooks(const std::vector<std::shared_ptr<Component>>& components);
+    static void RunPendingHooks(std::span<const std::shared_ptr<Component>> components);
     void UpdateLiveness();
     void RunHook(void (Component::*hook)());
     void RunDestroyedHook();

@@ -161,7 +161,7 @@ void SceneObject::Attach(std::shared_ptr<Component> component) {
     component->_owner = this;
     component->_transform = component->_owner ? _transform.get() : nullptr;
     _components.push_back(component);
-    Component::RunPendingHooks({component});
+    Component::RunPendingHooks({&component, 1});
 }
 
 Object* SceneObject::FindOwn(Test test) const {
