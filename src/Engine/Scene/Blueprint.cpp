@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "Engine/Assets/AssetLibrary.h"
+#include "Engine/Core/Checked.h"
 #include "Engine/Scene/Component.h"
+#include "Engine/Scene/Template.h"
 
 namespace engine {
 
@@ -74,17 +76,7 @@ private:
         return key.empty() && (visit(Part{node, Part::Object}) || visit(Part{node, Part::Transform}));
     }
 
-    Object& At(Part part) const {
-        SceneObject& object = *_objects[part.node];
-        switch (part.slot) {
-            case Part::Object:
-                return object;
-            case Part::Transform:
-                return object.GetTransform();
-            default:
-                return *object.ComponentList()[part.slot];
-        }
-    }
+    Object& At(Part part) const { return PartAt(*_objects[part.node], part.slot); }
 
     const Blueprint& _blueprint;
     const std::vector<std::shared_ptr<SceneObject>>& _objects;
@@ -159,6 +151,33 @@ std::vector<std::shared_ptr<SceneObject>> Blueprint::Build() const {
     }
     errors.ThrowIfAny();
     return roots;
+}
+
+Object& Blueprint::PartAt(SceneObject& object, int slot) {
+    switch (slot) {
+        case LinkedPart::Object:
+            return object;
+        case LinkedPart::Transform:
+            return object.GetTransform();
+        default:
+            return *object.ComponentList()[slot];
+    }
+}
+
+Object& Blueprint::TopPart(SceneObject& top, std::string_view path, const std::type_info& type,
+                           bool (*accepts)(const Object&)) const {
+    if (const auto* known =
+            FindIf(_topParts, [&](const TopPartFound& each) { return each.accepts == accepts; })) {
+        return PartAt(top, known->slot);
+    }
+    Object& part = TemplatePart(top, path, type, accepts);
+    const auto& components = top.ComponentList();
+    const auto component = std::ranges::find(components, &part, &std::shared_ptr<Component>::get);
+    const int slot = &part == &top                  ? LinkedPart::Object
+                     : &part == &top.GetTransform() ? LinkedPart::Transform
+                                                    : static_cast<int>(component - components.begin());
+    _topParts.push_back({accepts, slot});
+    return part;
 }
 
 std::shared_ptr<SceneObject> Blueprint::MakeObject(const Node& node, SceneObject* parent) const {

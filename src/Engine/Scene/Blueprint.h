@@ -26,6 +26,11 @@ public:
     /// Makes the objects, with their links wired, and returns the top ones. They are in no scene yet.
     std::vector<std::shared_ptr<SceneObject>> Build() const;
 
+    /// `TemplatePart` of a top object that `Build` made: the object, its transform or its first component
+    /// that `accepts` passes.
+    Object& TopPart(SceneObject& top, std::string_view path, const std::type_info& type,
+                    bool (*accepts)(const Object&)) const;
+
 private:
     class Scope;
 
@@ -57,9 +62,19 @@ private:
         int node;
         int slot;
     };
+    static Object& PartAt(SceneObject& object, int slot);
+
     // From the linking node, the link's JSON and the class it wants.
     using LinkKey = std::tuple<int, const Json*, std::type_index>;
     mutable std::map<LinkKey, LinkedPart> _acceptedLinks;
+
+    struct TopPartFound {
+        bool (*accepts)(const Object&);
+        int slot;  // as in `LinkedPart`
+    };
+    // Every top object has components of the same classes, so the part that a test first accepted on one
+    // is the part that it accepts on all.
+    mutable std::vector<TopPartFound> _topParts;
 };
 
 /// The blueprints of the files loaded so far.

@@ -36,8 +36,9 @@ Object& TemplatePart(SceneObject& top, std::string_view path, const std::type_in
 }
 
 Object& TemplateBase::Make(const InstanceOptions& options, const std::type_info& type, Test accepts) const {
-    const auto top = Single<Blueprints>().Get(Filled(_path, type)).Build().at(0);
-    Object& part = TemplatePart(*top, _path, type, accepts);
+    const Blueprint& blueprint = Single<Blueprints>().Get(Filled(_path, type));
+    const auto top = blueprint.Build().at(0);
+    Object& part = blueprint.TopPart(*top, _path, type, accepts);
     const bool active = options.active.value_or(top->IsActiveSelf());
     top->SetActive(false);
     top->SetParent(options.parent);

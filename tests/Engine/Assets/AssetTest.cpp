@@ -197,6 +197,21 @@ TEST_F(Assets, EveryInstanceLinksToTheInterfacesOfItsOwnParts) {
     }
 }
 
+// The part of the top object that a template's instance stands for is found once for each class asked for.
+TEST_F(Assets, EveryInstanceIsThePartOfItsTopThatItsTemplateAsksFor) {
+    AddFile("door.json", R"({"Padlock": {"pins": 4}, "Latch": {"lock": "."}})");
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const Ref<Latch> latch = Template<Latch>("door.json").Instantiate();
+        const Ref<Padlock> padlock = Template<Padlock>("door.json").Instantiate();
+        const Ref<SceneObject> top = Template<>("door.json").Instantiate();
+        ASSERT_TRUE(latch && padlock && top);
+        EXPECT_EQ(latch->lock, latch->Owner().Get<Padlock>());
+        EXPECT_EQ(padlock->Pins(), 4);
+        EXPECT_TRUE(top->Get<Latch>());
+        EXPECT_NE(&latch->Owner(), &padlock->Owner());
+    }
+}
+
 TEST_F(Assets, AnEventCallsWhatItIsBoundTo) {
     const Ref<Chest> chest = Spawn<Chest>(R"({"template": "chest.json", "Chest": {"opened":
         ["Empty", {"call": "Chest.Fill", "with": 5}, {"call": "Body/Lid.SetActive", "with": false}]}})");
