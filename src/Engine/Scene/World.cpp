@@ -6,6 +6,16 @@
 #include "Engine/Core/Time.h"
 
 namespace engine {
+namespace {
+
+void CollectDescendants(const SceneObject& object, std::vector<std::shared_ptr<SceneObject>>& objects) {
+    for (const auto& child : object.ChildList()) {
+        objects.push_back(child);
+        CollectDescendants(*child, objects);
+    }
+}
+
+}  // namespace
 
 World::World()
     : _updates(&Component::Update, &Component::_updateSlot),
@@ -81,9 +91,7 @@ void World::RefreshActivity(std::span<SceneObject* const> objects) {
 
 void World::CollectSubtree(SceneObject& object, std::vector<std::shared_ptr<SceneObject>>& objects) {
     objects.push_back(Shared(&object));
-    for (const auto& child : object._children) {
-        CollectSubtree(*child, objects);
-    }
+    CollectDescendants(object, objects);
 }
 
 std::vector<Object*> World::FindComponents(SceneObject::Test test, Search search, size_t limit) const {
@@ -185,16 +193,22 @@ void World::DestroyNow(const std::vector<SceneObject*>& objects) {
         object->_isDoomed = true;
         object->_isDying = true;
     }
-    for (size_t i = 0; i < dying.size(); ++i) {
-        const auto object = dying[i];
+    for (const auto& object : dying) {
         for (size_t c = 0; c < object->_components.size(); ++c) {
             object->_components[c]->RunDestroyedHook();
         }
     }
 
-    // Once more for what the "destroyed" hooks moved in.
+    // Once more for what the "destroyed" hooks moved in. What they moved out goes too, since its hooks have
+    // run; what was there already is on the list once.
+    std::vector<std::shared_ptr<SceneObject>> now;
     for (SceneObject* object : objects) {
-        CollectSubtree(*object, dying);
+        CollectSubtree(*object, now);
+    }
+    for (auto& object : now) {
+        if (!object->_isDying) {
+            dying.push_back(std::move(object));
+        }
     }
     for (const auto& object : dying) {
         const Ref<SceneObject> parent = object->_parent;

@@ -105,6 +105,21 @@ TEST_F(Scene, HooksMayRearrangeWhatIsBeingSwitchedOrDestroyed) {
     EXPECT_TRUE(b->Get<Probe>()->IsLive());
 }
 
+// What a "destroyed" hook moves into the dying subtree goes with it, and what it moves out goes all the same.
+TEST_F(Scene, WhatADestroyedHookMovesInOrOutEndsOnceWithTheRest) {
+    const Ref<SceneObject> a = Spawn(Family);
+    const Ref<SceneObject> c = Spawn(R"({"name": "C", "Probe": {}})");
+    Step();
+    Hooks();
+    On("A.destroyed", [&](Component&) { c->SetParent(a); });
+    On("B.destroyed", [](Component& b) { b.Owner().SetParent(nullptr); });
+    a->Destroy();
+    Step();
+    EXPECT_EQ(Hooks(), "A.update B.update C.update A.off B.off A.destroyed C.off B.destroyed C.destroyed");
+    EXPECT_FALSE(a || c);
+    EXPECT_EQ(Single<World>().ObjectCount(), 0u);
+}
+
 // Members that leave leave holes, closed only once they are many, and those that come back join at the end.
 TEST_F(Scene, UpdatesKeepTheOrderOfJoiningWhileMembersComeAndGo) {
     std::vector<Ref<SceneObject>> objects;
