@@ -14,7 +14,7 @@ namespace engine {
 
 ENGINE_REGISTER(SceneObject, &SceneObject::SetActive, &SceneObject::Destroy)
 
-SceneObject::SceneObject(std::string name, bool hasRect)
+SceneObject::SceneObject(MadeByMake /*key*/, std::string name, bool hasRect)
     : _name(std::move(name)),
       _hasRect(hasRect),
       _transform(hasRect ? std::make_shared<RectTransform>() : std::make_shared<Transform>()) {
@@ -27,7 +27,8 @@ SceneObject::~SceneObject() {
 }
 
 std::shared_ptr<SceneObject> SceneObject::Make(std::string name, bool hasRect) {
-    return std::shared_ptr<SceneObject>(new SceneObject(std::move(name), hasRect));
+    // With its count in one allocation.
+    return std::make_shared<SceneObject>(MadeByMake(), std::move(name), hasRect);
 }
 
 Ref<SceneObject> SceneObject::Create(std::string name, Ref<SceneObject> parent) {

@@ -20,7 +20,14 @@ enum class Search { Active, All };
 
 /// A node of the scene's tree: a name, a transform, components and children.
 class SceneObject final : public Object {
+    /// Keeps the constructor to `Make`, which `std::make_shared` can reach only through a public one.
+    struct MadeByMake {
+        explicit MadeByMake() = default;
+    };
+
 public:
+    SceneObject(MadeByMake, std::string name, bool hasRect);
+
     /// A new, empty, active object, at the top of the scene without a parent.
     static Ref<SceneObject> Create(std::string name, Ref<SceneObject> parent = {});
     /// The same with a `RectTransform`.
@@ -153,8 +160,6 @@ private:
         }
         return links;
     }
-
-    SceneObject(std::string name, bool hasRect);
 
     /// Makes an object that is in no scene yet, and so runs no hooks.
     static std::shared_ptr<SceneObject> Make(std::string name, bool hasRect);
