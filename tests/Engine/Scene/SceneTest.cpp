@@ -199,6 +199,17 @@ TEST_F(Scene, AComponentKeptBeyondItsEndCannotReachThePlacement) {
     EXPECT_THROW(kept[0]->GetTransform(), MissingObjectError);
 }
 
+// The hooks that a move of the children named, a letter each and spaces between, leaves in the log.
+std::string MovedHooks(std::string_view names) {
+    std::string hooks;
+    for (const char name : names) {
+        if (name != ' ') {
+            hooks += (hooks.empty() ? "" : " ") + std::string(1, name) + ".moved";
+        }
+    }
+    return hooks;
+}
+
 TEST_F(Scene, AMoveReachesTheDescendantsAsTheTreeStandsNow) {
     const Ref<SceneObject> top = Spawn(R"({"name": "Top", "MoveProbe": {}, "children": [
         {"name": "A", "position": [1, 0, 0], "MoveProbe": {}, "children": [
@@ -300,13 +311,7 @@ TEST_F(Scene, AMoveTellsTheChildrenInTheirOrderThroughEveryRearrangement) {
         top->GetTransform().Position();
         Hooks();
         top->GetTransform().SetLocalX(++x);
-        std::string expected;
-        for (const char name : std::string_view(moved)) {
-            if (name != ' ') {
-                expected += (expected.empty() ? "" : " ") + std::string(1, name) + ".moved";
-            }
-        }
-        EXPECT_EQ(Hooks(), expected) << "after the change to " << moved;
+        EXPECT_EQ(Hooks(), MovedHooks(moved)) << "after the change to " << moved;
         for (const Ref<SceneObject>& each : top->Children()) {
             EXPECT_EQ(each->GetTransform().Position().x, x) << each->Name();
         }
@@ -398,13 +403,7 @@ TEST_F(Scene, AMoveReachesTheReadChildrenWhicheverWasReadFirst) {
         read(readAfter);
         Hooks();
         top->GetTransform().SetLocalX(++x);
-        std::string expected;
-        for (const char name : std::string_view(moved)) {
-            if (name != ' ') {
-                expected += (expected.empty() ? "" : " ") + std::string(1, name) + ".moved";
-            }
-        }
-        EXPECT_EQ(Hooks(), expected) << "in move " << x;
+        EXPECT_EQ(Hooks(), MovedHooks(moved)) << "in move " << x;
         for (const Ref<SceneObject>& each : top->Children()) {
             EXPECT_EQ(each->GetTransform().Position().x, x) << each->Name() << " in move " << x;
         }
