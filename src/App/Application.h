@@ -5,6 +5,7 @@
 
 #include "App/Options.h"
 #include "Engine/Runtime.h"
+#include "Platform/System/HugePageHeap.h"
 
 namespace app {
 
@@ -24,11 +25,15 @@ public:
     /// Throws when the game cannot start. The first scene is created in the first frame.
     Application(const Options& options, const Host& host);
 
-    void Step(float realSeconds) { _runtime.Step(realSeconds); }
+    void Step(float realSeconds) {
+        _runtime.Step(realSeconds);
+        _heap.Advise();
+    }
     void SetFocus(bool hasFocus) { _runtime.SetFocus(hasFocus); }
     bool IsQuitRequested() const;
 
 private:
+    platform::HugePageHeap _heap;  // first, so that the engine's memory comes in huge pages too
     engine::Runtime _runtime;
 };
 

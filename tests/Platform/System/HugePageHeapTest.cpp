@@ -1,0 +1,59 @@
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "Platform/System/HugePageHeap.h"
+
+namespace {
+
+TEST(HugePageHeap, LendsOnlyWhereTheSettingInForceAllowsAsking) {
+    using platform::HugePageHeap;
+    EXPECT_TRUE(HugePageHeap::LendsOnRequest("always [madvise] never\n"));
+    EXPECT_TRUE(HugePageHeap::LendsOnRequest("[always] madvise never\n"));
+    EXPECT_FALSE(HugePageHeap::LendsOnRequest("always madvise [never]\n"));
+    EXPECT_FALSE(HugePageHeap::LendsOnRequest(""));
+}
+
+/// The flags of each mapping of the heap, as the system reports them.
+std::vector<std::string> HeapFlags() {
+    std::ifstream smaps("/proc/self/smaps");
+    std::vector<std::string> flags;
+    bool inHeap = false;
+    for (std::string line; std::getline(smaps, line);) {
+        if (line.ends_with("[heap]")) {
+            inHeap = true;
+        } else if (inHeap && line.starts_with("VmFlags:")) {
+            flags.push_back(line + " ");
+            inHeap = false;
+        }
+    }
+    return flags;
+}
+
+TEST(HugePageHeap, AdvisesAllTheHeapAsItGrows) {
+    platform::HugePageHeap heap;
+    if (!heap.IsEnabled()) {
+        GTEST_SKIP() << "This system lends no huge pages on request.";
+    }
+    const void* const end = sbrk(0);
+    constexpr std::size_t Block = std::size_t{64} << 10;  // under the size that gets a mapping of its own
+    std::vector<std::unique_ptr<char[]>> blocks;
+    for (std::size_t total = 0; total < 2 * platform::HugePageHeap::GrowthStep; total += Block) {
+        blocks.push_back(std::make_unique<char[]>(Block));
+    }
+    if (sbrk(0) == end) {
+        GTEST_SKIP() << "This allocator does not take its memory from the heap.";
+    }
+    heap.Advise();
+    const std::vector<std::string> flags = HeapFlags();
+    ASSERT_FALSE(flags.empty());
+    for (const std::string& line : flags) {
+        EXPECT_NE(line.find(" hg "), std::string::npos) << line;
+    }
+}
+
+}  // namespace
