@@ -266,9 +266,7 @@ void Rig::Apply(const Pose& pose, std::span<const Pose* const> upper) {
 }
 
 void Rig::Prefetch() const {
-    for (const Channel& channel : _channels) {
-        __builtin_prefetch(channel.property);
-    }
+    _driven.ForEach([this](size_t i) { __builtin_prefetch(_channels[i].property); });
 }
 
 void Rig::Release() {

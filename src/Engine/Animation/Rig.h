@@ -127,9 +127,10 @@ public:
     /// Puts every driven property back to rest.
     void Release();
 
-    /// Starts to bring the channels and their properties into the cache, which they have mostly left since
-    /// the last frame, so that they come while the layers advance and sample rather than one by one as they
-    /// are shown. Changes nothing.
+    /// Starts to bring the driven channels and their properties into the cache, which they have mostly left
+    /// since the last frame, so that they come while the layers advance and sample rather than one by one as
+    /// they are shown. A rig also holds the channels of every other state, which the next frame seldom shows.
+    /// Changes nothing.
     void Prefetch() const;
 
 private:
