@@ -60,29 +60,36 @@ HugePageHeap::HugePageHeap() {
     const std::uintptr_t start = HeapStart();
     _advisedEnd = start != 0 ? start : HeapEnd();
     _isEnabled = true;
-    Advise();
+    // The engine's log does not exist yet: a refusal is told at the first call.
+    _isRefused = !AdviseGrowth();
 #endif
 }
 
 void HugePageHeap::Advise() {
-#ifdef WARDKEEP_HUGE_PAGES
-    if (!_isEnabled) {
-        return;
+    if (_isEnabled && !_isRefused) {
+        _isRefused = !AdviseGrowth();
     }
+    if (_isEnabled && _isRefused) {
+        engine::Log::Warning("The heap cannot have huge pages; it keeps small ones.");
+        _isEnabled = false;
+    }
+}
+
+bool HugePageHeap::AdviseGrowth() {
+#ifdef WARDKEEP_HUGE_PAGES
     const std::uintptr_t end = HeapEnd();
     if (end <= _advisedEnd) {
         // A heap that gave memory back starts its next growth lower.
         _advisedEnd = end;
-        return;
+        return true;
     }
     // The advice makes the system split and join the heap's mappings; it moves no memory.
     if (madvise(reinterpret_cast<void*>(_advisedEnd), end - _advisedEnd, MADV_HUGEPAGE) != 0) {
-        engine::Log::Warning("The heap cannot have huge pages; it keeps small ones.");
-        _isEnabled = false;
-        return;
+        return false;
     }
     _advisedEnd = end;
 #endif
+    return true;
 }
 
 }  // namespace platform

@@ -20,16 +20,21 @@ public:
 
     HugePageHeap();
 
-    /// Advises the heap's new part, if it has grown since the last call. Otherwise only compares.
+    /// Advises the heap's new part, if it has grown since the last call. Otherwise only compares. Where the
+    /// system refuses, it logs a warning once, and the heap keeps small pages.
     void Advise();
 
-    bool IsEnabled() const { return _isEnabled; }
+    bool IsEnabled() const { return _isEnabled && !_isRefused; }
 
     /// Whether the system's setting, the text of its `enabled` file, lends huge pages to memory that asks.
     static bool LendsOnRequest(std::string_view setting);
 
 private:
+    /// False only where the system refuses the advice.
+    bool AdviseGrowth();
+
     bool _isEnabled = false;
+    bool _isRefused = false;  // and not yet told
     std::uintptr_t _advisedEnd = 0;
 };
 
