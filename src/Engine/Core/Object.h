@@ -12,7 +12,7 @@ class Object;
 class Watch {
 public:
     Watch() = default;
-    explicit Watch(Object* object) : _cell(new Cell{object, 1}) {}
+    explicit Watch(Object* object) : _cell(Cell::Make(object)) {}
     Watch(const Watch& other) : _cell(other._cell) {
         if (_cell) {
             ++_cell->uses;
@@ -25,7 +25,7 @@ public:
     }
     ~Watch() {
         if (_cell && --_cell->uses == 0) {
-            delete _cell;
+            Cell::Free(_cell);
         }
     }
 
@@ -43,8 +43,15 @@ public:
 
 private:
     struct Cell {
-        Object* object;
+        static Cell* Make(Object* object);
+        static void Free(Cell* cell);
+
+        union {
+            Object* object;
+            Cell* nextFree;  // while it lies unused in the pool
+        };
         int uses;
+        bool isPooled;
     };
 
     Cell* _cell = nullptr;

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "Engine/Core/Checked.h"
 #include "Engine/Core/FrameLoop.h"
 #include "Engine/Core/Json.h"
@@ -126,6 +128,45 @@ TEST(Refs, ReachAnInterfaceOfTheirTarget) {
     EXPECT_FALSE(Ref<Loud>::Of(nullptr));
     owner.reset();
     EXPECT_FALSE(loud);
+}
+
+// Cells are used again once their last link is gone, so a link that outlives its target must keep its own.
+TEST(Refs, KeepTheirTargetsWhileOthersComeAndGo) {
+    std::vector<std::shared_ptr<Listener>> owners;
+    std::vector<Ref<Listener>> links;
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 5000; ++i) {
+            owners.push_back(std::make_shared<Listener>());
+            links.emplace_back(owners.back());
+        }
+        // Every third object ends, and the links of every other of those go too.
+        for (size_t i = owners.size() - 5000; i < owners.size(); i += 3) {
+            owners[i].reset();
+            if (i % 2 == 0) {
+                links[i] = {};
+            }
+        }
+    }
+    for (size_t i = 0; i < owners.size(); ++i) {
+        ASSERT_EQ(links[i].Get(), owners[i].get()) << i;
+        if (owners[i]) {
+            ASSERT_EQ(links[i], Ref(owners[i].get())) << i;
+        }
+    }
+}
+
+TEST(Refs, WorkOnAnyThread) {
+    bool wasTrue = false;
+    bool turnedFalse = false;
+    std::thread([&] {
+        auto owner = std::make_shared<Listener>();
+        const Ref<Listener> link = owner;
+        wasTrue = link.Get() == owner.get();
+        owner.reset();
+        turnedFalse = !link;
+    }).join();
+    EXPECT_TRUE(wasTrue);
+    EXPECT_TRUE(turnedFalse);
 }
 
 TEST(Registries, EachGameHasItsOwnSingles) {
