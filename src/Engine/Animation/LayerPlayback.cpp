@@ -1,6 +1,9 @@
 #include "Engine/Animation/LayerPlayback.h"
 
 #include <algorithm>
+#include <bit>
+#include <map>
+#include <memory>
 
 #include "Engine/Core/Checked.h"
 
@@ -9,6 +12,36 @@ namespace {
 
 // Ends a ring of states that take no time.
 constexpr int MostExitsInAFrame = 32;
+
+// The pose that the clip's layer shares with those of the same layer, clip and tracks in rigs of the same
+// size, made from `pose`, which holds the clip's sample alone. A resample writes all that such a clip drives
+// and the rest stays at rest, so whichever layer wrote it last, it becomes each one's own sample. The layers
+// of one animator are sampled before any is shown, so the layer is part of the likeness.
+std::shared_ptr<Pose> SteadyPose(const StateLayer& layer, const BoundClip& clip, const Pose& pose) {
+    std::vector<std::uintptr_t> likeness{reinterpret_cast<std::uintptr_t>(&layer),
+                                         reinterpret_cast<std::uintptr_t>(clip.clip), pose.channels.size()};
+    for (const BoundClip::Track& track : clip.tracks) {
+        likeness.insert(likeness.end(), {reinterpret_cast<std::uintptr_t>(track.source), track.channel,
+                                         std::bit_cast<std::uint32_t>(track.gain)});
+    }
+    // Only the game's thread animates. A pose lasts while a clip shares it, and the entries of those gone are
+    // swept now and then. An address that a later asset takes again can only be alike for clips bound alike,
+    // which may share a pose as well.
+    thread_local std::map<std::vector<std::uintptr_t>, std::weak_ptr<Pose>> shared;
+    thread_local size_t sweepAt = 64;
+    std::weak_ptr<Pose>& entry = shared[likeness];
+    std::shared_ptr<Pose> steady = entry.lock();
+    if (!steady) {
+        steady = std::make_shared<Pose>();
+        Rig::Copy(pose, *steady);
+        entry = steady;
+    }
+    if (shared.size() >= sweepAt) {
+        std::erase_if(shared, [](const auto& held) { return held.second.expired(); });
+        sweepAt = std::max<size_t>(64, 2 * shared.size());
+    }
+    return steady;
+}
 
 }  // namespace
 
@@ -63,9 +96,17 @@ const Pose& LayerPlayback::Sample(const Rig& rig) {
     }
     // Most frames sample the clip of the last one again, which then writes over all that it wrote before.
     if (_holdsClipAlone && clip.canResample && !isFading && hasEveryEntry) {
-        clip.Resample(_playhead.Time(), _pose);
-        return _pose;
+        BoundClip& steady = _clips[_state];
+        // A rig that has bound more channels since needs a larger pose.
+        if (!steady.steadyPose || steady.steadyPose->channels.size() != _pose.channels.size()) {
+            steady.steadyPose = SteadyPose(*_layer, steady, _pose);
+        }
+        steady.Resample(_playhead.Time(), *steady.steadyPose);
+        _isPoseShared = true;
+        _steadyTime = _playhead.Time();
+        return *steady.steadyPose;
     }
+    _isPoseShared = false;
     rig.Clear(_pose);
     clip.Sample(_playhead.Time(), _pose);
     if (isFading) {
@@ -118,14 +159,20 @@ void LayerPlayback::Take(const StateExit& exit, AnimatorNews& news) {
         news.usedTriggers.push_back(trigger);
     }
     news.exited.push_back(&State());
-    _state = exit.target;
-    _holdsClipAlone = false;
-    _playhead = {};
-    if (_isSampled) {
+    if (_isSampled && _isPoseShared) {
+        // Other layers have written the shared pose since: make this one's last sample again.
+        const BoundClip& last = _clips[_state];
+        last.Resample(_steadyTime, *last.steadyPose);
+        Rig::Copy(*last.steadyPose, _fadingPose);
+    } else if (_isSampled) {
         Rig::Copy(_pose, _fadingPose);
     } else {
         Rig::Empty(_fadingPose);
     }
+    _isPoseShared = false;
+    _state = exit.target;
+    _holdsClipAlone = false;
+    _playhead = {};
     _fadeSeconds = exit.blend;
     _secondsInState = 0;
 }

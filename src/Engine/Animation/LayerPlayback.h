@@ -31,6 +31,9 @@ public:
     void Restart();
     /// `parameters` holds the value of each of the machine's.
     void Advance(float seconds, std::span<const float> parameters, AnimatorNews& news);
+    /// The pose of this frame. A layer that plays on in one clip resamples it into a pose that it shares
+    /// with the same layer of the animators whose rigs are alike, and keeps only the time: every frame writes
+    /// such a pose anew, and a pose of its own would have left the cache since the last one.
     const Pose& Sample(const Rig& rig);
     /// Starts to bring what the next frame's sample reads of the clip into the cache. Changes nothing.
     void Prefetch() const { __builtin_prefetch(_clips[_state].tracks.data()); }
@@ -54,7 +57,10 @@ private:
     float _fadeSeconds = 0;
     float _secondsInState = 0;
     bool _isSampled = false;       // since the start; the first frame so needs no fade
-    bool _holdsClipAlone = false;  // the pose is the last sample of this state's clip, without a fade
+    bool _holdsClipAlone = false;  // the last pose is a sample of this state's clip, without a fade
+    // The last pose went to the clip's shared one, at `_steadyTime`, so `_pose` is out of date.
+    bool _isPoseShared = false;
+    float _steadyTime = 0;
     Pose _pose;
     // Read only in a fade, or in a frame that takes an exit.
     Pose _fadingPose;

@@ -96,6 +96,8 @@ struct BoundClip {
     // Each lane that the tracks drive is driven by one of them alone, every time, so that a sample leaves
     // nothing that the next would not write over.
     bool canResample = false;
+    // Shared by the clips bound alike in rigs alike, which resample into it in turn; see `LayerPlayback`.
+    std::shared_ptr<Pose> steadyPose;
 };
 
 /// The properties that one player animates. A property's rest value is taken when clips begin to drive it

@@ -155,6 +155,22 @@ TEST_F(AnimatorTest, AStateWithoutExitsPlaysOnAtItsSpeed) {
     EXPECT_THAT(heard, testing::UnorderedElementsAre("Shut", "Tock"));
 }
 
+// Animators alike resample their walk into one shared pose. Each must still show its own time, and fade
+// from it, whichever wrote the pose last.
+TEST_F(AnimatorTest, AnimatorsAlikeShowAndLeaveTheirOwnPose) {
+    const Ref<Animator> first = animator;
+    const Ref<Transform> firstBody = body;
+    Fire("Move", 2);
+    Make("");
+    Fire("Move", 3);
+    EXPECT_NEAR(firstBody->LocalPosition().y, 2.5f, 1e-4f);
+    EXPECT_NEAR(body->LocalPosition().y, 2.3f, 1e-4f);
+    first->SetTrigger("Attack");
+    Step(1, 0.1f);
+    EXPECT_NEAR(firstBody->LocalPosition().y, 2.25f, 1e-4f);  // half way back from 0.5 into the walk
+    EXPECT_NEAR(body->LocalPosition().y, 2.4f, 1e-4f);
+}
+
 // A layer that plays on in its state samples its clip over the pose of the last frame. Neither what a fade or
 // the state before left on the lanes that the clip does not drive, nor a track meeting another, may stay.
 TEST_F(AnimatorTest, SamplingAgainLeavesNothingOfTheFrameBefore) {
