@@ -17,8 +17,9 @@ namespace {
 // A battle makes tens of thousands of cells and reads most of them every frame, for every link to an object
 // goes through one. From the heap each would take a cache line of its own among unrelated memory; here four
 // share a line, and those made one after another, like the cells of one new object's parts, lie side by side.
-// The pool serves the thread that makes the first cell, which is the game's. As watches stay on the thread
-// that made them, only that thread ever returns a cell to it.
+// Like the heap that it stands in for, the pool belongs to the process rather than to a game: cells are made
+// before any game and outlive them. It serves the thread that makes the first cell, which is the game's. As
+// watches stay on the thread that made them, only that thread ever returns a cell to it.
 template <class Cell>
 class CellPool {
 public:
