@@ -1,52 +1,14 @@
 #include "Engine/Animation/LayerPlayback.h"
 
 #include <algorithm>
-#include <bit>
-#include <map>
-#include <memory>
 
 #include "Engine/Core/Checked.h"
-#include "Engine/Core/Registry.h"
 
 namespace engine {
 namespace {
 
 // Ends a ring of states that take no time.
 constexpr int MostExitsInAFrame = 32;
-
-// The poses that the layers of animators alike share: of the same state layer, clip and tracks, in rigs of
-// the same size. A resample writes all that such a clip drives and the rest stays at rest, so whichever layer
-// wrote a pose last, it becomes each one's own sample. The layers of one animator are sampled before any is
-// shown, so the layer is part of the likeness. A game's cache, holding each pose while a clip shares it.
-class SteadyPoses final : public Object {
-public:
-    /// Made from `pose`, which holds the clip's sample alone.
-    std::shared_ptr<Pose> For(const StateLayer& layer, const BoundClip& clip, const Pose& pose) {
-        std::vector<std::uintptr_t> likeness{reinterpret_cast<std::uintptr_t>(&layer),
-                                             reinterpret_cast<std::uintptr_t>(clip.clip),
-                                             pose.channels.size()};
-        for (const BoundClip::Track& track : clip.tracks) {
-            likeness.insert(likeness.end(), {reinterpret_cast<std::uintptr_t>(track.source), track.channel,
-                                             std::bit_cast<std::uint32_t>(track.gain)});
-        }
-        std::weak_ptr<Pose>& entry = _shared[likeness];
-        std::shared_ptr<Pose> steady = entry.lock();
-        if (!steady) {
-            steady = std::make_shared<Pose>();
-            Rig::Copy(pose, *steady);
-            entry = steady;
-        }
-        if (_shared.size() >= _sweepAt) {
-            std::erase_if(_shared, [](const auto& held) { return held.second.expired(); });
-            _sweepAt = std::max<size_t>(64, 2 * _shared.size());
-        }
-        return steady;
-    }
-
-private:
-    std::map<std::vector<std::uintptr_t>, std::weak_ptr<Pose>> _shared;
-    size_t _sweepAt = 64;  // entries, when those of poses no longer shared are swept
-};
 
 }  // namespace
 
@@ -102,14 +64,11 @@ const Pose& LayerPlayback::Sample(const Rig& rig) {
     // Most frames sample the clip of the last one again, which then writes over all that it wrote before.
     if (_holdsClipAlone && clip.canResample && !isFading && hasEveryEntry) {
         BoundClip& steady = _clips[_state];
-        // A rig that has bound more channels since needs a larger pose.
-        if (!steady.steadyPose || steady.steadyPose->channels.size() != _pose.channels.size()) {
-            steady.steadyPose = Single<SteadyPoses>().For(*_layer, steady, _pose);
-        }
-        steady.Resample(_playhead.Time(), *steady.steadyPose);
+        Pose& shared = steady.SteadyPose(_layer, _pose);
+        steady.Resample(_playhead.Time(), shared);
         _isPoseShared = true;
         _steadyTime = _playhead.Time();
-        return *steady.steadyPose;
+        return shared;
     }
     _isPoseShared = false;
     rig.Clear(_pose);

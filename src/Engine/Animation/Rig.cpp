@@ -1,9 +1,12 @@
 #include "Engine/Animation/Rig.h"
 
+#include <map>
+
 #include <fmt/format.h>
 
 #include "Engine/Animation/AnimationClip.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Registry.h"
 #include "Engine/Scene/SceneObject.h"
 
 namespace engine {
@@ -104,6 +107,36 @@ private:
     float _value = 0;
 };
 
+// The game's cache of the poses that clips bound alike share, each held while a clip shares it.
+class SteadyPoses final : public Object {
+public:
+    std::shared_ptr<Pose> For(const void* user, const BoundClip& clip, const Pose& pose) {
+        std::vector<std::uintptr_t> likeness{reinterpret_cast<std::uintptr_t>(user),
+                                             reinterpret_cast<std::uintptr_t>(clip.clip),
+                                             pose.channels.size()};
+        for (const BoundClip::Track& track : clip.tracks) {
+            likeness.insert(likeness.end(), {reinterpret_cast<std::uintptr_t>(track.source), track.channel,
+                                             std::bit_cast<std::uint32_t>(track.gain)});
+        }
+        std::weak_ptr<Pose>& entry = _shared[likeness];
+        std::shared_ptr<Pose> steady = entry.lock();
+        if (!steady) {
+            steady = std::make_shared<Pose>();
+            Rig::Copy(pose, *steady);
+            entry = steady;
+        }
+        if (_shared.size() >= _sweepAt) {
+            std::erase_if(_shared, [](const auto& held) { return held.second.expired(); });
+            _sweepAt = std::max<size_t>(64, 2 * _shared.size());
+        }
+        return steady;
+    }
+
+private:
+    std::map<std::vector<std::uintptr_t>, std::weak_ptr<Pose>> _shared;
+    size_t _sweepAt = 64;  // entries, when those of poses no longer shared are swept
+};
+
 void Stack(PropertyPose& pose, const PropertyPose& upper) {
     if (upper.driven) {
         pose.factor *= upper.factor;
@@ -158,6 +191,12 @@ void BoundClip::Resample(float time, Pose& pose) const {
     for (const Track& track : tracks) {
         Drive(pose.channels[track.channel], AtRest, *track.source, value.At(track, time));
     }
+}
+
+// A resample writes all that such a clip drives, and the rest of the pose stays at rest; so whichever player
+// wrote the pose last, it becomes each one's own sample.
+void BoundClip::FindSteadyPose(const void* user, const Pose& pose) {
+    steadyPose = Single<SteadyPoses>().For(user, *this, pose);
 }
 
 BoundClip Rig::Bind(SceneObject& root, const AnimationClip& clip, float moveScale) {

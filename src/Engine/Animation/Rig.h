@@ -90,14 +90,28 @@ struct BoundClip {
     /// else, of a clip that `canResample`: writes over the lanes that the clip drives and leaves the rest.
     void Resample(float time, Pose& pose) const;
 
+    /// For a clip that `canResample`: the pose that the players of clips bound alike, in rigs of the same
+    /// size, resample into in turn, made from `pose`, which holds this clip's sample alone. Every frame
+    /// writes such a pose anew, and one of each player's own would have left the cache since the last. `user`
+    /// tells apart the players that must never share, as the layers of one animator, which are all sampled
+    /// before any is shown.
+    Pose& SteadyPose(const void* user, const Pose& pose) {
+        // A rig that has bound more channels since needs a larger pose.
+        if (!steadyPose || steadyPose->channels.size() != pose.channels.size()) [[unlikely]] {
+            FindSteadyPose(user, pose);
+        }
+        return *steadyPose;
+    }
+    /// Out of line, as `SteadyPose` seldom needs it.
+    void FindSteadyPose(const void* user, const Pose& pose);
+
     const AnimationClip* clip = nullptr;  // assets outlive the scene
     std::vector<Track> tracks;
     ChannelSet channels;  // that the tracks drive
     // Each lane that the tracks drive is driven by one of them alone, every time, so that a sample leaves
     // nothing that the next would not write over.
     bool canResample = false;
-    // Shared by the clips bound alike in rigs alike, which resample into it in turn; see `LayerPlayback`.
-    std::shared_ptr<Pose> steadyPose;
+    std::shared_ptr<Pose> steadyPose;  // see `SteadyPose`
 };
 
 /// The properties that one player animates. A property's rest value is taken when clips begin to drive it

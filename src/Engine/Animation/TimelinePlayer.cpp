@@ -60,12 +60,14 @@ void TimelinePlayer::Rewind() {
 
 void TimelinePlayer::Show() {
     if (_holdsClipAlone && _bound.canResample && _pose.channels.size() == _rig.ChannelCount()) {
-        _bound.Resample(_playhead.Time(), _pose);
-    } else {
-        _rig.Clear(_pose);
-        _bound.Sample(_playhead.Time(), _pose);
-        _holdsClipAlone = true;
+        Pose& shared = _bound.SteadyPose(nullptr, _pose);
+        _bound.Resample(_playhead.Time(), shared);
+        _rig.Apply(shared);
+        return;
     }
+    _rig.Clear(_pose);
+    _bound.Sample(_playhead.Time(), _pose);
+    _holdsClipAlone = true;
     _rig.Apply(_pose);
 }
 

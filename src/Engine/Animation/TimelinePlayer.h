@@ -34,8 +34,8 @@ private:
     OptionalRef<AnimationClip> timeline;
     bool playOnEnable = false;
     BoundClip _bound;
-    Pose _pose;
-    bool _holdsClipAlone = false;  // the pose is the last sample of the bound clip
+    Pose _pose;                    // from the first frame of a play; later frames show the clip's shared one
+    bool _holdsClipAlone = false;  // the last pose is a sample of the bound clip alone
     Playhead _playhead;
 
     ENGINE_FIELDS(TimelinePlayer, timeline, playOnEnable)

@@ -167,6 +167,18 @@ TEST_F(TimelineTest, ASkipLeavesTheFinalLookAndFiresOnlyThePendingSignals) {
     EXPECT_EQ(heard.size(), 3u);
 }
 
+// Players of one clip bound alike resample into a pose they share. Each must still show its own time.
+TEST_F(TimelineTest, PlayersOfOneClipEachShowTheirOwnTime) {
+    AddFile("rise.json", R"({"type": "engine::AnimationClip", "length": 1, "tracks": {"Body.y": [0, 1]}})");
+    Play(R"("rise.json")", R"({"name": "Body"})");
+    const Transform& first = Piece("Body").GetTransform();
+    Step(3, 0.1f);
+    Play(R"("rise.json")", R"({"name": "Body"})");
+    Step(2, 0.1f);
+    EXPECT_NEAR(first.LocalPosition().y, 0.5f, 1e-4f);
+    EXPECT_NEAR(Piece("Body").GetTransform().LocalPosition().y, 0.2f, 1e-4f);
+}
+
 TEST_F(TimelineTest, PlayersAdvanceInTheOrderTheyWereLastEnabled) {
     std::vector<Ref<TimelinePlayer>> players;
     for (const char* name : {"A", "B", "C"}) {
