@@ -45,11 +45,13 @@ TEST(HugePageHeap, AdvisesAllTheHeapAsItGrows) {
     for (std::size_t total = 0; total < 2 * platform::HugePageHeap::GrowthStep; total += Block) {
         blocks.push_back(std::make_unique<char[]>(Block));
     }
-    if (sbrk(0) == end) {
-        GTEST_SKIP() << "This allocator does not take its memory from the heap.";
-    }
+    // An allocator that keeps off the heap, as the address sanitizer's does, never moves its end, so the test
+    // may grow it by hand and give it back after.
+    const auto byHand = static_cast<intptr_t>(sbrk(0) == end ? 2 * platform::HugePageHeap::GrowthStep : 0);
+    ASSERT_NE(sbrk(byHand), reinterpret_cast<void*>(-1));
     heap.Advise();
     const std::vector<std::string> flags = HeapFlags();
+    sbrk(-byHand);
     ASSERT_FALSE(flags.empty());
     for (const std::string& line : flags) {
         EXPECT_NE(line.find(" hg "), std::string::npos) << line;
