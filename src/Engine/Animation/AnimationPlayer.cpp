@@ -1,5 +1,7 @@
 #include "Engine/Animation/AnimationPlayer.h"
 
+#include <utility>
+
 #include "Engine/Core/FrameLoop.h"
 #include "Engine/Core/Registry.h"
 #include "Engine/Core/Time.h"
@@ -44,8 +46,24 @@ void AnimationPlayer::Signal(const std::vector<std::string>& events) {
     }
 }
 
+// A listed player that plays is awake, so only a change needs the list.
+void AnimationPlayer::SetPlaying(bool isPlaying) {
+    if (std::exchange(_isPlaying, isPlaying) == isPlaying) {
+        return;
+    }
+    if (Playing* playing = Registry::Find<Playing>()) {
+        if (isPlaying) {
+            playing->players.Wake(*this);
+        } else {
+            playing->players.Rest(*this);
+        }
+    }
+}
+
+// A player joins awake, and rests at its first tick if it is not playing.
 void AnimationPlayer::Tick() {
     if (!_isPlaying) {
+        Single<Playing>().players.Rest(*this);
         return;
     }
     const float seconds = (realTime ? Time::UnscaledDelta() : Time::Delta()) * speed;

@@ -34,14 +34,18 @@ protected:
     /// Those after a listener that disables the player are dropped.
     void Signal(const std::vector<std::string>& events);
 
+    bool IsPlaying() const { return _isPlaying; }
+    /// A player that is not playing rests: the frame passes it by without reading it.
+    void SetPlaying(bool isPlaying);
+
     Rig _rig;
-    /// Beside the fields that a tick reads, so that the many players at rest in a scene cost no more.
-    bool _isPlaying;
 
 private:
     class Playing;
 
     void Tick();
+
+    bool _isPlaying;
 
     float speed = 1;
     bool realTime = false;

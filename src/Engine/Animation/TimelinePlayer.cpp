@@ -17,12 +17,12 @@ void TimelinePlayer::Play() {
 }
 
 void TimelinePlayer::SkipToEnd() {
-    if (!_isPlaying) {
+    if (!IsPlaying()) {
         return;
     }
     std::vector<std::string> signals;
     _playhead.Finish(*timeline, signals);
-    _isPlaying = false;
+    SetPlaying(false);
     Show();
     Signal(signals);
 }
@@ -43,7 +43,7 @@ void TimelinePlayer::WhenDisabled() {
 void TimelinePlayer::Advance(float seconds) {
     std::vector<std::string> signals;
     _playhead.Advance(*timeline, seconds, signals);
-    _isPlaying = _playhead.Time() < timeline->length;
+    SetPlaying(_playhead.Time() < timeline->length);
     Show();
     Signal(signals);
 }
@@ -55,7 +55,7 @@ void TimelinePlayer::Rewind() {
         _holdsClipAlone = false;
     }
     _playhead = {};
-    _isPlaying = true;
+    SetPlaying(true);
 }
 
 void TimelinePlayer::Show() {

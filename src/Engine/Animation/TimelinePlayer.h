@@ -18,11 +18,11 @@ public:
     /// Starts from the beginning, whose look shows at once.
     void Play();
     /// Leaves the look as it is; the pending signals never fire.
-    void Stop() { _isPlaying = false; }
+    void Stop() { SetPlaying(false); }
     /// Shows the final look and fires the pending signals. Does nothing unless it is playing.
     void SkipToEnd();
 
-    bool IsPlaying() const { return _isPlaying; }
+    using AnimationPlayer::IsPlaying;
 
 private:
     void WhenEnabled() override;

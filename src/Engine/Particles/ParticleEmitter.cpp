@@ -38,6 +38,7 @@ void ParticleEmitter::Clear() {
 
 void ParticleEmitter::Emit(int count) {
     Burst(count, CurrentPose());
+    WhenBusy();
 }
 
 void ParticleEmitter::SwitchOn() {
@@ -97,14 +98,14 @@ void ParticleEmitter::ForFamily(Work work) {
 }
 
 void ParticleEmitter::PlayAlone() {
-    if (std::exchange(_isPaused, false) || (_isEmitting && loop)) {
-        return;
+    if (!std::exchange(_isPaused, false) && !(_isEmitting && loop)) {
+        _isEmitting = true;
+        _time = -delay;
+        _owed = 0;
+        _hasStepped = false;
+        _lastPosition.reset();
     }
-    _isEmitting = true;
-    _time = -delay;
-    _owed = 0;
-    _hasStepped = false;
-    _lastPosition.reset();
+    WhenBusy();
 }
 
 void ParticleEmitter::StopAlone(ParticleStop how) {

@@ -47,6 +47,10 @@ protected:
     bool IsFlat() const { return _isFlat; }
     void SetFlat(bool isFlat) { _isFlat = isFlat; }
 
+    /// After a play or an emission, which may end an idleness: a host that rests while its emitter is idle
+    /// wakes here. Nothing else ends one.
+    virtual void WhenBusy() {}
+
     void SwitchOn();
     void SwitchOff();
     /// Paused, or neither emitting nor showing a particle: a step would change nothing.

@@ -21,11 +21,17 @@ void ParticleSystem::WhenDisabled() {
     Renderer::WhenDisabled();
 }
 
+// Most systems are idle most of the time, and rest: there are thousands in a battle.
 void ParticleSystem::LateUpdate() {
-    // Most systems rest most of the time.
-    if (!IsIdle()) {
-        Simulate(Time::Delta(), *this);
+    if (IsIdle()) {
+        RestLateUpdate();
+        return;
     }
+    Simulate(Time::Delta(), *this);
+}
+
+void ParticleSystem::WhenBusy() {
+    WakeLateUpdate();
 }
 
 void ParticleSystem::Draw(const RenderContext& context) {

@@ -17,6 +17,7 @@ private:
     void WhenEnabled() override;
     void WhenDisabled() override;
     void LateUpdate() override;
+    void WhenBusy() override;
     void Draw(const RenderContext& context) override;
     RenderLayer DefaultLayer() const override;
     SceneObject& EmitterObject() const override { return Owner(); }

@@ -46,6 +46,35 @@ void Component::LateUpdate() {
     Single<World>()._lateUpdates.RemoveForGood(*this);
 }
 
+void Component::RestUpdate() {
+    SetResting(false, true);
+}
+
+void Component::WakeUpdate() {
+    SetResting(false, false);
+}
+
+void Component::RestLateUpdate() {
+    SetResting(true, true);
+}
+
+void Component::WakeLateUpdate() {
+    SetResting(true, false);
+}
+
+void Component::SetResting(bool isLate, bool isResting) {
+    // Only a listed component has a world to ask.
+    if ((isLate ? _lateUpdateSlot : _updateSlot) >= 0) {
+        World& world = Single<World>();
+        UpdateList<>& list = isLate ? world._lateUpdates : world._updates;
+        if (isResting) {
+            list.Rest(*this);
+        } else {
+            list.Wake(*this);
+        }
+    }
+}
+
 void Component::RunPendingHooks(std::span<const std::shared_ptr<Component>> components) {
     for (const auto& component : components) {
         const SceneObject& owner = component->Owner();

@@ -61,6 +61,14 @@ protected:
     /// Only make a note here.
     virtual void WhenMoved() {}
 
+    /// For a component whose `Update` or `LateUpdate` has nothing to do for a while: the world skips that
+    /// hook, without reading the component, until it wakes. It keeps its place in the order, and enabling
+    /// wakes it.
+    void RestUpdate();
+    void WakeUpdate();
+    void RestLateUpdate();
+    void WakeLateUpdate();
+
 private:
     friend class SceneObject;
     friend class Transform;
@@ -74,6 +82,7 @@ private:
 
     /// Brings the components in line with their objects: all "created" hooks first, then the switches.
     static void RunPendingHooks(std::span<const std::shared_ptr<Component>> components);
+    void SetResting(bool isLate, bool isResting);
     void UpdateLiveness();
     void RunHook(void (Component::*hook)());
     void RunDestroyedHook();

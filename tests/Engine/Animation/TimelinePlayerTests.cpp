@@ -162,9 +162,11 @@ TEST_F(TimelineTest, ASkipLeavesTheFinalLookAndFiresOnlyThePendingSignals) {
     player->Play();
     EXPECT_EQ(Piece("Card").GetTransform().LocalPosition().x, 1);
     EXPECT_FALSE(Piece("Glow").IsActive());
+    Wait(0.2);
+    EXPECT_EQ(heard.size(), 4u) << "plays on, as it did before the skip";
     player->Stop();
     Wait(1);
-    EXPECT_EQ(heard.size(), 3u);
+    EXPECT_EQ(heard.size(), 4u);
 }
 
 // Players of one clip bound alike resample into a pose they share. Each must still show its own time.

@@ -181,6 +181,32 @@ TEST_F(ParticlesTest, ControlsReachTheSystemsBelow) {
     EXPECT_EQ(Live(child), 0);
 }
 
+// An idle system is left out of the frame until something gives it work again.
+TEST_F(ParticlesTest, AnIdleSystemComesBackForEachWayOfGivingItWork) {
+    const Ref<ParticleSystem> system = Make(R"("burst": 2, "life": 0.5)");
+    const auto livesItsTime = [&](int count, const char* how) {
+        Step();
+        EXPECT_EQ(Live(system), count) << how;
+        Wait(0.6);
+        EXPECT_EQ(Live(system), 0) << how;
+    };
+    livesItsTime(2, "the first play");
+    system->Emit(3);
+    livesItsTime(3, "an emission");
+    system->Play();
+    livesItsTime(2, "a play");
+    system->Play();
+    Step();
+    system->Pause();
+    Wait(1);
+    EXPECT_EQ(Live(system), 2) << "paused";
+    system->Play();
+    livesItsTime(2, "resumed");
+    system->Owner().SetActive(false);
+    system->Owner().SetActive(true);
+    livesItsTime(2, "enabled again");
+}
+
 TEST_F(ParticlesTest, ControlsSkipInactiveObjectsBelowButNotTheirOwnSystems) {
     const Ref<ParticleSystem> parent = Make(R"("burst": 1)");
     const Ref<ParticleSystem> hidden = Make(R"("burst": 1)", parent->Owner());

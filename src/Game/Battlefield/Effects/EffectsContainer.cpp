@@ -46,6 +46,7 @@ void EffectsContainer::Clear() {
 void EffectsContainer::Update() {
     // Only read on the way out, so that an idle unit's update leaves its memory clean.
     if (!_hasEndedEffect && _everyFrameCount == 0) {
+        RestUpdate();
         return;
     }
     // Cleared before the walk, so that an effect ending behind the walk brings on the next one.
@@ -76,7 +77,10 @@ void EffectsContainer::BeginEffect(const std::shared_ptr<Effect>& effect) {
         return;
     }
     _effects.push_back(effect);
-    _everyFrameCount += effect->ActsEveryFrame();
+    if (effect->ActsEveryFrame()) {
+        ++_everyFrameCount;
+        WakeUpdate();
+    }
     effectsViewContainer->OnEffectBegin(*effect);
 }
 

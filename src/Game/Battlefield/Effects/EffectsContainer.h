@@ -40,9 +40,12 @@ private:
     friend class Effect;
 
     /// Walks the list only when that could change something: while an effect acts every frame, or when one
-    /// has ended since the last walk. Either way the walk is the same.
+    /// has ended since the last walk. Either way the walk is the same. In between, the update rests.
     void Update() override;
-    void OnEffectEnded() { _hasEndedEffect = true; }
+    void OnEffectEnded() {
+        _hasEndedEffect = true;
+        WakeUpdate();
+    }
     void BeginEffect(const std::shared_ptr<Effect>& effect);
     void EndEffect(Effect& effect, bool wasCleared);
     void EndAsCleared(Effect& effect);
