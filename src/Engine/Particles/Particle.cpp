@@ -1,5 +1,9 @@
 #include "Engine/Particles/Particle.h"
 
+#include <algorithm>
+#include <memory>
+#include <type_traits>
+
 #include "Engine/Core/Random.h"
 
 namespace engine {
@@ -88,17 +92,24 @@ Launch FromShape(Random& random, const ParticleSettings& settings, const Emitter
 
 }  // namespace
 
-Particle Particle::Spawn(const ParticleSettings& settings, const EmitterPose& emitter) {
+Particle::New Particle::Spawn(const ParticleSettings& settings, const EmitterPose& emitter) {
     Random& random = VisualRandom();  // fetched once, and handed down to each draw
     const Launch launch = FromShape(random, settings, emitter);
-    return {.position = emitter.position + emitter.rotation * (launch.offset * emitter.scale),
-            .velocity = emitter.rotation * (launch.heading * emitter.scale) * Draw(random, settings.speed),
-            .life = Draw(random, settings.life),
-            .size = Draw(random, settings.size) * std::abs(emitter.scale.x),
-            .rotation = Draw(random, settings.rotation),
-            .spin = Draw(random, settings.spin),
-            .color = settings.palette.empty() ? White : random.Pick(settings.palette),
-            .sprite = random.Range(0, Count(settings.sprites))};
+    const Vec3 offset = emitter.rotation * (launch.offset * emitter.scale);
+    const Vec3 velocity = emitter.rotation * (launch.heading * emitter.scale) * Draw(random, settings.speed);
+    // Drawn in this order, which gives each system its particles.
+    const float life = Draw(random, settings.life);
+    const float size = Draw(random, settings.size) * std::abs(emitter.scale.x);
+    const float rotation = Draw(random, settings.rotation);
+    const float spin = Draw(random, settings.spin);
+    const Color color = settings.palette.empty() ? White : random.Pick(settings.palette);
+    const int sprite = random.Range(0, Count(settings.sprites));
+    return {.particle = {.position = emitter.position + offset,
+                         .velocity = velocity,
+                         .life = life,
+                         .rotation = rotation,
+                         .spin = spin},
+            .look = {.size = size, .color = color, .sprite = sprite}};
 }
 
 void Particle::Orbit(float seconds, const ParticleSettings& settings, const EmitterPose& emitter) {
@@ -107,6 +118,46 @@ void Particle::Orbit(float seconds, const ParticleSettings& settings, const Emit
         AngleAxis(settings.orbit * seconds, facesScreen ? glm::cross(Right, emitter.screenUp) : Up);
     position = emitter.position + turn * (position - emitter.position);
     velocity = turn * velocity;
+}
+
+void ParticleList::Reserve(size_t capacity) {
+    if (capacity <= _capacity) {
+        return;
+    }
+    // Neither kind needs its destructor, so the list drops them with their block.
+    static_assert(std::is_trivially_destructible_v<Particle> &&
+                  std::is_trivially_destructible_v<ParticleLook>);
+    const auto room = static_cast<std::uint32_t>(std::max<size_t>(capacity, 2 * size_t{_capacity}));
+    auto block =
+        std::make_unique_for_overwrite<std::byte[]>(room * (sizeof(Particle) + sizeof(ParticleLook)));
+    std::uninitialized_copy_n(ParticlesAt(), _count, reinterpret_cast<Particle*>(block.get()));
+    std::uninitialized_copy_n(LooksAt(), _count,
+                              reinterpret_cast<ParticleLook*>(block.get() + room * sizeof(Particle)));
+    _block = std::move(block);
+    _capacity = room;
+}
+
+void ParticleList::Add(const Particle::New& born) {
+    if (_count == _capacity) {
+        Reserve(_count + 1);
+    }
+    std::construct_at(ParticlesAt() + _count, born.particle);
+    std::construct_at(LooksAt() + _count, born.look);
+    ++_count;
+}
+
+void ParticleList::RemoveSpent() {
+    Particle* particles = ParticlesAt();
+    ParticleLook* looks = LooksAt();
+    std::uint32_t kept = 0;
+    for (std::uint32_t i = 0; i < _count; ++i) {
+        if (!particles[i].IsSpent()) {
+            particles[kept] = particles[i];
+            looks[kept] = looks[i];
+            ++kept;
+        }
+    }
+    _count = kept;
 }
 
 }  // namespace engine

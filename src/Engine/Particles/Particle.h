@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+
 #include "Engine/Particles/ParticleSettings.h"
 
 namespace engine {
@@ -26,10 +31,20 @@ struct ParticleMotion {
     float slowing;  // what the drag divides the velocity by
 };
 
-/// One live particle. It fills a cache line, and starts one, so that a step reads each from a single line.
-struct alignas(64) Particle {
-    /// Draws a new particle from the emitter's shape and ranges.
-    static Particle Spawn(const ParticleSettings& settings, const EmitterPose& emitter);
+/// How a live particle looks. Only drawing reads it, so it lies apart from the `Particle`, which every step
+/// reads.
+struct ParticleLook {
+    float size = 0;
+    Color color;
+    int sprite = 0;  // an index into the settings' sprites
+};
+
+/// One live particle: what a step moves. Its look is the `ParticleLook` at the same place of its system's
+/// other list, so that a step reads no more than it needs.
+struct Particle {
+    /// A new particle drawn from the emitter's shape and ranges, and its look.
+    struct New;
+    static New Spawn(const ParticleSettings& settings, const EmitterPose& emitter);
 
     /// Flies on under the force and the drag, and ages. Inline, as it runs for every particle every frame.
     void Move(const ParticleMotion& motion) {
@@ -48,13 +63,48 @@ struct alignas(64) Particle {
     Vec3 velocity;
     float age = 0;
     float life = 0;
-    float size = 0;
     float rotation = 0;
     float spin = 0;
-    Color color;
-    int sprite = 0;  // an index into the settings' sprites
 };
-// With the alignment, one more field would double the size.
-static_assert(sizeof(Particle) == 64);
+static_assert(sizeof(Particle) == 40, "a step reads all of a particle and nothing else");
+
+struct Particle::New {
+    Particle particle;
+    ParticleLook look;
+};
+
+/// The live particles of an emitter and their looks, in one block: the particles first, which a step reads
+/// alone, then the looks. It takes the room of a pointer and two counts, so that what a step reads of its
+/// emitter fits the emitter's last cache line.
+class ParticleList {
+public:
+    ParticleList() = default;
+    ParticleList(const ParticleList&) = delete;
+    ParticleList& operator=(const ParticleList&) = delete;
+
+    std::span<Particle> Particles() { return {ParticlesAt(), _count}; }
+    std::span<const Particle> Particles() const { return {ParticlesAt(), _count}; }
+    std::span<const ParticleLook> Looks() const { return {LooksAt(), _count}; }
+    size_t Size() const { return _count; }
+    bool IsEmpty() const { return _count == 0; }
+
+    /// Makes room for `capacity` in all, growing as a vector would; keeps what is there.
+    void Reserve(size_t capacity);
+    void Add(const Particle::New& born);
+    /// Keeps the room.
+    void Clear() { _count = 0; }
+    /// Keeps the order of the rest.
+    void RemoveSpent();
+
+private:
+    Particle* ParticlesAt() const { return reinterpret_cast<Particle*>(_block.get()); }
+    ParticleLook* LooksAt() const {
+        return reinterpret_cast<ParticleLook*>(_block.get() + _capacity * sizeof(Particle));
+    }
+
+    std::unique_ptr<std::byte[]> _block;
+    std::uint32_t _count = 0;
+    std::uint32_t _capacity = 0;
+};
 
 }  // namespace engine

@@ -20,7 +20,7 @@ void ParticleEmitter::Play() {
 
 void ParticleEmitter::Pause() {
     ForFamily([](ParticleEmitter& emitter) {
-        emitter._isPaused = emitter._isEmitting || !emitter._particles.empty();
+        emitter._isPaused = emitter._isEmitting || !emitter._particles.IsEmpty();
     });
 }
 
@@ -33,7 +33,7 @@ void ParticleEmitter::StopWith(ParticleStop how, bool withChildren) {
 }
 
 void ParticleEmitter::Clear() {
-    ForFamily([](ParticleEmitter& emitter) { emitter._particles.clear(); });
+    ForFamily([](ParticleEmitter& emitter) { emitter._particles.Clear(); });
 }
 
 void ParticleEmitter::Emit(int count) {
@@ -70,7 +70,7 @@ void ParticleEmitter::Prewarm(PoseOnDemand& pose) {
 }
 
 void ParticleEmitter::Shift(Vec3 offset) {
-    for (Particle& particle : _particles) {
+    for (Particle& particle : _particles.Particles()) {
         particle.position += offset;
     }
 }
@@ -112,20 +112,20 @@ void ParticleEmitter::StopAlone(ParticleStop how) {
     _isEmitting = false;
     _isPaused = false;
     if (how == ParticleStop::StopEmittingAndClear) {
-        _particles.clear();
+        _particles.Clear();
     }
 }
 
 void ParticleEmitter::Step(float seconds, PoseOnDemand& pose) {
     // The particles lie apart from the emitter: ask for them first, and emit while they arrive. A new
     // particle is born moved, after the others, so moving only the ones from before changes nothing.
-    const size_t moving = _particles.size();
-    __builtin_prefetch(_particles.data());
+    const size_t moving = _particles.Size();
+    __builtin_prefetch(_particles.Particles().data());
     if (_isEmitting) {
         EmitOverTime(seconds, pose);
     }
     const ParticleMotion motion(seconds, *this);
-    const std::span<Particle> moved = std::span(_particles).first(moving);
+    const std::span<Particle> moved = _particles.Particles().first(moving);
     bool isAnySpent = false;
     for (Particle& particle : moved) {
         particle.Move(motion);
@@ -139,7 +139,7 @@ void ParticleEmitter::Step(float seconds, PoseOnDemand& pose) {
     }
     // A particle is never emitted spent, so only the ones moved just now can be.
     if (isAnySpent) {
-        std::erase_if(_particles, [](const Particle& particle) { return particle.IsSpent(); });
+        _particles.RemoveSpent();
     }
 }
 
@@ -222,27 +222,24 @@ int ParticleEmitter::BurstsWithin(float from, float to) const {
 void ParticleEmitter::Burst(int count, const EmitterPose& pose) {
     // Room for the whole burst at once, growing as the list would: a new system's list would otherwise
     // grow a few times in its first burst.
-    const int joining = std::min(count, maxParticles - Count(_particles));
-    const size_t needed = _particles.size() + static_cast<size_t>(std::max(joining, 0));
-    if (needed > _particles.capacity()) {
-        _particles.reserve(std::max(needed, 2 * _particles.capacity()));
-    }
+    const int joining = std::min(count, maxParticles - static_cast<int>(_particles.Size()));
+    _particles.Reserve(_particles.Size() + static_cast<size_t>(std::max(joining, 0)));
     for (int i = std::min(count, maxParticles); i > 0; --i) {
         Spawn(pose, 0);
     }
 }
 
 void ParticleEmitter::Spawn(const EmitterPose& pose, float age) {
-    if (Count(_particles) >= maxParticles) {
+    if (static_cast<int>(_particles.Size()) >= maxParticles) {
         return;
     }
-    Particle particle = Particle::Spawn(*this, pose);
-    particle.Move(ParticleMotion(age, *this));
+    Particle::New born = Particle::Spawn(*this, pose);
+    born.particle.Move(ParticleMotion(age, *this));
     if (orbit != 0) {
-        particle.Orbit(age, *this, pose);
+        born.particle.Orbit(age, *this, pose);
     }
-    if (!particle.IsSpent()) {
-        _particles.push_back(particle);
+    if (!born.particle.IsSpent()) {
+        _particles.Add(born);
     }
 }
 

@@ -35,7 +35,9 @@ public:
     void Emit(int count);
 
     bool IsEmitting() const { return _isEmitting; }
-    std::span<const Particle> Particles() const { return _particles; }
+    std::span<const Particle> Particles() const { return _particles.Particles(); }
+    /// The look of each of the `Particles`, at the same place.
+    std::span<const ParticleLook> Looks() const { return _particles.Looks(); }
 
     /// To change the shape, the sizes, the speed, the force or the sprite.
     ParticleSettings& Settings() { return *this; }
@@ -54,7 +56,7 @@ protected:
     void SwitchOn();
     void SwitchOff();
     /// Paused, or neither emitting nor showing a particle: a step would change nothing.
-    bool IsIdle() const { return _isPaused || (!_isEmitting && _particles.empty()); }
+    bool IsIdle() const { return _isPaused || (!_isEmitting && _particles.IsEmpty()); }
     /// `host` is the component that this emitter is a part of: a step that emits reads its transform.
     void Simulate(float seconds, const Component& host);
     void Shift(Vec3 offset);
@@ -110,7 +112,7 @@ private:
     // None until the first step of a play, and none while the settings need no travel: a stream that comes
     // to need it when its settings change mid-play starts its trail where it is then, as a new play does.
     std::optional<Vec3> _lastPosition;
-    std::vector<Particle> _particles;
+    ParticleList _particles;
 };
 
 }  // namespace engine

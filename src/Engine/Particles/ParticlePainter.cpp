@@ -50,20 +50,22 @@ ParticleView ParticleView::Flat(const Affine2& toScreen) {
     return {toScreen.origin, toScreen.x, toScreen.y, Vec2(0), {toScreen.x, toScreen.y}};
 }
 
-void PaintParticles(DrawList& list, std::span<const Particle> particles, const ParticleSettings& settings,
-                    const ParticleView& view, Color tint) {
+void PaintParticles(DrawList& list, std::span<const Particle> particles, std::span<const ParticleLook> looks,
+                    const ParticleSettings& settings, const ParticleView& view, Color tint) {
     if (particles.empty()) {
         return;
     }
     const std::vector<Stamp> stamps = MakeStamps(list.GetAtlas(), settings, glm::length(view.sprite.x));
     const bool isAimed = settings.facing == ParticleFacing::Velocity || settings.stretch > 0;
-    for (const Particle& particle : particles) {
+    for (size_t i = 0; i < particles.size(); ++i) {
+        const Particle& particle = particles[i];
+        const ParticleLook& look = looks[i];
         const float progress = particle.age / particle.life;
-        const float size = particle.size * settings.sizeOverLife.Evaluate(progress);
-        Color color = tint * particle.color * settings.colorOverLife.Evaluate(progress);
+        const float size = look.size * settings.sizeOverLife.Evaluate(progress);
+        Color color = tint * look.color * settings.colorOverLife.Evaluate(progress);
         color.a *= settings.alphaOverLife.Evaluate(progress);
 
-        const Stamp& stamp = stamps[static_cast<size_t>(particle.sprite) % stamps.size()];
+        const Stamp& stamp = stamps[static_cast<size_t>(look.sprite) % stamps.size()];
         Rect rect = stamp.rect;
         Affine2 place =
             isAimed ? Aim(particle, settings, view, size, rect) : view.sprite * Affine2::Scale(Vec2(size));

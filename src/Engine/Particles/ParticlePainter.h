@@ -24,8 +24,8 @@ struct ParticleView {
     Affine2 sprite;
 };
 
-/// Adds one quad for each particle, with the list's present blend.
-void PaintParticles(DrawList& list, std::span<const Particle> particles, const ParticleSettings& settings,
-                    const ParticleView& view, Color tint);
+/// Adds one quad for each particle, with the list's present blend. `looks` has one for each particle.
+void PaintParticles(DrawList& list, std::span<const Particle> particles, std::span<const ParticleLook> looks,
+                    const ParticleSettings& settings, const ParticleView& view, Color tint);
 
 }  // namespace engine

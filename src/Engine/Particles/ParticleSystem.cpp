@@ -36,7 +36,7 @@ void ParticleSystem::WhenBusy() {
 
 void ParticleSystem::Draw(const RenderContext& context) {
     if (!Particles().empty()) {
-        PaintParticles(context.list, Particles(), *this, View(context), context.look.tint);
+        PaintParticles(context.list, Particles(), Looks(), *this, View(context), context.look.tint);
     }
 }
 

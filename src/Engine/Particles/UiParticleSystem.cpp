@@ -12,7 +12,7 @@ ENGINE_REGISTER(UiParticleSystem, &UiParticleSystem::Play, &UiParticleSystem::St
 void UiParticleSystem::Draw(ui::Painter& painter) {
     DrawList& list = painter.List();
     list.SetBlend(additive ? Blend::Additive : Blend::Alpha);
-    PaintParticles(list, Particles(), *this, ParticleView::Flat(painter.ToScreen()),
+    PaintParticles(list, Particles(), Looks(), *this, ParticleView::Flat(painter.ToScreen()),
                    painter.Tinted(GetColor()));
     list.SetBlend(Blend::Alpha);
 }

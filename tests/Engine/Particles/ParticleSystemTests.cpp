@@ -1,4 +1,6 @@
 #include <cstdint>
+#include <map>
+#include <tuple>
 
 #include "Engine/Core/Checked.h"
 #include "Engine/Core/Time.h"
@@ -179,6 +181,38 @@ TEST_F(ParticlesTest, ControlsReachTheSystemsBelow) {
     EXPECT_EQ(Live(child), 4);
     parent->Owner().SetActive(false);
     EXPECT_EQ(Live(child), 0);
+}
+
+// A particle's look lies in a list of its own, which must follow the particles as they grow and die.
+TEST_F(ParticlesTest, EachParticleKeepsItsLookAsOthersComeAndGo) {
+    const Ref<ParticleSystem> system = Make(
+        R"("burst": 0, "life": [0.1, 3], "size": [1, 2], "palette": ["#FF0000", "#00FF00", "#0000FF"],
+           "sprites": ["art/fx/puff.svg", "art/ui/white-sparkle.svg", "art/fx/puff.svg"])");
+    std::map<float, std::tuple<float, Color, int>> lookOfLife;  // each life is drawn anew
+    const auto note = [&] {
+        for (size_t i = 0; i < system->Particles().size(); ++i) {
+            const ParticleLook& look = system->Looks()[i];
+            lookOfLife.try_emplace(system->Particles()[i].life, look.size, look.color, look.sprite);
+        }
+    };
+    const auto check = [&](const char* when) {
+        ASSERT_EQ(system->Looks().size(), system->Particles().size()) << when;
+        for (size_t i = 0; i < system->Particles().size(); ++i) {
+            const ParticleLook& look = system->Looks()[i];
+            EXPECT_EQ(lookOfLife.at(system->Particles()[i].life),
+                      std::tuple(look.size, look.color, look.sprite))
+                << when;
+        }
+    };
+    for (const int count : {3, 40, 1, 100}) {
+        system->Emit(count);  // grows the lists some of these times
+        note();
+        Wait(0.4);  // and some die
+        check("after some died");
+    }
+    EXPECT_EQ(lookOfLife.size(), 144u);
+    EXPECT_GT(Live(system), 0);
+    EXPECT_LT(Live(system), 144);
 }
 
 // An idle system is left out of the frame until something gives it work again.
