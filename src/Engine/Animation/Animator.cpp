@@ -83,13 +83,17 @@ void Animator::Bind() {
             Log::Error(fmt::format("{}: the animator has no state \"{}\".", Owner().Path(), state));
         }
     }
+    std::vector<std::vector<BoundClip>> bound;
     for (const StateLayer& layer : machine->Layers()) {
-        std::vector<BoundClip> bound;
+        bound.emplace_back();
         for (const AnimationState& state : layer.states) {
             const Ref<AnimationClip> clip = clips.ValueOr(state.name, state.clip);
-            bound.push_back(clip ? _rig.Bind(Owner(), *clip, moveScale) : BoundClip{});
+            bound.back().push_back(clip ? _rig.Bind(Owner(), *clip, moveScale) : BoundClip{});
         }
-        _layers.emplace_back(layer, std::move(bound));
+    }
+    // Shared once the rig has all its channels.
+    for (size_t i = 0; i < bound.size(); ++i) {
+        _layers.emplace_back(machine->Layers()[i], _rig.Share(std::move(bound[i])));
     }
 }
 

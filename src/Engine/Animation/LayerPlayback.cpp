@@ -25,7 +25,7 @@ void LayerPlayback::Advance(float seconds, std::span<const float> parameters, An
     // state's clip drives nothing and signals nothing, as a flicker of pieces that a rig lacks, nothing reads
     // how far it has played.
     if (State().exits.empty()) {
-        const BoundClip& clip = _clips[_state];
+        const BoundClip& clip = Clip();
         if (!clip.tracks.empty() || (clip.clip && !clip.clip->events.empty())) {
             PlayTo({.clipSeconds = seconds * Rate(parameters)}, news);
         }
@@ -53,7 +53,7 @@ void LayerPlayback::Advance(float seconds, std::span<const float> parameters, An
 
 const Pose& LayerPlayback::Sample(const Rig& rig) {
     _isSampled = true;
-    const BoundClip& clip = _clips[_state];
+    const BoundClip& clip = Clip();
     const bool isFading = _secondsInState < _fadeSeconds;
     const bool hasEveryEntry = _pose.channels.size() == rig.ChannelCount();
     // A clip that drives nothing here would leave a pose that wrote nothing as it is. Its entries still
@@ -63,7 +63,7 @@ const Pose& LayerPlayback::Sample(const Rig& rig) {
     }
     // Most frames sample the clip of the last one again, which then writes over all that it wrote before.
     if (_holdsClipAlone && clip.canResample && !isFading && hasEveryEntry) {
-        BoundClip& steady = _clips[_state];
+        BoundClip& steady = Clip();
         Pose& shared = steady.SteadyPose(_layer, _pose);
         steady.Resample(_playhead.Time(), shared);
         _isPoseShared = true;
@@ -82,7 +82,7 @@ const Pose& LayerPlayback::Sample(const Rig& rig) {
 
 LayerPlayback::DueExit LayerPlayback::NextExit(float clipSeconds, bool onlyTimed,
                                                std::span<const float> parameters) const {
-    const AnimationClip* clip = _clips[_state].clip;
+    const AnimationClip* clip = Clip().clip;
     const auto isUsed = [this](size_t trigger) { return Contains(_usedTriggers, trigger); };
     DueExit first{.clipSeconds = clipSeconds};
     for (const StateExit& exit : State().exits) {
@@ -106,7 +106,7 @@ float LayerPlayback::Rate(std::span<const float> parameters) const {
 }
 
 void LayerPlayback::PlayTo(const DueExit& due, AnimatorNews& news) {
-    const AnimationClip* clip = _clips[_state].clip;
+    const AnimationClip* clip = Clip().clip;
     if (!clip || (due.exit && due.clipSeconds == 0)) {
         return;
     }
@@ -125,7 +125,7 @@ void LayerPlayback::Take(const StateExit& exit, AnimatorNews& news) {
     news.exited.push_back(&State());
     if (_isSampled && _isPoseShared) {
         // Other layers have written the shared pose since: make this one's last sample again.
-        const BoundClip& last = _clips[_state];
+        const BoundClip& last = Clip();
         last.Resample(_steadyTime, *last.steadyPose);
         Rig::Copy(*last.steadyPose, _fadingPose);
     } else if (_isSampled) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -22,8 +23,8 @@ struct AnimatorNews {
 /// An animator's layers lie side by side, each beginning a cache line with the fields that every frame reads.
 class alignas(64) LayerPlayback {
 public:
-    /// `clips` has an entry for each state.
-    LayerPlayback(const StateLayer& layer, std::vector<BoundClip> clips)
+    /// `clips` has an entry for each state. Layers of animators alike share them.
+    LayerPlayback(const StateLayer& layer, std::shared_ptr<std::vector<BoundClip>> clips)
         : _layer(&layer), _clips(std::move(clips)) {}
 
     const AnimationState& State() const { return _layer->states[_state]; }
@@ -36,7 +37,7 @@ public:
     /// such a pose anew, and a pose of its own would have left the cache since the last one.
     const Pose& Sample(const Rig& rig);
     /// Starts to bring what the next frame's sample reads of the clip into the cache. Changes nothing.
-    void Prefetch() const { __builtin_prefetch(_clips[_state].tracks.data()); }
+    void Prefetch() const { __builtin_prefetch(Clip().tracks.data()); }
 
 private:
     /// The first exit that opens within the next `clipSeconds`, and how far off it is.
@@ -45,13 +46,14 @@ private:
         float clipSeconds = 0;
     };
 
+    BoundClip& Clip() const { return (*_clips)[_state]; }
     DueExit NextExit(float clipSeconds, bool onlyTimed, std::span<const float> parameters) const;
     float Rate(std::span<const float> parameters) const;
     void PlayTo(const DueExit& due, AnimatorNews& news);
     void Take(const StateExit& exit, AnimatorNews& news);
 
     const StateLayer* _layer;
-    std::vector<BoundClip> _clips;
+    std::shared_ptr<std::vector<BoundClip>> _clips;
     size_t _state = 0;
     Playhead _playhead;
     float _fadeSeconds = 0;

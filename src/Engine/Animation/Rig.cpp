@@ -107,34 +107,37 @@ private:
     float _value = 0;
 };
 
-// The game's cache of the poses that clips bound alike share, each held while a clip shares it.
-class SteadyPoses final : public Object {
+// What binding made of a clip, so that the players of clips alike can tell.
+void AddLikeness(std::vector<std::uintptr_t>& likeness, const BoundClip& clip) {
+    likeness.insert(likeness.end(), {reinterpret_cast<std::uintptr_t>(clip.clip), clip.tracks.size()});
+    for (const BoundClip::Track& track : clip.tracks) {
+        likeness.insert(likeness.end(), {reinterpret_cast<std::uintptr_t>(track.source), track.channel,
+                                         std::bit_cast<std::uint32_t>(track.gain)});
+    }
+}
+
+// A cache of the game's: what players bound alike share, by likeness, each held while one shares it.
+template <class Shared>
+class SharedByLikeness final : public Object {
 public:
-    std::shared_ptr<Pose> For(const void* user, const BoundClip& clip, const Pose& pose) {
-        std::vector<std::uintptr_t> likeness{reinterpret_cast<std::uintptr_t>(user),
-                                             reinterpret_cast<std::uintptr_t>(clip.clip),
-                                             pose.channels.size()};
-        for (const BoundClip::Track& track : clip.tracks) {
-            likeness.insert(likeness.end(), {reinterpret_cast<std::uintptr_t>(track.source), track.channel,
-                                             std::bit_cast<std::uint32_t>(track.gain)});
-        }
-        std::weak_ptr<Pose>& entry = _shared[likeness];
-        std::shared_ptr<Pose> steady = entry.lock();
-        if (!steady) {
-            steady = std::make_shared<Pose>();
-            Rig::Copy(pose, *steady);
-            entry = steady;
+    template <class Make>
+    std::shared_ptr<Shared> Find(const std::vector<std::uintptr_t>& likeness, const Make& make) {
+        std::weak_ptr<Shared>& entry = _shared[likeness];
+        std::shared_ptr<Shared> shared = entry.lock();
+        if (!shared) {
+            shared = make();
+            entry = shared;
         }
         if (_shared.size() >= _sweepAt) {
             std::erase_if(_shared, [](const auto& held) { return held.second.expired(); });
             _sweepAt = std::max<size_t>(64, 2 * _shared.size());
         }
-        return steady;
+        return shared;
     }
 
 private:
-    std::map<std::vector<std::uintptr_t>, std::weak_ptr<Pose>> _shared;
-    size_t _sweepAt = 64;  // entries, when those of poses no longer shared are swept
+    std::map<std::vector<std::uintptr_t>, std::weak_ptr<Shared>> _shared;
+    size_t _sweepAt = 64;  // entries, when those of what is no longer shared are swept
 };
 
 void Stack(PropertyPose& pose, const PropertyPose& upper) {
@@ -196,7 +199,13 @@ void BoundClip::Resample(float time, Pose& pose) const {
 // A resample writes all that such a clip drives, and the rest of the pose stays at rest; so whichever player
 // wrote the pose last, it becomes each one's own sample.
 void BoundClip::FindSteadyPose(const void* user, const Pose& pose) {
-    steadyPose = Single<SteadyPoses>().For(user, *this, pose);
+    std::vector<std::uintptr_t> likeness{reinterpret_cast<std::uintptr_t>(user), pose.channels.size()};
+    AddLikeness(likeness, *this);
+    steadyPose = Single<SharedByLikeness<Pose>>().Find(likeness, [&] {
+        auto steady = std::make_shared<Pose>();
+        Rig::Copy(pose, *steady);
+        return steady;
+    });
 }
 
 BoundClip Rig::Bind(SceneObject& root, const AnimationClip& clip, float moveScale) {
@@ -219,6 +228,17 @@ BoundClip Rig::Bind(SceneObject& root, const AnimationClip& clip, float moveScal
     }
     bound.canResample = CanResample(bound);
     return bound;
+}
+
+// The clips of rigs of one size bound alike are the same, apart from the pose that they share, which their
+// likeness finds alike too.
+std::shared_ptr<std::vector<BoundClip>> Rig::Share(std::vector<BoundClip> clips) const {
+    std::vector<std::uintptr_t> likeness{ChannelCount()};
+    for (const BoundClip& clip : clips) {
+        AddLikeness(likeness, clip);
+    }
+    return Single<SharedByLikeness<std::vector<BoundClip>>>().Find(
+        likeness, [&] { return std::make_shared<std::vector<BoundClip>>(std::move(clips)); });
 }
 
 void Rig::Clear(Pose& pose) const {

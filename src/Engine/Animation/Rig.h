@@ -123,6 +123,10 @@ public:
     /// Logs an error for each required piece that is not found at or below `root`.
     BoundClip Bind(SceneObject& root, const AnimationClip& clip, float moveScale = 1);
 
+    /// The same clips, shared with the rigs of as many channels that bound theirs alike, as the animators of
+    /// one template do, so that a frame of many reads them once. For clips bound after all of this rig's.
+    std::shared_ptr<std::vector<BoundClip>> Share(std::vector<BoundClip> clips) const;
+
     /// Makes `pose` one that changes nothing, with an entry for each channel.
     void Clear(Pose& pose) const;
 

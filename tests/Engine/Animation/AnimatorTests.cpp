@@ -171,6 +171,28 @@ TEST_F(AnimatorTest, AnimatorsAlikeShowAndLeaveTheirOwnPose) {
     EXPECT_NEAR(body->LocalPosition().y, 2.4f, 1e-4f);
 }
 
+// Animators of one template share their bound clips. One that binds a clip otherwise, as with another scale
+// of its moves, must not share it, and one that outlives the others plays on.
+TEST_F(AnimatorTest, AnimatorsShareTheirClipsOnlyWhereBoundAlike) {
+    const Ref<Animator> first = animator;
+    const Ref<Transform> firstBody = body;
+    Make(R"(, "moveScale": 3)");
+    first->SetTrigger("Move");
+    animator->SetTrigger("Move");
+    Step(2, 0.1f);
+    EXPECT_NEAR(firstBody->LocalPosition().y, 2.2f, 1e-4f);
+    EXPECT_NEAR(body->LocalPosition().y, 2.6f, 1e-4f);
+    const Ref<Animator> second = animator;
+    Make("");
+    animator->SetTrigger("Move");
+    Step(1, 0.1f);
+    EXPECT_NEAR(body->LocalPosition().y, 2.1f, 1e-4f) << "alike with the first";
+    first->Owner().Destroy();
+    Step(1, 0.1f);
+    EXPECT_NEAR(body->LocalPosition().y, 2.2f, 1e-4f) << "with the first gone";
+    EXPECT_NEAR(second->Owner().Find("Body")->GetTransform().LocalPosition().y, 2.0f + 3 * 0.4f, 1e-4f);
+}
+
 // A layer that plays on in its state samples its clip over the pose of the last frame. Neither what a fade or
 // the state before left on the lanes that the clip does not drive, nor a track meeting another, may stay.
 TEST_F(AnimatorTest, SamplingAgainLeavesNothingOfTheFrameBefore) {
