@@ -241,6 +241,13 @@ std::shared_ptr<std::vector<BoundClip>> Rig::Share(std::vector<BoundClip> clips)
         likeness, [&] { return std::make_shared<std::vector<BoundClip>>(std::move(clips)); });
 }
 
+std::shared_ptr<BoundClip> Rig::Share(BoundClip clip) const {
+    std::vector<BoundClip> clips;
+    clips.push_back(std::move(clip));
+    const std::shared_ptr<std::vector<BoundClip>> shared = Share(std::move(clips));
+    return {shared, &shared->front()};
+}
+
 void Rig::Clear(Pose& pose) const {
     pose.written.ForEach([&pose](size_t i) { pose.channels[i] = {}; });
     pose.written.Clear();

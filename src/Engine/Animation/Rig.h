@@ -126,6 +126,7 @@ public:
     /// The same clips, shared with the rigs of as many channels that bound theirs alike, as the animators of
     /// one template do, so that a frame of many reads them once. For clips bound after all of this rig's.
     std::shared_ptr<std::vector<BoundClip>> Share(std::vector<BoundClip> clips) const;
+    std::shared_ptr<BoundClip> Share(BoundClip clip) const;
 
     /// Makes `pose` one that changes nothing, with an entry for each channel.
     void Clear(Pose& pose) const;

@@ -50,8 +50,8 @@ void TimelinePlayer::Advance(float seconds) {
 
 void TimelinePlayer::Rewind() {
     _rig.Release();
-    if (_bound.clip != &*timeline) {
-        _bound = _rig.Bind(Owner(), *timeline);
+    if (!_bound || _bound->clip != &*timeline) {
+        _bound = _rig.Share(_rig.Bind(Owner(), *timeline));
         _holdsClipAlone = false;
     }
     _playhead = {};
@@ -59,14 +59,14 @@ void TimelinePlayer::Rewind() {
 }
 
 void TimelinePlayer::Show() {
-    if (_holdsClipAlone && _bound.canResample && _pose.channels.size() == _rig.ChannelCount()) {
-        Pose& shared = _bound.SteadyPose(nullptr, _pose);
-        _bound.Resample(_playhead.Time(), shared);
+    if (_holdsClipAlone && _bound->canResample && _pose.channels.size() == _rig.ChannelCount()) {
+        Pose& shared = _bound->SteadyPose(nullptr, _pose);
+        _bound->Resample(_playhead.Time(), shared);
         _rig.Apply(shared);
         return;
     }
     _rig.Clear(_pose);
-    _bound.Sample(_playhead.Time(), _pose);
+    _bound->Sample(_playhead.Time(), _pose);
     _holdsClipAlone = true;
     _rig.Apply(_pose);
 }

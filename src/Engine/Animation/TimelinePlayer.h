@@ -33,7 +33,7 @@ private:
 
     OptionalRef<AnimationClip> timeline;
     bool playOnEnable = false;
-    BoundClip _bound;
+    std::shared_ptr<BoundClip> _bound;  // shared with players alike; none before the first play
     Pose _pose;                    // from the first frame of a play; later frames show the clip's shared one
     bool _holdsClipAlone = false;  // the last pose is a sample of the bound clip alone
     Playhead _playhead;

@@ -181,6 +181,25 @@ TEST_F(TimelineTest, PlayersOfOneClipEachShowTheirOwnTime) {
     EXPECT_NEAR(Piece("Body").GetTransform().LocalPosition().y, 0.2f, 1e-4f);
 }
 
+// Players of one clip share it only where it found the same pieces in the same order: one that has played
+// another clip before numbers its pieces otherwise.
+TEST_F(TimelineTest, PlayersOfOneClipShareItOnlyWhereBoundAlike) {
+    AddFile("lift.json", R"({"type": "engine::AnimationClip", "length": 1, "tracks": {"Body.y": [0, 1]}})");
+    AddFile("wag.json", R"({"type": "engine::AnimationClip", "length": 1,
+                            "tracks": {"Tail.y": [0, 1], "Body.y": [0, 2]}})");
+    const std::string pieces = R"({"name": "Tail"}, {"name": "Body"})";
+    Play(R"("wag.json")", pieces);
+    const Ref<TimelinePlayer> first = player;
+    Play(R"("lift.json")", pieces);
+    player->SetTimeline(LoadAsset<AnimationClip>("wag.json"));
+    player->Play();
+    Step(2, 0.1f);
+    for (const Ref<TimelinePlayer>& each : {first, player}) {
+        EXPECT_NEAR(each->Owner().Find("Tail")->GetTransform().LocalPosition().y, 0.2f, 1e-4f);
+        EXPECT_NEAR(each->Owner().Find("Body")->GetTransform().LocalPosition().y, 0.4f, 1e-4f);
+    }
+}
+
 TEST_F(TimelineTest, PlayersAdvanceInTheOrderTheyWereLastEnabled) {
     std::vector<Ref<TimelinePlayer>> players;
     for (const char* name : {"A", "B", "C"}) {
