@@ -33,6 +33,12 @@ void Collider::WhenDisabled() {
     }
 }
 
+void Collider::WhenComponentsChanged() {
+    if (_slot) {
+        Single<ColliderSet>().NoteComponentsChanged(*_slot);
+    }
+}
+
 void Collider::WhenMoved() {
     if (_slot) {
         Single<ColliderSet>().NoteChange(*_slot);

@@ -38,6 +38,7 @@ private:
     void WhenEnabled() final;
     void WhenDisabled() final;
     void WhenMoved() final;
+    void WhenComponentsChanged() final;
 
     Vec3 center{0};
     std::optional<int> _slot;  // in the `ColliderSet`, while enabled

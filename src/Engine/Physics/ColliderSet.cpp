@@ -14,6 +14,7 @@ int ColliderSet::Add(Collider& collider) {
     _freeSlots.pop_back();
     _entries[slot] = {.owner = collider.Owner(), .serial = ++_lastSerial, .collider = collider};
     NoteChange(slot);
+    NoteComponentsChanged(slot);
     return slot;
 }
 
@@ -26,6 +27,12 @@ void ColliderSet::Remove(int slot) {
 void ColliderSet::NoteChange(int slot) {
     if (!std::exchange(_entries[slot].isChanged, true)) {
         _changed.push_back(slot);
+    }
+}
+
+void ColliderSet::NoteComponentsChanged(int slot) {
+    if (!std::exchange(_entries[slot].areListenersStale, true)) {
+        _staleListeners.push_back(slot);
     }
 }
 
@@ -44,18 +51,19 @@ const std::vector<int>& ColliderSet::Along(const Ray& ray, float length) {
     return _grid.Along(ray, length);
 }
 
+// Only the entries whose owners' components changed are visited: the rest would cost a read of each owner.
 void ColliderSet::BeginStep() {
     ApplyChanges();
-    for (Entry& entry : _entries) {
-        // Components join at the end of the list, so the search is needed only when that end changes.
-        if (entry.owner && entry.newestComponent != entry.owner->ComponentList().back().get()) {
-            entry.newestComponent = entry.owner->ComponentList().back();
+    for (const int slot : _staleListeners) {
+        Entry& entry = _entries[slot];
+        if (std::exchange(entry.areListenersStale, false) && entry.owner) {
             entry.listeners.clear();
             for (const Ref<IContactListener>& handler : entry.owner->GetAll<IContactListener>()) {
                 entry.listeners.push_back({handler, handler.As<Component>()});
             }
         }
     }
+    _staleListeners.clear();
 }
 
 void ColliderSet::EndStep() {

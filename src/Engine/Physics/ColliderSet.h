@@ -26,13 +26,13 @@ public:
     // What every step reads of each entry fills the first cache line, and the sweep comes last.
     struct alignas(64) Entry {
         Ref<SceneObject> owner;
-        Ref<Component> newestComponent;  // of the owner, when `listeners` were looked for
-        std::vector<Listener> listeners;
-        std::uint64_t serial = 0;  // rises with each enabling; 0 in a free slot
-        Bounds bounds;             // of the sweep
-        bool isSwept = false;      // false from an enabling or a jump until the next step
+        std::vector<Listener> listeners;  // among the owner's components, found at the step after a change
+        std::uint64_t serial = 0;         // rises with each enabling; 0 in a free slot
+        Bounds bounds;                    // of the sweep
+        bool isSwept = false;             // false from an enabling or a jump until the next step
         bool isChanged = false;
         bool isMoved = false;  // worked out anew since the last step, so its sweep may not rest
+        bool areListenersStale = false;
         Ref<Collider> collider;
         Sweep sweep;  // from the last physics step to now
     };
@@ -41,6 +41,8 @@ public:
     int Add(Collider& collider);
     void Remove(int slot);
     void NoteChange(int slot);
+    /// The owner's components changed, so the next step looks for the listeners again.
+    void NoteComponentsChanged(int slot);
     void SkipSweep(int slot);
 
     int SlotCount() const { return static_cast<int>(_entries.size()); }
@@ -68,7 +70,8 @@ private:
     std::vector<Entry> _entries;
     std::vector<int> _freeSlots;
     std::vector<int> _changed;
-    std::vector<int> _moved;  // the entries that are `isMoved`, and perhaps some since freed
+    std::vector<int> _moved;           // the entries that are `isMoved`, and perhaps some since freed
+    std::vector<int> _staleListeners;  // the entries that are `areListenersStale`, and perhaps some freed
     std::uint64_t _lastSerial = 0;
     UniformGrid _grid;
 };

@@ -55,6 +55,8 @@ protected:
     virtual void WhenParentChanged() {}
     /// A child was added, removed, moved among its siblings, switched on or off, or resized.
     virtual void WhenChildrenChanged() {}
+    /// A component was added to the active object, or taken off it.
+    virtual void WhenComponentsChanged() {}
     /// The size or the pivot of the object's rectangle changed.
     virtual void WhenRectChanged() {}
     /// After `Transform::WatchMoves`: the first change of the world pose since it was last read.

@@ -163,6 +163,10 @@ void SceneObject::Attach(std::shared_ptr<Component> component) {
     component->_transform = component->_owner ? _transform.get() : nullptr;
     _components.push_back(component);
     Component::RunPendingHooks({&component, 1});
+    // An object that is being built is not active yet, and tells nobody.
+    if (_isActive) {
+        Notify(&Component::WhenComponentsChanged);
+    }
 }
 
 Object* SceneObject::FindOwn(Test test) const {

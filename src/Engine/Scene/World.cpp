@@ -234,7 +234,11 @@ void World::RemoveNow(Component& component) {
     component.StopAllRoutines();
     component.UpdateLiveness();
     component.RunDestroyedHook();
-    RemoveFirst(component.Owner()._components, kept);
+    SceneObject& owner = component.Owner();
+    RemoveFirst(owner._components, kept);
+    if (owner.IsActive()) {
+        owner.Notify(&Component::WhenComponentsChanged);
+    }
     component._owner = nullptr;
     component._transform = nullptr;
     component.MarkDestroyed();
