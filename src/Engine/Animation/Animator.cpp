@@ -102,7 +102,8 @@ void Animator::Show() {
     _upperPoses.clear();
     for (size_t upper = 1; upper < _layers.size(); ++upper) {
         // A layer that wrote nothing, as at a state without a clip, would only lengthen the rig's loops.
-        if (const Pose& pose = _layers[upper].Sample(_rig); !pose.written.IsEmpty()) {
+        const Pose& pose = _layers[upper].Sample(_rig);
+        if (!_layers[upper].ShowsNothing()) {
             _upperPoses.push_back(&pose);
         }
     }

@@ -55,18 +55,19 @@ const Pose& LayerPlayback::Sample(const Rig& rig) {
     _isSampled = true;
     const BoundClip& clip = Clip();
     const bool isFading = _secondsInState < _fadeSeconds;
-    const bool hasEveryEntry = _pose.channels.size() == rig.ChannelCount();
     // A clip that drives nothing here would leave a pose that wrote nothing as it is. Its entries still
     // count: a fade from it moves the channels back from rest, and one from a pose without entries is none.
-    if (clip.tracks.empty() && !isFading && _pose.written.IsEmpty() && hasEveryEntry) {
+    if (clip.tracks.empty() && !isFading && _isPoseEmpty) {
         return _pose;
     }
+    const bool hasEveryEntry = _pose.channels.size() == rig.ChannelCount();
     // Most frames sample the clip of the last one again, which then writes over all that it wrote before.
     if (_holdsClipAlone && clip.canResample && !isFading && hasEveryEntry) {
         BoundClip& steady = Clip();
         Pose& shared = steady.SteadyPose(_layer, _pose);
         steady.Resample(_playhead.Time(), shared);
         _isPoseShared = true;
+        _isPoseEmpty = false;
         _steadyTime = _playhead.Time();
         return shared;
     }
@@ -77,6 +78,7 @@ const Pose& LayerPlayback::Sample(const Rig& rig) {
         rig.FadeIn(_pose, _fadingPose, _secondsInState / _fadeSeconds);
     }
     _holdsClipAlone = !isFading;
+    _isPoseEmpty = _pose.written.IsEmpty();  // and it has every entry, after the clearing
     return _pose;
 }
 

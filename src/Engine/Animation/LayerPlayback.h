@@ -36,6 +36,9 @@ public:
     /// with the same layer of the animators whose rigs are alike, and keeps only the time: every frame writes
     /// such a pose anew, and a pose of its own would have left the cache since the last one.
     const Pose& Sample(const Rig& rig);
+    /// The last sample wrote nothing, as at a state without a clip. Told apart without reading the pose,
+    /// which lies on another cache line than what a frame of such a layer reads else.
+    bool ShowsNothing() const { return _isPoseEmpty; }
     /// Starts to bring what the next frame's sample reads of the clip into the cache. Changes nothing.
     void Prefetch() const { __builtin_prefetch(Clip().tracks.data()); }
 
@@ -62,6 +65,9 @@ private:
     bool _holdsClipAlone = false;  // the last pose is a sample of this state's clip, without a fade
     // The last pose went to the clip's shared one, at `_steadyTime`, so `_pose` is out of date.
     bool _isPoseShared = false;
+    // The last sample was `_pose`, which wrote nothing and has an entry for each of the rig's channels:
+    // the rig binds no more once its animator has made its layers.
+    bool _isPoseEmpty = false;
     float _steadyTime = 0;
     Pose _pose;
     // Read only in a fade, or in a frame that takes an exit.
