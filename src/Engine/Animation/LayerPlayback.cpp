@@ -60,11 +60,11 @@ const Pose& LayerPlayback::Sample(const Rig& rig) {
     if (clip.tracks.empty() && !isFading && _isPoseEmpty) {
         return _pose;
     }
-    const bool hasEveryEntry = _pose.channels.size() == rig.ChannelCount();
     // Most frames sample the clip of the last one again, which then writes over all that it wrote before.
-    if (_holdsClipAlone && clip.canResample && !isFading && hasEveryEntry) {
+    // The pose that holds it was cleared for the rig's channels, which are as many still.
+    if (_holdsClipAlone && clip.canResample && !isFading) {
         BoundClip& steady = Clip();
-        Pose& shared = steady.SteadyPose(_layer, _pose);
+        Pose& shared = steady.SteadyPose(_layer, _pose, rig.ChannelCount());
         steady.Resample(_playhead.Time(), shared);
         _isPoseShared = true;
         _isPoseEmpty = false;

@@ -91,13 +91,14 @@ struct BoundClip {
     void Resample(float time, Pose& pose) const;
 
     /// For a clip that `canResample`: the pose that the players of clips bound alike, in rigs of the same
-    /// size, resample into in turn, made from `pose`, which holds this clip's sample alone. Every frame
-    /// writes such a pose anew, and one of each player's own would have left the cache since the last. `user`
-    /// tells apart the players that must never share, as the layers of one animator, which are all sampled
-    /// before any is shown.
-    Pose& SteadyPose(const void* user, const Pose& pose) {
+    /// size, resample into in turn, made from `pose`, which holds this clip's sample alone with an entry for
+    /// each of the rig's `channelCount` channels. Every frame writes such a pose anew, and one of each
+    /// player's own would have left the cache since the last. `user` tells apart the players that must never
+    /// share, as the layers of one animator, which are all sampled before any is shown. `pose` is read only
+    /// when the shared one is looked for.
+    Pose& SteadyPose(const void* user, const Pose& pose, size_t channelCount) {
         // A rig that has bound more channels since needs a larger pose.
-        if (!steadyPose || steadyPose->channels.size() != pose.channels.size()) [[unlikely]] {
+        if (!steadyPose || steadyPose->channels.size() != channelCount) [[unlikely]] {
             FindSteadyPose(user, pose);
         }
         return *steadyPose;

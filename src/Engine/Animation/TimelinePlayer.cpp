@@ -60,7 +60,7 @@ void TimelinePlayer::Rewind() {
 
 void TimelinePlayer::Show() {
     if (_holdsClipAlone && _bound->canResample && _pose.channels.size() == _rig.ChannelCount()) {
-        Pose& shared = _bound->SteadyPose(nullptr, _pose);
+        Pose& shared = _bound->SteadyPose(nullptr, _pose, _rig.ChannelCount());
         _bound->Resample(_playhead.Time(), shared);
         _rig.Apply(shared);
         return;
