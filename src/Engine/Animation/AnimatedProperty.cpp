@@ -130,9 +130,11 @@ void AddPosition(Properties& found, SceneObject& object) {
             found, object.GetRect(), [](RectTransform& rect) { return Lanes(rect.AnchoredPosition(), 0, 0); },
             [](RectTransform& rect, Lanes value) { rect.SetAnchoredPosition(Vec2(value)); });
     } else {
+        // An object without a rectangle has a plain transform for good, so the write needs no look at the
+        // transform's class, which lies on another cache line than its local pose.
         Add(
             found, object.GetTransform(), [](Transform& t) { return Lanes(t.LocalPosition(), 0); },
-            [](Transform& t, Lanes value) { t.SetLocalPosition(Vec3(value)); });
+            [](Transform& t, Lanes value) { t.Transform::SetLocalPosition(Vec3(value)); });
     }
 }
 
