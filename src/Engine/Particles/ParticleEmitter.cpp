@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Engine/Core/Checked.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/SceneObject.h"
 
