@@ -18,7 +18,11 @@
 namespace {
 
 constexpr int WarmUpFrames = 600;
-constexpr int Frames = 3600;
+constexpr int Frames = 1200;
+// The other work of a shared machine moves a whole run's frames, by as much as the budget, within minutes.
+// Runs of each size, taken in turn with the others' (`scripts/bench` shuffles them), see the same spells of
+// it.
+constexpr int Runs = 5;
 
 void Refill(battlefield::EnemyHolder& holder, int count) {
     using enum battlefield::EnemyVariant;
@@ -58,9 +62,9 @@ void ArmTowers(int64_t deck) {
     }
 }
 
-/// A minute of the whole game but its drawing: four towers with modules against a crowd whose dead are
+/// Twenty seconds of the whole game but its drawing: four towers with modules against a crowd whose dead are
 /// replaced at once. The budget for 300 is 2 ms a frame on average, 6 ms at the 99th percentile, and 4 times
-/// that for 100.
+/// that for 100; read them from the medians of the runs.
 void Battle(benchmark::State& state) {
     drive::Driver game;
     game.options.scene = "SpellRange";
@@ -94,6 +98,8 @@ BENCHMARK(Battle)
     ->ArgNames({"enemies", "deck"})
     ->ArgsProduct({{100, 300}, {0, 1, 2}})
     ->Iterations(Frames)
+    ->Repetitions(Runs)
+    ->DisplayAggregatesOnly()
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
