@@ -20,8 +20,8 @@ namespace {
 constexpr int WarmUpFrames = 600;
 constexpr int Frames = 1200;
 // The other work of a shared machine moves a whole run's frames, by as much as the budget, within minutes.
-// Runs of each size, taken in turn with the others' (`scripts/bench` shuffles them), see the same spells of
-// it.
+// Runs of each size, taken in turn with the others' (`scripts/bench` shuffles them), share its busy and its
+// quiet stretches.
 constexpr int Runs = 5;
 
 void Refill(battlefield::EnemyHolder& holder, int count) {
