@@ -1,6 +1,7 @@
 #include "Engine/Core/Object.h"
 
-#include <array>
+#include <cstddef>
+#include <new>
 #include <thread>
 #include <vector>
 
@@ -15,7 +16,7 @@ namespace {
 #endif
 
 // A battle makes tens of thousands of cells and reads most of them every frame, for every link to an object
-// goes through one. From the heap each would take a cache line of its own among unrelated memory; here four
+// goes through one. From the heap each would take a cache line of its own among unrelated memory; here eight
 // share a line, and those made one after another, like the cells of one new object's parts, lie side by side.
 // Like the heap that it stands in for, the pool belongs to the process rather than to a game: cells are made
 // before any game and outlive them. It serves the thread that makes the first cell, which is the game's. As
@@ -43,43 +44,48 @@ public:
     }
 
 private:
-    static constexpr size_t CellsPerBlock = 4096;
-    using Block = std::array<Cell, CellsPerBlock>;
+    struct FreeBlock {
+        void operator()(std::byte* block) const {
+            ::operator delete[](block, std::align_val_t(Cell::BlockBytes));
+        }
+    };
 
-    // Handed out from the front of the block.
+    // Handed out from the front of the block. The counts of its cells fill the rest of it.
     void Grow() {
-        Block& block = *_blocks.emplace_back(std::make_unique<Block>());
-        for (auto cell = block.rbegin(); cell != block.rend(); ++cell) {
-            Give(&*cell);
+        std::byte* block =
+            _blocks.emplace_back(new (std::align_val_t(Cell::BlockBytes)) std::byte[Cell::BlockBytes]).get();
+        auto* cells = reinterpret_cast<Cell*>(block);
+        for (size_t i = Cell::CellsPerBlock; i > 0; --i) {
+            Give(new (cells + i - 1) Cell{});
         }
     }
 
     std::thread::id _thread = std::this_thread::get_id();
-    std::vector<std::unique_ptr<Block>> _blocks;
+    std::vector<std::unique_ptr<std::byte[], FreeBlock>> _blocks;
     Cell* _free = nullptr;
 };
 
 }  // namespace
 
-Watch::Cell* Watch::Cell::Make(Object* object) {
-#ifdef WARDKEEP_CELLS_FROM_HEAP
-    return new Cell{{object}, 1, false};
-#else
+std::uintptr_t Watch::Cell::Make(Object* object) {
+#ifndef WARDKEEP_CELLS_FROM_HEAP
     CellPool<Cell>& pool = CellPool<Cell>::Get();
-    if (!pool.IsOwnThread()) {
-        return new Cell{{object}, 1, false};
+    if (pool.IsOwnThread()) {
+        Cell* cell = pool.Take();
+        cell->object = object;
+        const auto address = reinterpret_cast<std::uintptr_t>(cell);
+        PooledUses(address) = 1;
+        return address;
     }
-    Cell* cell = pool.Take();
-    *cell = {{object}, 1, true};
-    return cell;
 #endif
+    return reinterpret_cast<std::uintptr_t>(new HeapCell{{{object}}, 1}) | FromHeap;
 }
 
-void Watch::Cell::Free(Cell* cell) {
-    if (cell->isPooled) {
-        CellPool<Cell>::Get().Give(cell);
+void Watch::Cell::Free(std::uintptr_t cell) {
+    if ((cell & FromHeap) != 0) {
+        delete &reinterpret_cast<HeapCell&>(At(cell));
     } else {
-        delete cell;
+        CellPool<Cell>::Get().Give(&At(cell));
     }
 }
 

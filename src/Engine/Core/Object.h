@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -15,46 +16,68 @@ public:
     explicit Watch(Object* object) : _cell(Cell::Make(object)) {}
     Watch(const Watch& other) : _cell(other._cell) {
         if (_cell) {
-            ++_cell->uses;
+            ++Cell::Uses(_cell);
         }
     }
-    Watch(Watch&& other) noexcept : _cell(std::exchange(other._cell, nullptr)) {}
+    Watch(Watch&& other) noexcept : _cell(std::exchange(other._cell, 0)) {}
     Watch& operator=(Watch other) noexcept {
         std::swap(_cell, other._cell);
         return *this;
     }
     ~Watch() {
-        if (_cell && --_cell->uses == 0) {
+        if (_cell && --Cell::Uses(_cell) == 0) {
             Cell::Free(_cell);
         }
     }
 
-    Object* Get() const { return _cell ? _cell->object : nullptr; }
+    Object* Get() const { return _cell ? Cell::At(_cell).object : nullptr; }
 
     /// The same for all watches of one object, also after its end; null for a watch that was never set.
-    const void* Identity() const { return _cell; }
+    const void* Identity() const { return reinterpret_cast<const void*>(_cell & ~Cell::FromHeap); }
 
     /// Makes this watch and all its copies read null.
     void Expire() {
         if (_cell) {
-            _cell->object = nullptr;
+            Cell::At(_cell).object = nullptr;
         }
     }
 
 private:
+    // What a check reads is the object's address alone, so that a line holds the cells of eight objects. The
+    // counts lie apart, in the same block of the pool, for only copies and ends of watches use them. A cell
+    // that comes from the heap instead has its count after it, and its watches mark its address with
+    // `FromHeap`.
     struct Cell {
-        static Cell* Make(Object* object);
-        static void Free(Cell* cell);
+        static std::uintptr_t Make(Object* object);
+        static void Free(std::uintptr_t cell);
+
+        static Cell& At(std::uintptr_t cell) { return *reinterpret_cast<Cell*>(cell & ~FromHeap); }
+        static int& Uses(std::uintptr_t cell) {
+            return (cell & FromHeap) != 0 ? reinterpret_cast<HeapCell&>(At(cell)).uses : PooledUses(cell);
+        }
+        static int& PooledUses(std::uintptr_t cell) {
+            const std::uintptr_t block = cell & ~(BlockBytes - 1);
+            return reinterpret_cast<int*>(block + CountsOffset)[(cell - block) / sizeof(Cell)];
+        }
+
+        static constexpr std::uintptr_t FromHeap = 1;
+        static constexpr std::size_t CellsPerBlock = 4096;
+        static constexpr std::uintptr_t BlockBytes =
+            64 * 1024;  // the cells, then their counts; aligned to it
+        static constexpr std::uintptr_t CountsOffset = CellsPerBlock * sizeof(Object*);
 
         union {
             Object* object;
             Cell* nextFree;  // while it lies unused in the pool
         };
-        int uses;
-        bool isPooled;
     };
+    struct HeapCell {
+        Cell cell;
+        int uses;
+    };
+    static_assert(Cell::CountsOffset + Cell::CellsPerBlock * sizeof(int) <= Cell::BlockBytes);
 
-    Cell* _cell = nullptr;
+    std::uintptr_t _cell = 0;
 };
 
 /// The base of everything that can be linked to, listen to an event or have a member routine.
