@@ -34,10 +34,22 @@ std::vector<std::string> HeapFlags() {
     return flags;
 }
 
-TEST(HugePageHeap, AdvisesAllTheHeapAsItGrows) {
+/// Whether this system's setting lends huge pages to memory that asks, as the heap reads it.
+bool SystemLends() {
+    std::ifstream file("/sys/kernel/mm/transparent_hugepage/enabled");
+    std::string setting;
+    std::getline(file, setting);
+    return file && platform::HugePageHeap::LendsOnRequest(setting);
+}
+
+TEST(HugePageHeap, AdvisesAllTheHeapAsItGrowsOnlyWhereTheSystemLends) {
     platform::HugePageHeap heap;
+    ASSERT_EQ(heap.IsEnabled(), SystemLends());
     if (!heap.IsEnabled()) {
-        GTEST_SKIP() << "This system lends no huge pages on request.";
+        // Growing asks for nothing, and the heap stays off.
+        heap.Advise();
+        EXPECT_FALSE(heap.IsEnabled());
+        return;
     }
     const void* const end = sbrk(0);
     constexpr std::size_t Block = std::size_t{64} << 10;  // under the size that gets a mapping of its own
