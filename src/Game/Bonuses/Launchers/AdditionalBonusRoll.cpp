@@ -1,20 +1,15 @@
 #include "Game/Bonuses/Launchers/AdditionalBonusRoll.h"
 
 #include "Engine/Assets/Register.h"
-#include "Engine/Core/Log.h"
 #include "Game/Battlefield/MatchData/MatchDataProvider.h"
 #include "Game/Battlefield/Waves/WaveLauncher.h"
 #include "Game/Bonuses/Configs/BonusesSettingsConfig.h"
 #include "Game/Bonuses/Window/BonusController.h"
-#include "Game/Boot/GameData/GameDataService.h"
 #include "Game/Boot/GameData/GameState.h"
 #include "Game/Boot/Initializations/CoreGameContext.h"
 #include "Game/Boot/Levels/StageConfig.h"
-#include "Game/Common/Helpers/PopupHelper.h"
-#include "Game/Common/LoggerSystem/Logger.h"
 #include "Game/Flow/Initializations/LevelStartup.h"
 #include "Game/Store/Advertising/AdPlacementsConfig.h"
-#include "Game/Store/Advertising/RewardedSkipits.h"
 
 namespace bonuses {
 
@@ -22,24 +17,19 @@ ENGINE_REGISTER(AdditionalBonusRollSettingsConfig)
 ENGINE_REGISTER(AdditionalBonusRoll, &AdditionalBonusRoll::StartWatchAd)
 
 void AdditionalBonusRoll::StartWatchAd() {
-    store::RewardedSkipits& ads = boot::CoreGameContext::Instance()->RewardedSkipits();
     // The button outlasts the match by the moment before the result shows.
-    if (_isAdWatching || ads.IsBusy() || levelStartup->IsGameOver()) {
+    if (!_adFlow.CanRequest() || levelStartup->IsGameOver()) {
         return;
     }
-    _isAdWatching = true;
     additionalRollButton->SetActive(false);
     _shownOnWave = waveLauncher->CurrentWaveNumber();
     _timer.Restart();
-    const bool isRequested = engine::Guarded([&] {
-        ads.ShowRewardedOrUseSkipits(*this, adPlacementsConfig->additionalBonusRoll,
-                                     std::bind_front(&AdditionalBonusRoll::OnAdvertisingComplete, this),
-                                     std::bind_front(&AdditionalBonusRoll::AdInitialization, this));
-    });
-    if (!isRequested) {
-        AdInitialization(false);
-        bonusController->ResumeBattle();
-    }
+    _adFlow.StartWatchAd(*this,
+                         {.placement = adPlacementsConfig->additionalBonusRoll,
+                          .popup = popup,
+                          .failureMessage = "Failed to show bonuses: ",
+                          .onStarted = std::bind_front(&AdditionalBonusRoll::AdInitialization, this),
+                          .onComplete = std::bind_front(&AdditionalBonusRoll::OnAdvertisingComplete, this)});
 }
 
 bool AdditionalBonusRoll::CanShowAdRollButton(int waveNumber) const {
@@ -84,23 +74,14 @@ bool AdditionalBonusRoll::ValidateTimerCooldown() const {
 void AdditionalBonusRoll::AdInitialization(bool success) {
     if (success) {
         boot::CoreGameContext::Instance()->GameState().TimeScaleStateHolder.Pause();
-    } else {
-        _isAdWatching = false;
-        common::PopupHelper::ShowPopup(popup, "Ad Failed", "Ad is not available.");
     }
 }
 
-void AdditionalBonusRoll::OnAdvertisingComplete(bool success, const std::string& message) {
-    _isAdWatching = false;
+void AdditionalBonusRoll::OnAdvertisingComplete(bool success, const std::string& /*message*/) {
     bonusController->ResumeBattle();
-    if (!success) {
-        common::Logger::LogError(this, "Failed to show bonuses: " + message);
-        return;
+    if (success) {
+        Start(ShowBonuses());
     }
-    boot::AdvertisingModel& advertising = boot::GameDataService::Instance().Advertising();
-    advertising.SetAdWatchTime();
-    Start(advertising.ApplyChanges());
-    Start(ShowBonuses());
 }
 
 engine::Routine AdditionalBonusRoll::ShowBonuses() {

@@ -3,6 +3,7 @@
 #include "Engine/Assets/Asset.h"
 #include "Engine/Scene/Component.h"
 #include "Game/Common/Tools/Timer.h"
+#include "Game/Store/Advertising/RewardedAdFlow.h"
 
 namespace battlefield {
 class WaveLauncher;
@@ -64,7 +65,7 @@ private:
     engine::Ref<flow::LevelStartup> levelStartup;
     common::Timer _timer{1};
     int _shownOnWave = 0;  // in which the last ad was started
-    bool _isAdWatching = false;
+    store::RewardedAdFlow _adFlow;
 
     ENGINE_FIELDS(AdditionalBonusRoll, bonusController, waveLauncher, popup, config, configProvider,
                   adPlacementsConfig, additionalRollButton, levelStartup)

@@ -2,11 +2,8 @@
 
 #include "Engine/Assets/Register.h"
 #include "Engine/Core/Log.h"
-#include "Game/Boot/Initializations/CoreGameContext.h"
 #include "Game/Store/Advertising/AdPlacementsConfig.h"
-#include "Game/Store/Advertising/AdWatchRewardHelper.h"
 #include "Game/Store/Advertising/AdvertisingLauncher.h"
-#include "Game/Store/Advertising/RewardedSkipits.h"
 
 namespace bonuses {
 
@@ -20,16 +17,16 @@ void LuckyWheelForAd::LoadShowAdWheel(const Callback& canShowCallback) const {
 }
 
 void LuckyWheelForAd::ShowAd(Callback successCallback) {
-    _successCallback = std::move(successCallback);
-    store::RewardedSkipits& ads = boot::CoreGameContext::Instance()->RewardedSkipits();
-    const auto request = [&] {
-        ads.ShowRewardedOrUseSkipits(*this, adPlacementsConfig->placementLuckyWheel,
-                                     std::bind_front(&LuckyWheelForAd::OnAdvertisingComplete, this),
-                                     std::bind_front(&LuckyWheelForAd::OnAdStarted, this));
-    };
-    if (ads.IsBusy() || !engine::Guarded(request)) {
-        OnAdStarted(false);
+    if (!_adFlow.CanRequest()) {
+        engine::Guarded([&] { successCallback(false); });
+        return;
     }
+    _successCallback = std::move(successCallback);
+    _adFlow.StartWatchAd(*this,
+                         {.placement = adPlacementsConfig->placementLuckyWheel,
+                          .paysAdWatchReward = true,
+                          .onStarted = std::bind_front(&LuckyWheelForAd::OnAdStarted, this),
+                          .onComplete = std::bind_front(&LuckyWheelForAd::OnAdvertisingComplete, this)});
 }
 
 void LuckyWheelForAd::OnAdStarted(bool started) {
@@ -39,11 +36,8 @@ void LuckyWheelForAd::OnAdStarted(bool started) {
 }
 
 void LuckyWheelForAd::OnAdvertisingComplete(bool success, const std::string& /*message*/) {
-    if (success) {
-        engine::Guarded([this] { store::AdWatchRewardHelper::RecordAdWatch(*this); });
-    }
     if (const Callback callback = std::exchange(_successCallback, nullptr)) {
-        engine::Guarded([&] { callback(success); });
+        callback(success);
     }
 }
 

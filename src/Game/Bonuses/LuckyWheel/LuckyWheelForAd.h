@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "Engine/Scene/Component.h"
+#include "Game/Store/Advertising/RewardedAdFlow.h"
 
 namespace store {
 class AdPlacementsConfig;
@@ -27,6 +28,7 @@ private:
 
     engine::Ref<store::AdPlacementsConfig> adPlacementsConfig;
     Callback _successCallback;
+    store::RewardedAdFlow _adFlow;
 
     ENGINE_FIELDS(LuckyWheelForAd, adPlacementsConfig)
 };

@@ -2,7 +2,6 @@
 
 #include "Engine/Assets/Register.h"
 #include "Engine/Core/Format.h"
-#include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Ui/Container.h"
 #include "Engine/Ui/Text.h"
@@ -11,13 +10,10 @@
 #include "Game/Bonuses/SecondChance/SecondChanceOptionView.h"
 #include "Game/Bonuses/Window/GemResetButtonView.h"
 #include "Game/Boot/GameData/GameDataService.h"
-#include "Game/Boot/Initializations/CoreGameContext.h"
 #include "Game/Common/Helpers/PopupHelper.h"
 #include "Game/Common/LoggerSystem/Logger.h"
 #include "Game/Common/Switchers/AbstractSwitcher.h"
 #include "Game/Store/Advertising/AdPlacementsConfig.h"
-#include "Game/Store/Advertising/AdWatchRewardHelper.h"
-#include "Game/Store/Advertising/RewardedSkipits.h"
 
 namespace bonuses {
 
@@ -33,10 +29,6 @@ boot::PlayerResourcesModel& Resources() {
 
 bool CanAfford(int gems) {
     return Resources().GetCurrencyBalance(boot::CurrencyType::Hard) >= gems;
-}
-
-store::RewardedSkipits& Ads() {
-    return boot::CoreGameContext::Instance()->RewardedSkipits();
 }
 
 }  // namespace
@@ -84,7 +76,7 @@ void SecondChanceController::AcceptForGems() {
 }
 
 void SecondChanceController::AcceptForAd() {
-    if (CanAccept() && !Ads().IsBusy()) {
+    if (CanAccept() && _adFlow.CanRequest()) {
         _timer.Stop();
         timerField->SetText("");
         StartWatchAd();
@@ -139,36 +131,18 @@ void SecondChanceController::ShowSecondsLeft(int64_t seconds) {
 }
 
 void SecondChanceController::StartWatchAd() {
-    _isAdWatching = true;
-    const bool isRequested = engine::Guarded([this] {
-        Ads().ShowRewardedOrUseSkipits(*this, adPlacementsConfig->placementSecondChance,
-                                       std::bind_front(&SecondChanceController::OnAdvertisingComplete, this),
-                                       std::bind_front(&SecondChanceController::OnAdStarted, this));
-    });
-    if (!isRequested) {
-        OnAdStarted(false);
-    }
+    _adFlow.StartWatchAd(
+        *this, {.placement = adPlacementsConfig->placementSecondChance,
+                .popup = popup,
+                .failureMessage = "Failed to get bonus: ",
+                .paysAdWatchReward = true,
+                .onComplete = std::bind_front(&SecondChanceController::OnAdvertisingComplete, this)});
 }
 
-void SecondChanceController::OnAdStarted(bool started) {
-    if (!started) {
-        _isAdWatching = false;
-        ShowFailedWindow("Ad Failed", "Ad is not available.");
+void SecondChanceController::OnAdvertisingComplete(bool success, const std::string& /*message*/) {
+    if (success && _currentSelectedOption) {
+        _currentRoutine = Start(ApplyBundle(_currentSelectedOption->Bonuses()));
     }
-}
-
-void SecondChanceController::OnAdvertisingComplete(bool success, const std::string& message) {
-    _isAdWatching = false;
-    if (!success) {
-        Logger::LogError(this, "Failed to get bonus: " + message);
-        return;
-    }
-    engine::Guarded([this] {
-        if (_currentSelectedOption) {
-            _currentRoutine = Start(ApplyBundle(_currentSelectedOption->Bonuses()));
-        }
-        store::AdWatchRewardHelper::RecordAdWatch(*this);
-    });
 }
 
 engine::Routine SecondChanceController::BuyBundle(BonusList bonuses, int price) {

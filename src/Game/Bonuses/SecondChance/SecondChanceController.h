@@ -5,6 +5,7 @@
 #include "Engine/Scene/Component.h"
 #include "Game/Bonuses/Kinds/Bonus.h"
 #include "Game/Common/Tools/Timer.h"
+#include "Game/Store/Advertising/RewardedAdFlow.h"
 
 namespace common {
 class AbstractSwitcher;
@@ -48,7 +49,7 @@ private:
     void WhenCreated() override;
     void Update() override { _timer.Update(); }
 
-    bool IsAccepting() const { return _isAdWatching || _currentRoutine.IsRunning(); }
+    bool IsAccepting() const { return _adFlow.IsAdWatching() || _currentRoutine.IsRunning(); }
     bool CanAccept() const { return _currentSelectedOption && !IsAccepting(); }
     int GemPrice() const;
 
@@ -57,7 +58,6 @@ private:
     void ShowSecondsLeft(int64_t seconds);
 
     void StartWatchAd();
-    void OnAdStarted(bool started);
     void OnAdvertisingComplete(bool success, const std::string& message);
 
     engine::Routine BuyBundle(BonusList bonuses, int price);
@@ -80,7 +80,7 @@ private:
     engine::RoutineHandle _currentRoutine;
     std::optional<int64_t> _finishTime;  // UTC milliseconds; set by the first choice
     common::Timer _timer{1};
-    bool _isAdWatching = false;
+    store::RewardedAdFlow _adFlow;
 
     ENGINE_FIELDS(SecondChanceController, bonusProvider, uiContainer, optionOne, optionTwo, gemReset,
                   timerField, buttonsShowSwitcher, adPlacementsConfig, popup, bonusesSettingsConfig,

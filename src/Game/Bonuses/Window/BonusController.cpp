@@ -24,7 +24,6 @@
 #include "Game/Common/LoggerSystem/Logger.h"
 #include "Game/Flow/Windows/RectAnchorsSwitcher.h"
 #include "Game/Store/Advertising/AdPlacementsConfig.h"
-#include "Game/Store/Advertising/RewardedSkipits.h"
 
 namespace bonuses {
 
@@ -283,46 +282,33 @@ engine::Routine BonusController::RerollForGems() {
 }
 
 void BonusController::StartWatchAd(const std::string& placement, AdHandler onAdComplete) {
-    store::RewardedSkipits& ads = boot::CoreGameContext::Instance()->RewardedSkipits();
-    if (_isAdWatching || ads.IsBusy()) {
+    if (!_adFlow.CanRequest()) {
         return;
     }
     // A pick that is still on its way would close the window, and let the battle run behind the ad.
     for (const engine::Ref<BonusButtonView>& view : _bonusViews) {
         view->CancelTap();
     }
-    _isAdWatching = true;
     _onAdCompleteAction = onAdComplete;
-    const bool isRequested = engine::Guarded([&] {
-        ads.ShowRewardedOrUseSkipits(*this, placement,
-                                     std::bind_front(&BonusController::OnAdvertisingComplete, this),
-                                     std::bind_front(&BonusController::RewardedShowResult, this));
-    });
-    if (!isRequested) {
-        RewardedShowResult(false);
-    }
+    _adFlow.StartWatchAd(*this,
+                         {.placement = placement,
+                          .popup = popup,
+                          .failureMessage = "Failed to get bonus: ",
+                          .onStarted = std::bind_front(&BonusController::RewardedShowResult, this),
+                          .onComplete = std::bind_front(&BonusController::OnAdvertisingComplete, this)});
 }
 
 void BonusController::RewardedShowResult(bool started) {
     if (!started) {
         EndAd(false);
-        ShowFailedWindow("Ad Failed", "Ad is not available.");
     }
 }
 
-void BonusController::OnAdvertisingComplete(bool success, const std::string& message) {
-    if (success) {
-        boot::AdvertisingModel& advertising = boot::GameDataService::Instance().Advertising();
-        advertising.SetAdWatchTime();
-        Start(advertising.ApplyChanges());
-    } else {
-        Logger::LogError(this, "Failed to get bonus: " + message);
-    }
+void BonusController::OnAdvertisingComplete(bool success, const std::string& /*message*/) {
     EndAd(success);
 }
 
 void BonusController::EndAd(bool success) {
-    _isAdWatching = false;
     const AdHandler handler = std::exchange(_onAdCompleteAction, nullptr);
     if (handler && !_isPicked) {
         HideOnFailure([&] { (this->*handler)(success); });

@@ -7,6 +7,7 @@
 #include "Game/Bonuses/Configs/BonusLauncherConfig.h"
 #include "Game/Bonuses/Kinds/Bonus.h"
 #include "Game/Bonuses/Window/BonusTypePrefabPair.h"
+#include "Game/Store/Advertising/RewardedAdFlow.h"
 
 namespace flow {
 class RectAnchorsSwitcher;
@@ -112,7 +113,7 @@ private:
     bool _hideGemsReroll = false;
     bool _isBonusViewShowing = false;
     bool _isPicked = false;
-    bool _isAdWatching = false;
+    store::RewardedAdFlow _adFlow;
 
     ENGINE_FIELDS(BonusController, bonusProvider, bonusContent, gemsResetButton, adResetButton, uiContainer,
                   gemReset, balanceController, popup, delayInteractionsSeconds, adPlacementsConfig,
