@@ -2,6 +2,7 @@
 #include "Game/Battlefield/CoreExperience/ExperienceController.h"
 #include "Game/Bonuses/Launchers/AdditionalBonusRoll.h"
 #include "Game/Bonuses/Launchers/BonusWindowLauncher.h"
+#include "Game/Bonuses/Launchers/WaveBonusWindowLauncher.h"
 #include "Game/Bonuses/Window/BonusButtonView.h"
 #include "Game/Store/Advertising/RewardedSkipits.h"
 #include "Support/AnalyticsFile.h"
@@ -325,6 +326,34 @@ TEST_F(BonusWindow, WavesOfferTheRollsOfTheirTable) {
     EXPECT_FALSE(Window().IsBonusViewShowing()) << "that was the last wave";
 }
 
+TEST_F(BonusWindow, NoWindowOpensOverAFinishedMatchWhoeverAsks) {
+    AddFile("configs/bonuses/WavePicks.json", R"({"type": "bonuses::BonusLauncherConfig", "waveBonuses": [
+        {"waveNumber": 1, "bonusOnComplete": {"enabled": true}},
+        {"waveNumber": 2, "bonusOnStart": {"enabled": true}}]})");
+    Play();
+    BonusWindowLauncher& launcher = *engine::FindInScene<BonusWindowLauncher>();
+    WaveBonusWindowLauncher& waves = *engine::FindInScene<WaveBonusWindowLauncher>();
+    const std::vector<std::function<void()>> requests = {
+        [&] { launcher.Start(launcher.ShowBonuses({.enabled = true}, Settings())); },
+        [&] { waves.Debug_ForceShowBonuses(); },
+        [] { Context().WaveLauncher()->WaveStartAction.Raise(2, battlefield::WaveType{}); },
+    };
+    LevelUp();
+    for (const auto& request : requests) {
+        request();
+    }
+    Castle().ApplyCumulativeDamage(Castle().CurrentHealth());
+    Window().HideBonusesView();
+    Settle();
+    EXPECT_FALSE(Window().IsBonusViewShowing()) << "asked before the end";
+
+    for (const auto& request : requests) {
+        request();
+        Settle();
+        EXPECT_FALSE(Window().IsBonusViewShowing()) << "asked after the end";
+    }
+}
+
 class ExtraRoll : public BonusWindow {
 protected:
     void PlayWith(const std::string& settings) {
@@ -370,6 +399,19 @@ TEST_F(ExtraRoll, TakesNoTicketOnceTheMatchIsOver) {
     Settle();
     EXPECT_EQ(Data().PlayerResources().GetSkipitsBalance(), 1);
     EXPECT_FALSE(Window().IsBonusViewShowing());
+}
+
+TEST_F(ExtraRoll, ATicketSpentAsTheCastleFallsIsGivenBack) {
+    PlayWith(R"("wavesCooldown": 1)");
+    Data().PlayerResources().AddSkipits(1);
+    NextWave();
+    Wait(3);
+    TapObject("ExtraRoll");
+    Castle().ApplyCumulativeDamage(CastleMaxHealth);
+    Settle();
+    EXPECT_FALSE(Window().IsBonusViewShowing());
+    EXPECT_EQ(Data().PlayerResources().GetSkipitsBalance(), 1);
+    EXPECT_THAT(Record("player_resources_data_1.1"), HasSubstr(R"("Skipits":1)"));
 }
 
 TEST_F(ExtraRoll, ItsTimerCountsOnlyGameTime) {

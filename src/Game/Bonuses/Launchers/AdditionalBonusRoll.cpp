@@ -85,7 +85,14 @@ void AdditionalBonusRoll::OnAdvertisingComplete(bool success, const std::string&
 }
 
 engine::Routine AdditionalBonusRoll::ShowBonuses() {
-    co_await bonusController->ShowPaused({.enabled = true}, configProvider->GetBonusesSettingsConfig());
+    bool isShown = false;
+    co_await bonusController->ShowPaused({.enabled = true}, configProvider->GetBonusesSettingsConfig(), [&] {
+        isShown = true;
+        return true;
+    });
+    if (!isShown) {
+        _adFlow.GiveBackTicket(*this);  // the match has ended while the ticket was being saved
+    }
 }
 
 }  // namespace bonuses

@@ -3,8 +3,6 @@
 #include "Engine/Assets/Register.h"
 #include "Game/Bonuses/Configs/BonusesSettingsConfig.h"
 #include "Game/Bonuses/Window/BonusController.h"
-#include "Game/Boot/Initializations/CoreGameContext.h"
-#include "Game/Flow/Initializations/LevelStartup.h"
 
 namespace bonuses {
 
@@ -17,10 +15,7 @@ engine::Ref<BonusesSettingsConfig> BonusWindowLauncher::GetBonusesSettingsConfig
 engine::Routine BonusWindowLauncher::TryToShowBonuses(int waveNumber, bool isStart) {
     const BonusLauncherSettings* settings = GetBonusLauncherSettings(waveNumber);
     if (settings && settings->Roll(isStart).enabled) {
-        // The kill that earned the pick may also have won the match.
-        co_await bonusController->ShowPaused(settings->Roll(isStart), GetBonusesSettingsConfig(), [] {
-            return !boot::CoreGameContext::Instance()->LevelStartup()->IsGameOver();
-        });
+        co_await bonusController->ShowPaused(settings->Roll(isStart), GetBonusesSettingsConfig());
     }
     bonusController->ResumeBattle();
 }

@@ -22,6 +22,7 @@
 #include "Game/Common/LoggerSystem/Events/EconomyEvents.h"
 #include "Game/Common/LoggerSystem/Events/StageEvents.h"
 #include "Game/Common/LoggerSystem/Logger.h"
+#include "Game/Flow/Initializations/LevelStartup.h"
 #include "Game/Flow/Windows/RectAnchorsSwitcher.h"
 #include "Game/Store/Advertising/AdPlacementsConfig.h"
 
@@ -37,6 +38,12 @@ boot::GameState& MatchState() {
 
 std::string StageId() {
     return battlefield::MatchDataProvider::CurrentMatch().StageConfig->stageId;
+}
+
+/// A window over the result would hold its screen, and a pick would change a match that has been stored.
+bool IsMatchOver() {
+    const engine::Ref<flow::LevelStartup> startup = boot::CoreGameContext::Instance()->LevelStartup();
+    return startup && startup->IsGameOver();
 }
 
 int WaveNumber() {
@@ -66,7 +73,7 @@ ENGINE_REGISTER(BonusController, &BonusController::ResetBonusesForGems, &BonusCo
 engine::Routine BonusController::ShowPaused(BonusRollConfig roll, engine::Ref<BonusesSettingsConfig> config,
                                             std::function<bool()> onTurn) {
     co_await engine::While([this] { return _isBonusViewShowing; });
-    if (onTurn && !onTurn()) {
+    if (IsMatchOver() || (onTurn && !onTurn())) {
         co_return;
     }
     MatchState().TimeScaleStateHolder.Pause();
@@ -101,6 +108,9 @@ void BonusController::ShowCustomBonusesView(engine::Ref<BonusesSettingsConfig> c
 }
 
 void BonusController::ShowBonusesView(engine::Ref<BonusesSettingsConfig> config) {
+    if (IsMatchOver()) {
+        return;
+    }
     HideOnFailure([&] {
         _bonusesSettingsConfig = config;
         UpdateGemPrice();

@@ -31,11 +31,12 @@ class BonusProvider;
 class GemResetButtonView;
 
 /// Runs the bonus window: it deals the cards, sells rerolls and the extra card, applies the pick and closes.
-/// A window that fails, or has nothing to offer, hides at once.
+/// A window that fails, or has nothing to offer, hides at once, and none opens once the match is over.
 class BonusController final : public engine::Component {
 public:
     /// Waits for its turn, at least a frame, and then holds the battle for one window with this roll.
-    /// `onTurn` is asked just before the window would open, and can call it off.
+    /// `onTurn` is asked just before the window would open, and can call it off; the match's end calls it off
+    /// without asking.
     engine::Routine ShowPaused(BonusRollConfig roll, engine::Ref<BonusesSettingsConfig> config,
                                std::function<bool()> onTurn = {});
     /// Lets game time run again, unless a window is showing.

@@ -30,6 +30,7 @@ void RewardedAdFlow::StartWatchAd(engine::Component& host, Request request) {
     _request = std::move(request);
     _isAdWatching = true;
     _isAdAsked = false;
+    _isPaidWithTicket = false;
     const bool isRequested = engine::Guarded([&] {
         Ads().ShowRewardedOrUseSkipits(
             host, _request.placement,
@@ -40,6 +41,14 @@ void RewardedAdFlow::StartWatchAd(engine::Component& host, Request request) {
     });
     if (!isRequested && !_isAdAsked) {
         OnStarted(false);
+    }
+}
+
+void RewardedAdFlow::GiveBackTicket(engine::Component& host) {
+    if (std::exchange(_isPaidWithTicket, false)) {
+        boot::PlayerResourcesModel& resources = boot::GameDataService::Instance().PlayerResources();
+        resources.AddSkipits(1);
+        host.Start(resources.ApplyChanges());
     }
 }
 
@@ -59,6 +68,7 @@ void RewardedAdFlow::OnStarted(bool started) {
 void RewardedAdFlow::OnAdvertisingComplete(engine::Component& host, bool success,
                                            const std::string& message) {
     _isAdWatching = false;
+    _isPaidWithTicket = success && !_isAdAsked;
     if (success) {
         engine::Guarded([&] {
             if (_request.paysAdWatchReward) {

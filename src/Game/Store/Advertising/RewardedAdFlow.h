@@ -32,6 +32,8 @@ public:
     bool CanRequest() const;
     /// Does nothing unless it `CanRequest`. Saves run on `host`, and nothing is heard after its end.
     void StartWatchAd(engine::Component& host, Request request);
+    /// Returns the ticket that paid for the last reward, if one did, when the reward has come too late.
+    void GiveBackTicket(engine::Component& host);
 
 private:
     void OnStarted(bool started);
@@ -40,6 +42,7 @@ private:
     Request _request;
     bool _isAdWatching = false;
     bool _isAdAsked = false;  // an advertisement was asked for, so no ticket pays this request
+    bool _isPaidWithTicket = false;
 };
 
 }  // namespace store
