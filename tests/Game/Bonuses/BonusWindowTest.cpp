@@ -1,5 +1,6 @@
 #include "Engine/Ui/Widget.h"
 #include "Game/Battlefield/CoreExperience/ExperienceController.h"
+#include "Game/Bonuses/Configs/BonusesSettingsConfig.h"
 #include "Game/Bonuses/Launchers/AdditionalBonusRoll.h"
 #include "Game/Bonuses/Launchers/BonusWindowLauncher.h"
 #include "Game/Bonuses/Launchers/WaveBonusWindowLauncher.h"
@@ -352,6 +353,28 @@ TEST_F(BonusWindow, NoWindowOpensOverAFinishedMatchWhoeverAsks) {
         Settle();
         EXPECT_FALSE(Window().IsBonusViewShowing()) << "asked after the end";
     }
+}
+
+TEST_F(BonusWindow, AWaveEventThatFailsPutsTheWindowAwayAndLetsTheBattleRun) {
+    AddFile("configs/bonuses/WavePicks.json", R"({"type": "bonuses::BonusLauncherConfig", "waveBonuses": [
+        {"waveNumber": 2, "bonusOnStart": {"enabled": true}}]})");
+    Play();
+    BonusWindowLauncher& launcher = *engine::FindInScene<BonusWindowLauncher>();
+    const engine::Ref<BonusController> window = Window();
+    LevelUp();
+    launcher.Start(launcher.ShowBonuses({.enabled = true}, Settings()));
+    engine::FindInScene<BonusesSettingsConfigProvider>()->Owner().Destroy();
+    Step();
+    Context().WaveLauncher()->WaveStartAction.Raise(2, battlefield::WaveType{});
+    EXPECT_EQ(TakeErrors("BonusesSettingsConfigProvider"), 1);
+    EXPECT_FALSE(window->Owner().IsActive());
+    EXPECT_FALSE(IsPaused());
+
+    Settle();
+    EXPECT_FALSE(IsPaused()) << "the request that was waiting for its turn";
+    launcher.Start(launcher.ShowBonuses({.enabled = true}, Settings()));
+    Settle();
+    EXPECT_FALSE(IsPaused()) << "a window that cannot be seen cannot be closed";
 }
 
 class ExtraRoll : public BonusWindow {

@@ -4,6 +4,9 @@
 #include "Game/Battlefield/Waves/WaveLauncher.h"
 #include "Game/Bonuses/Configs/BonusesSettingsConfig.h"
 #include "Game/Bonuses/Window/BonusController.h"
+#include "Game/Boot/GameData/GameState.h"
+#include "Game/Boot/Initializations/CoreGameContext.h"
+#include "Game/Common/LoggerSystem/Logger.h"
 #include "Game/Flow/Initializations/LevelStartup.h"
 
 namespace bonuses {
@@ -11,12 +14,31 @@ namespace bonuses {
 ENGINE_REGISTER(WaveBonusWindowLauncher)
 
 void WaveBonusWindowLauncher::OnWaveStartAction(int waveNumber) {
-    TryToShowBonuses(waveNumber, /*isStart=*/true);
+    try {
+        StartForWave(waveNumber, /*isStart=*/true);
+    } catch (const std::exception& error) {
+        OnWaveEventFailed(error);
+    }
 }
 
 void WaveBonusWindowLauncher::OnWaveCompleteAction(int waveNumber) {
-    if (!levelStartup->IsGameOver() && !waveLauncher->IsLastWave()) {
-        TryToShowBonuses(waveNumber, /*isStart=*/false);
+    try {
+        if (!levelStartup->IsGameOver() && !waveLauncher->IsLastWave()) {
+            StartForWave(waveNumber, /*isStart=*/false);
+        }
+    } catch (const std::exception& error) {
+        OnWaveEventFailed(error);
+    }
+}
+
+engine::Routine WaveBonusWindowLauncher::TryToShowBonuses(bool isStart, BonusLauncherSettings settings,
+                                                          engine::Ref<BonusesSettingsConfig> bonusSettings) {
+    try {
+        if (settings.Roll(isStart).enabled) {
+            co_await ShowBonuses(settings.Roll(isStart), bonusSettings);
+        }
+    } catch (const std::exception& error) {
+        OnWaveEventFailed(error);
     }
 }
 
@@ -44,11 +66,17 @@ void WaveBonusWindowLauncher::WhenCreated() {
         this, [this](int number, battlefield::WaveType) { OnWaveCompleteAction(number); });
 }
 
-void WaveBonusWindowLauncher::TryToShowBonuses(int waveNumber, bool isStart) {
-    const BonusLauncherSettings* settings = _waveBonusSettings.Find(waveNumber);
-    if (settings && settings->Roll(isStart).enabled) {
-        Start(ShowBonuses(settings->Roll(isStart), configProvider->GetBonusesSettingsConfig()));
+void WaveBonusWindowLauncher::StartForWave(int waveNumber, bool isStart) {
+    if (const BonusLauncherSettings* settings = _waveBonusSettings.Find(waveNumber)) {
+        Start(TryToShowBonuses(isStart, *settings, configProvider->GetBonusesSettingsConfig()));
     }
+}
+
+void WaveBonusWindowLauncher::OnWaveEventFailed(const std::exception& error) {
+    // Whatever state the window was left in, the battle goes on without it.
+    bonusController->Owner().SetActive(false);
+    boot::CoreGameContext::Instance()->GameState().TimeScaleStateHolder.Resume();
+    common::Logger::LogException(error);
 }
 
 }  // namespace bonuses

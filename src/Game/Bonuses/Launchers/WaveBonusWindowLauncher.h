@@ -17,11 +17,14 @@ class BonusController;
 class BonusesSettingsConfig;
 class BonusesSettingsConfigProvider;
 
-/// Offers bonuses when the waves of its table start or are completed, but never after the last wave.
+/// Offers bonuses when the waves of its table start or are completed, but never after the last wave. A
+/// failure puts the window away and lets the battle run on.
 class WaveBonusWindowLauncher final : public engine::Component {
 public:
     void OnWaveStartAction(int waveNumber);
     void OnWaveCompleteAction(int waveNumber);
+    engine::Routine TryToShowBonuses(bool isStart, BonusLauncherSettings settings,
+                                     engine::Ref<BonusesSettingsConfig> bonusSettings);
     engine::Routine ShowBonuses(BonusRollConfig currentBonusRoll,
                                 engine::Ref<BonusesSettingsConfig> bonusSettings);
 
@@ -32,7 +35,8 @@ public:
 
 private:
     void WhenCreated() override;
-    void TryToShowBonuses(int waveNumber, bool isStart);
+    void StartForWave(int waveNumber, bool isStart);
+    void OnWaveEventFailed(const std::exception& error);
 
     engine::Ref<BonusController> bonusController;
     engine::Ref<battlefield::WaveLauncher> waveLauncher;

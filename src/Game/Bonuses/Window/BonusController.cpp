@@ -73,7 +73,7 @@ ENGINE_REGISTER(BonusController, &BonusController::ResetBonusesForGems, &BonusCo
 engine::Routine BonusController::ShowPaused(BonusRollConfig roll, engine::Ref<BonusesSettingsConfig> config,
                                             std::function<bool()> onTurn) {
     co_await engine::While([this] { return _isBonusViewShowing; });
-    if (IsMatchOver() || (onTurn && !onTurn())) {
+    if (!CanOpen() || (onTurn && !onTurn())) {
         co_return;
     }
     MatchState().TimeScaleStateHolder.Pause();
@@ -108,7 +108,7 @@ void BonusController::ShowCustomBonusesView(engine::Ref<BonusesSettingsConfig> c
 }
 
 void BonusController::ShowBonusesView(engine::Ref<BonusesSettingsConfig> config) {
-    if (IsMatchOver()) {
+    if (!CanOpen()) {
         return;
     }
     HideOnFailure([&] {
@@ -174,6 +174,11 @@ void BonusController::HideOnFailure(const std::function<void()>& step) {
     if (!engine::Guarded(step)) {
         HideBonusesView();
     }
+}
+
+bool BonusController::CanOpen() const {
+    // A window put away after a failure could be neither seen nor closed, and would hold the battle for good.
+    return Owner().IsActive() && !IsMatchOver();
 }
 
 bool BonusController::TakesInput() const {

@@ -31,12 +31,13 @@ class BonusProvider;
 class GemResetButtonView;
 
 /// Runs the bonus window: it deals the cards, sells rerolls and the extra card, applies the pick and closes.
-/// A window that fails, or has nothing to offer, hides at once, and none opens once the match is over.
+/// A window that fails, or has nothing to offer, hides at once. None opens once the match is over, or while
+/// the window's object is put away.
 class BonusController final : public engine::Component {
 public:
     /// Waits for its turn, at least a frame, and then holds the battle for one window with this roll.
-    /// `onTurn` is asked just before the window would open, and can call it off; the match's end calls it off
-    /// without asking.
+    /// `onTurn` is asked just before the window would open, and can call it off; the match's end, or a window
+    /// that has been put away, calls it off without asking.
     engine::Routine ShowPaused(BonusRollConfig roll, engine::Ref<BonusesSettingsConfig> config,
                                std::function<bool()> onTurn = {});
     /// Lets game time run again, unless a window is showing.
@@ -64,9 +65,12 @@ private:
     using AdHandler = void (BonusController::*)(bool success);
 
     void WhenCreated() override;
+    /// Put away, it shows nothing, so that no request waits on it.
+    void WhenDisabled() override { _isBonusViewShowing = false; }
 
     /// Runs a step of the window; a failure is logged and hides it.
     void HideOnFailure(const std::function<void()>& step);
+    bool CanOpen() const;
     bool TakesInput() const;
     void SetInteractable(bool interactable);
     engine::Routine EnableAfterDelay();
