@@ -128,6 +128,17 @@ TEST_F(PaidOnce, ASkippedAdPaysThePlainRewards) {
     ExpectMatchPaid(1);
 }
 
+TEST_F(PaidOnce, AnAdThatEndsAfterTheScreenIsGoneIsLoggedAndPaysNothing) {
+    WinMatch();
+    TapText("Double it!");
+    Wait(1);
+    Screen().Owner().Destroy();
+    FinishAd();
+    EXPECT_EQ(TakeErrors("Failed to double reward: "), 1);
+    RestartMainScreen();
+    ExpectMatchPaid(1);
+}
+
 TEST_F(PaidOnce, AnAdThatCannotStartLeavesTheButtonAlive) {
     SetFault(platform::ServiceStep::AdLoad, true);
     Allow("[AdNetwork");

@@ -218,9 +218,19 @@ void RewardView::StartWatchAd() {
             return;
         }
         _isCollectingRewards = true;
-        ads.ShowRewardedOrUseSkipits(*this, adPlacementsConfig->placementMatchCollectX2,
-                                     std::bind_front(&RewardView::OnAdvertisingComplete, this),
-                                     std::bind_front(&RewardView::RewardedShowResult, this));
+        // The launcher outlives the screen, so an answer that comes after the screen's end is still heard.
+        const engine::Ref<store::AdvertisingLauncher> launcher = store::AdvertisingLauncher::Instance();
+        ads.ShowRewardedOrUseSkipits(
+            launcher ? static_cast<engine::Component&>(*launcher) : *this,
+            adPlacementsConfig->placementMatchCollectX2,
+            [view = engine::Ref(this)](bool success, const std::string& message) {
+                if (view) {
+                    view->OnAdvertisingComplete(success, message);
+                } else {
+                    Logger::LogError("RewardView", "Failed to double reward: " + message);
+                }
+            },
+            std::bind_front(&RewardView::RewardedShowResult, this));
     } catch (const std::exception& error) {
         _isCollectingRewards = false;
         Logger::LogException(error);
