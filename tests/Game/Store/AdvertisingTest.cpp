@@ -156,6 +156,20 @@ TEST_F(Advertising, AnInterstitialThatFailsToOpenReleasesItsCaller) {
     EXPECT_EQ(TakeErrors("Interstitial ad failed to open"), 1);
 }
 
+TEST_F(Advertising, AnInterstitialThatFailsOnItsWayIsCountedAndReleasesItsCaller) {
+    Begin();
+    MakeInterstitialDue();
+    const std::shared_ptr<InterstitialLauncher> pacing = Shared(&Pacing());
+    Ads().Owner().Destroy();
+    Step();
+    const RoutineHandle showing =
+        boot::CoroutineHandler::StartRoutine(pacing->TryToShowInterstitialAd("after"));
+    Wait(1);
+    EXPECT_FALSE(showing.IsRunning());
+    EXPECT_EQ(TakeErrors("AdvertisingLauncher"), 1);
+    EXPECT_THAT(Record("advertising_data_1.1"), HasSubstr(R"("IsInterstitialShown":true)"));
+}
+
 TEST_F(Advertising, ATicketReplacesOneAdAndASecondTapIsIgnored) {
     Begin();
     const Sprite adIcon = Icon()->GetSprite();

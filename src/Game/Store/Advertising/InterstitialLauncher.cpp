@@ -49,13 +49,19 @@ bool InterstitialLauncher::IsTimeToShow() const {
 }
 
 engine::Routine InterstitialLauncher::TryToShowInterstitialAd(std::string placement) {
-    Logger::LogDebug(this, "TryToShowInterstitialAd: " + placement);
-    const auto onClose = [self = engine::Shared(this)] { self->AdvertisingOnClose(); };
-    if (_isAdShowing || !IsTimeToShow() ||
-        !AdvertisingLauncher::Instance()->TryShowInterstitial(placement, onClose)) {
-        co_return;
+    try {
+        Logger::LogDebug(this, "TryToShowInterstitialAd: " + placement);
+        const auto onClose = [self = engine::Shared(this)] { self->AdvertisingOnClose(); };
+        if (_isAdShowing || !IsTimeToShow() ||
+            !AdvertisingLauncher::Instance()->TryShowInterstitial(placement, onClose)) {
+            co_return;
+        }
+        _isAdShowing = true;
+    } catch (const std::exception& error) {
+        // Counted as shown all the same, and nothing is left to wait for.
+        Logger::LogException(error);
+        _isAdShowing = false;
     }
-    _isAdShowing = true;
 
     boot::AdvertisingModel& advertising = boot::GameDataService::Instance().Advertising();
     advertising.SetAdWatchTime();

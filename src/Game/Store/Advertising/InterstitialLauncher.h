@@ -30,7 +30,8 @@ public:
     bool IsInitialized() const { return _isInitialized; }
 
     bool IsTimeToShow() const;
-    /// Ends when the advertisement has closed, or at once when none is shown.
+    /// Ends when the advertisement has closed, or at once when none is shown. A failure on the way to the
+    /// screen is logged and still counts as a show.
     engine::Routine TryToShowInterstitialAd(std::string placement);
     void LoadNextInterstitial();
 
