@@ -412,6 +412,25 @@ TEST_F(ExtraRoll, TradesAnAdForAWindowEveryFewWaves) {
     EXPECT_FALSE(IsPaused());
 }
 
+TEST_F(ExtraRoll, AnAdThatCannotStartIsExplainedAndTheButtonComesBack) {
+    SetFault(platform::ServiceStep::AdLoad, true);
+    Allow("No advertisement is available");
+    Allow("Ad is not available");
+    PlayWith(R"("wavesCooldown": 1)");
+    NextWave();
+    Wait(3);
+    TapObject("ExtraRoll");
+    Settle();
+    EXPECT_TRUE(Sees("Ad is not available."));
+    EXPECT_FALSE(IsPaused());
+    TapText("OK");
+    NextWave();
+    Wait(3);
+    TapObject("ExtraRoll");
+    Settle();
+    EXPECT_TRUE(Sees("Ad is not available.")) << "the first request has ended";
+}
+
 TEST_F(ExtraRoll, TakesNoTicketOnceTheMatchIsOver) {
     PlayWith(R"("wavesCooldown": 1)");
     Data().PlayerResources().AddSkipits(1);
