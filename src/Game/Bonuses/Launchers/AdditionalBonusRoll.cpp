@@ -24,12 +24,15 @@ void AdditionalBonusRoll::StartWatchAd() {
     additionalRollButton->SetActive(false);
     _shownOnWave = waveLauncher->CurrentWaveNumber();
     _timer.Restart();
-    _adFlow.StartWatchAd(*this,
-                         {.placement = adPlacementsConfig->additionalBonusRoll,
-                          .popup = popup,
-                          .failureMessage = "Failed to show bonuses: ",
-                          .onStarted = std::bind_front(&AdditionalBonusRoll::AdInitialization, this),
-                          .onComplete = std::bind_front(&AdditionalBonusRoll::OnAdvertisingComplete, this)});
+    const bool isRequested = _adFlow.StartWatchAd(
+        *this, {.placement = adPlacementsConfig->additionalBonusRoll,
+                .popup = popup,
+                .failureMessage = "Failed to show bonuses: ",
+                .onStarted = std::bind_front(&AdditionalBonusRoll::AdInitialization, this),
+                .onComplete = std::bind_front(&AdditionalBonusRoll::OnAdvertisingComplete, this)});
+    if (!isRequested) {
+        bonusController->ResumeBattle();
+    }
 }
 
 bool AdditionalBonusRoll::CanShowAdRollButton(int waveNumber) const {

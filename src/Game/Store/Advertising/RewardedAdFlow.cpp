@@ -23,9 +23,9 @@ bool RewardedAdFlow::CanRequest() const {
     return !_isAdWatching && !Ads().IsBusy();
 }
 
-void RewardedAdFlow::StartWatchAd(engine::Component& host, Request request) {
+bool RewardedAdFlow::StartWatchAd(engine::Component& host, Request request) {
     if (!CanRequest()) {
-        return;
+        return false;
     }
     _request = std::move(request);
     _isAdWatching = true;
@@ -42,6 +42,7 @@ void RewardedAdFlow::StartWatchAd(engine::Component& host, Request request) {
     if (!isRequested && !_isAdAsked) {
         OnStarted(false);
     }
+    return isRequested;
 }
 
 void RewardedAdFlow::GiveBackTicket(engine::Component& host) {

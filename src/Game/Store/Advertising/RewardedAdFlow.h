@@ -30,8 +30,9 @@ public:
     bool IsAdWatching() const { return _isAdWatching; }
     /// False while this flow's advertisement runs, or while a ticket of the match is being saved.
     bool CanRequest() const;
-    /// Does nothing unless it `CanRequest`. Saves run on `host`, and nothing is heard after its end.
-    void StartWatchAd(engine::Component& host, Request request);
+    /// Does nothing unless it `CanRequest`. Saves run on `host`, and nothing is heard after its end. False
+    /// when the request was not made, or failed on its way and has ended unstarted.
+    bool StartWatchAd(engine::Component& host, Request request);
     /// Returns the ticket that paid for the last reward, if one did, when the reward has come too late.
     void GiveBackTicket(engine::Component& host);
 
