@@ -5,6 +5,7 @@
 #include "Game/Bonuses/Launchers/BonusWindowLauncher.h"
 #include "Game/Bonuses/Launchers/WaveBonusWindowLauncher.h"
 #include "Game/Bonuses/Window/BonusButtonView.h"
+#include "Game/Store/Advertising/AdvertisingLauncher.h"
 #include "Game/Store/Advertising/RewardedSkipits.h"
 #include "Support/AnalyticsFile.h"
 #include "Support/BonusMatchTest.h"
@@ -429,6 +430,21 @@ TEST_F(ExtraRoll, AnAdThatCannotStartIsExplainedAndTheButtonComesBack) {
     TapObject("ExtraRoll");
     Settle();
     EXPECT_TRUE(Sees("Ad is not available.")) << "the first request has ended";
+}
+
+TEST_F(ExtraRoll, ARequestThatFailsOnItsWayIsExplainedAndCanBeMadeAgain) {
+    PlayWith(R"("wavesCooldown": 1)");
+    store::AdvertisingLauncher::Instance()->Owner().Destroy();
+    for (int wave = 0; wave < 2; ++wave) {
+        NextWave();
+        Wait(3);
+        TapObject("ExtraRoll");
+        Settle();
+        EXPECT_EQ(TakeErrors("AdvertisingLauncher"), 1);
+        EXPECT_TRUE(Sees("Ad is not available."));
+        TapText("OK");
+    }
+    EXPECT_FALSE(IsPaused());
 }
 
 TEST_F(ExtraRoll, TakesNoTicketOnceTheMatchIsOver) {

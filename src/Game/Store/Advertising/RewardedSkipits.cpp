@@ -1,5 +1,6 @@
 #include "Game/Store/Advertising/RewardedSkipits.h"
 
+#include "Engine/Core/Log.h"
 #include "Game/Boot/GameData/GameDataService.h"
 #include "Game/Common/LoggerSystem/Events/AdEvents.h"
 #include "Game/Common/LoggerSystem/Logger.h"
@@ -27,7 +28,10 @@ void RewardedSkipits::ShowRewardedOrUseSkipits(engine::Component& host, std::str
 void RewardedSkipits::ShowRewarded(const std::string& placement, RewardedCallback onComplete,
                                    const ShownCallback& adInitialization) {
     common::Logger::LogDebug("RewardedSkipits", "Show Rewarded for " + placement);
-    const bool shown = AdvertisingLauncher::Instance()->TryShowRewarded(placement, std::move(onComplete));
+    // Without the launcher the request would end unheard, and its caller wait for good.
+    const bool shown = engine::GuardedOr(false, [&] {
+        return AdvertisingLauncher::Instance()->TryShowRewarded(placement, std::move(onComplete));
+    });
     if (adInitialization) {
         adInitialization(shown);
     }
