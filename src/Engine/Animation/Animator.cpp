@@ -26,6 +26,10 @@ float Animator::GetFloat(std::string_view name) const {
     return parameter ? _values[*parameter] : 0;
 }
 
+const AnimatorParameters& Animator::Parameters() const {
+    return machine->Parameters();
+}
+
 const std::string& Animator::CurrentState(int layer) const {
     return _layers.empty() ? At(machine->Layers(), layer).states.front().name
                            : At(_layers, layer).State().name;

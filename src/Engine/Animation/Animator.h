@@ -20,6 +20,8 @@ namespace engine {
 class Animator final : public AnimationPlayer {
 public:
     bool HasParameter(std::string_view name) const { return Find(name).has_value(); }
+    /// Its machine's, in their order.
+    const AnimatorParameters& Parameters() const;
 
     void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1 : 0); }
     void SetInteger(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }

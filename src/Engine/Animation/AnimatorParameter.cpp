@@ -1,6 +1,7 @@
 #include "Engine/Animation/AnimatorParameter.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <fmt/format.h>
 
@@ -24,6 +25,15 @@ void Codec<AnimatorParameters>::Read(const Reader& reader, AnimatorParameters& p
             value.Fail("expected true, false, a number or \"trigger\"");
         }
     }
+}
+
+int ParameterId(std::string_view name) {
+    // 32-bit FNV-1a.
+    uint32_t hash = 2166136261u;
+    for (const char c : name) {
+        hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u;
+    }
+    return static_cast<int>(hash);
 }
 
 size_t IndexOfParameter(const AnimatorParameters& parameters, std::string_view name) {

@@ -26,6 +26,9 @@ struct Codec<AnimatorParameters> {
     static void Read(const Reader& reader, AnimatorParameters& parameters);
 };
 
+/// A name as a number, the same in every run, for code that would rather look a parameter up once.
+int ParameterId(std::string_view name);
+
 /// Throws `FormatError` when there is no such parameter.
 size_t IndexOfParameter(const AnimatorParameters& parameters, std::string_view name);
 

@@ -83,6 +83,26 @@ TEST_F(Animations, LeavingAStateRollsItsParameterAndMissingOnesAreHarmless) {
     EXPECT_EQ(AnimatorUtility::GetIntegerSafe(*animator, "Missing", 7), 7);
 }
 
+TEST_F(Animations, AParameterIsFoundByTheIdOfItsName) {
+    const auto animator = Spawn<engine::Animator>(R"({"engine::Animator": {"machine": {
+        "parameters": {"Speed": 0.5, "Jump": "trigger"}, "states": {"Idle": {}}}}})");
+    const int speed = AnimatorUtility::GetParameterNameHash("Speed");
+    const int missing = AnimatorUtility::GetParameterNameHash("Missing");
+    EXPECT_EQ(AnimatorUtility::GetParameterNameHash(std::string("Spe") + "ed"), speed);
+    EXPECT_EQ(speed, engine::ParameterId("Speed"));
+    EXPECT_NE(speed, AnimatorUtility::GetParameterNameHash("Jump"));
+    EXPECT_TRUE(AnimatorUtility::HasParameter(*animator, speed));
+    EXPECT_FALSE(AnimatorUtility::HasParameter(*animator, missing));
+
+    EXPECT_EQ(AnimatorUtility::GetFloatSafe(*animator, speed, 7), 0.5f);
+    AnimatorUtility::SetFloatSafe(*animator, speed, 2);
+    AnimatorUtility::SetTriggerSafe(*animator, AnimatorUtility::GetParameterNameHash("Jump"));
+    AnimatorUtility::SetFloatSafe(*animator, missing, 3);
+    EXPECT_EQ(animator->GetFloat("Speed"), 2);
+    EXPECT_TRUE(animator->GetBool("Jump"));
+    EXPECT_EQ(AnimatorUtility::GetFloatSafe(*animator, missing, 7), 7);
+}
+
 TEST_F(Animations, ATransformListenerIsToldOnce) {
     struct Listener : engine::Object, ITransformListener {
         void OnTransformChanged(engine::Transform&) override { ++calls; }

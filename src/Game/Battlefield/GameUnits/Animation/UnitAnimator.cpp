@@ -5,6 +5,7 @@
 #include "Game/Battlefield/Effects/DamageColorMeshAnimator.h"
 #include "Game/Battlefield/GameUnits/Animation/AnimatorMovementSpeedProvider.h"
 #include "Game/Battlefield/GameUnits/UnitSizer.h"
+#include "Game/Common/Animations/AnimatorUtility.h"
 
 namespace battlefield {
 
@@ -70,7 +71,7 @@ void UnitAnimator::Debug_MultMoveAnimationModifier(float factor) {
 }
 
 void UnitAnimator::WhenCreated() {
-    _hasSpeed = animator && animator->HasParameter(MovementSpeedParameter);
+    _hasSpeed = animator && common::AnimatorUtility::HasParameter(*animator, MovementSpeedParameter);
     ApplyMoveAnimationSpeed();
 }
 
@@ -79,7 +80,7 @@ float UnitAnimator::PlaybackSpeed() const {
 }
 
 void UnitAnimator::ApplyMoveAnimationSpeed() {
-    if (animator && animator->HasParameter(MoveAnimationSpeedParameter)) {
+    if (animator && common::AnimatorUtility::HasParameter(*animator, MoveAnimationSpeedParameter)) {
         animator->SetFloat(MoveAnimationSpeedParameter,
                            moveAnimationSpeed / unitSizer->GetAppliedSizeFactor());
     }
