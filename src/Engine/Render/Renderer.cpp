@@ -53,6 +53,11 @@ void Renderer::SetColor(std::string_view name, Color value) {
     SetAll(colors, name, value);
 }
 
+void Renderer::ClearParameters() {
+    floats.clear();
+    colors.clear();
+}
+
 std::shared_ptr<FloatParameter> Renderer::AddOverlay(const FloatParameter& parameter) {
     std::erase_if(_overlays, [](const auto& overlay) { return overlay.expired(); });
     auto overlay = std::make_shared<FloatParameter>(parameter);

@@ -53,6 +53,8 @@ public:
     bool HasColor(std::string_view name) const;
     Color GetColor(std::string_view name) const;
     void SetColor(std::string_view name, Color value);
+    /// Forgets the named parameters, as if the template listed none. Overlays stay.
+    void ClearParameters();
 
     /// Lays a copy of `parameter` over the renderer, such as a coat of frost. It shows for as long as the
     /// caller keeps the result, through which its value is set.

@@ -1,11 +1,16 @@
+#include <ranges>
 #include <set>
+#include <sstream>
 
+#include "Engine/Render/SpriteRenderer.h"
 #include "Game/Common/Animations/AnimatorUtility.h"
 #include "Game/Common/Animations/DestroyDelay.h"
+#include "Game/Common/Animations/GpuInstancingLauncher.h"
 #include "Game/Common/Animations/PulseScaleAnimator.h"
 #include "Game/Common/Animations/ShowHideScaleAnimator.h"
 #include "Game/Common/Animations/SimpleAnimator.h"
 #include "Game/Common/Animations/Transformable.h"
+#include "Game/Common/Helpers/PostfixTemplates.h"
 #include "Support/EngineTest.h"
 
 using namespace common;
@@ -101,6 +106,21 @@ TEST_F(Animations, AParameterIsFoundByTheIdOfItsName) {
     EXPECT_EQ(animator->GetFloat("Speed"), 2);
     EXPECT_TRUE(animator->GetBool("Jump"));
     EXPECT_EQ(AnimatorUtility::GetFloatSafe(*animator, missing, 7), 7);
+}
+
+TEST_F(Animations, AnInstancedRendererDropsTheParametersOfItsTemplate) {
+    const auto renderer = Spawn<engine::SpriteRenderer>(R"({"engine::SpriteRenderer": {
+        "floats": [{"name": "_Fade", "drives": "Alpha", "value": 1, "from": 1, "to": 0}],
+        "colors": [{"name": "_Color", "value": "#FF0000"}]},
+        "common::GpuInstancingLauncher": {"meshRenderer": "."}})");
+    EXPECT_FALSE(renderer->HasFloat("_Fade") || renderer->HasColor("_Color"));
+    EXPECT_EQ(renderer->GetLook().tint, engine::White);
+}
+
+TEST_F(Animations, IteratingACollectionWalksItToTheEnd) {
+    std::istringstream numbers("1 2 3");
+    PostfixTemplates::iterateCollection(std::views::istream<int>(numbers));
+    EXPECT_TRUE(numbers.eof());
 }
 
 TEST_F(Animations, ATransformListenerIsToldOnce) {
