@@ -30,13 +30,18 @@ void Animation::SetProgress(float progress) {
     _heldAt = engine::Clamp01(progress);
 }
 
+void Animation::ApplySettings() {
+    _side.reset();
+    _delay.reset();
+}
+
 bool Animation::IsPlaying() const {
     return _startedAt && (loop || engine::Time::UnscaledNow() - *_startedAt < Duration());
 }
 
 void Animation::Modify(Appearance& appearance) const {
     if (const std::optional<float> progress = Progress()) {
-        PoseAt(effect, *progress, side, strength).Apply(GetRect(), appearance);
+        PoseAt(effect, *progress, _side.value_or(side), strength).Apply(GetRect(), appearance);
     }
 }
 
@@ -52,7 +57,8 @@ std::optional<float> Animation::Progress() const {
     }
     const double elapsed = engine::Time::UnscaledNow() - *_startedAt;
     const double inRound = loop && Duration() > 0 ? std::fmod(elapsed, Duration()) : elapsed;
-    const float progress = duration > 0 ? engine::Clamp01(static_cast<float>(inRound - delay) / duration) : 1;
+    const float progress =
+        duration > 0 ? engine::Clamp01(static_cast<float>(inRound - Delay()) / duration) : 1;
     return _backward ? 1 - progress : progress;
 }
 

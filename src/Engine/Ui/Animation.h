@@ -21,16 +21,19 @@ public:
 
     bool IsPlaying() const;
     /// Seconds of one play, with the delay.
-    float Duration() const { return delay + duration; }
+    float Duration() const { return Delay() + duration; }
 
-    void SetSide(Side value) { side = value; }
-    void SetDelay(float seconds) { delay = seconds; }
+    void SetSide(Side value) { _side = value; }
+    void SetDelay(float seconds) { _delay = seconds; }
+    /// Back to the side and the delay that it was authored with.
+    void ApplySettings();
 
     void Modify(Appearance& appearance) const override;
 
 private:
     void WhenEnabled() override;
     std::optional<float> Progress() const;
+    float Delay() const { return _delay.value_or(delay); }
 
     Effect effect = Effect::Punch;
     Side side = Side::Bottom;
@@ -42,6 +45,8 @@ private:
     std::optional<double> _startedAt;
     std::optional<float> _heldAt;
     bool _backward = false;
+    std::optional<Side> _side;  // set from code in place of the authored ones
+    std::optional<float> _delay;
 
     ENGINE_FIELDS(Animation, effect, side, strength, duration, delay, loop, autoPlay)
 };

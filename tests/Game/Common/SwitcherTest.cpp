@@ -47,6 +47,29 @@ TEST_F(Switchers, OneFlagDrivesEveryKind) {
     }
 }
 
+TEST_F(Switchers, AnAnimationStartsAgainAsTheFirstLookAndComesBackAsAuthoredAsTheSecond) {
+    const Ref<SceneObject> view = Spawn(R"({"rect": {}, "ui::Animation": {"effect": "Slide", "duration": 1},
+        "common::UIAnimatorSwitcher": {"uiAnimator": "."},
+        "common::UIAnimatorSwitcher#2": {"uiAnimator": ".", "resetAnimationOnSwitch": true}})");
+    auto& animation = *view->Get<ui::Animation>();
+    const auto switchers = view->GetAll<AbstractSwitcher>();
+    const auto alpha = [&] { return ui::AppearanceOf(*view).tint.a; };
+    for (const auto& switcher : switchers) {
+        switcher->SetFirst();
+        Wait(0.6f);
+        switcher->SetFirst();
+        Wait(0.6f);
+        EXPECT_TRUE(animation.IsPlaying());
+        animation.SetDelay(5);
+        switcher->SetSecond();
+        EXPECT_FALSE(animation.IsPlaying());
+        EXPECT_EQ(animation.Duration(), 1);
+    }
+    EXPECT_EQ(alpha(), 0) << "held where the entrance begins";
+    switchers[0]->SetSecond();
+    EXPECT_EQ(alpha(), 1);
+}
+
 TEST_F(Switchers, AnIndexShowsOneObjectOrNone) {
     const auto switcher = Spawn<IndexSceneObjectSwitcher>(R"({"children": [{"name": "A"}, {"name": "B"}],
         "common::IndexSceneObjectSwitcher": {"sceneObjects": ["A", "B"]}})");

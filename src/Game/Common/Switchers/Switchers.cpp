@@ -46,10 +46,12 @@ void RectAnchorsSwitcher::Save(engine::Vec2& min, engine::Vec2& max) const {
     }
 }
 
-void UIAnimatorSwitcher::SetFirst() {
-    if (resetAnimationOnSwitch || !uiAnimator->IsPlaying()) {
-        uiAnimator->Play();
+void UIAnimatorSwitcher::SetSecond() {
+    uiAnimator->Stop();
+    if (resetAnimationOnSwitch) {
+        uiAnimator->SetProgress(0);
     }
+    uiAnimator->ApplySettings();
 }
 
 }  // namespace common

@@ -117,11 +117,14 @@ private:
 /// Plays an animation as its first look, and stops it as its second.
 class UIAnimatorSwitcher final : public AbstractSwitcher {
 public:
-    void SetFirst() override;
-    void SetSecond() override { uiAnimator->Stop(); }
+    /// From the start, also when it is already playing.
+    void SetFirst() override { uiAnimator->Play(); }
+    /// Stops it, and takes it back to its authored settings.
+    void SetSecond() override;
 
 private:
-    bool resetAnimationOnSwitch = false;  // otherwise one that is already playing goes on
+    bool resetAnimationOnSwitch =
+        false;  // the second look holds it at its start, where an entrance is unseen
     engine::Ref<ui::Animation> uiAnimator;
 
     ENGINE_FIELDS(UIAnimatorSwitcher, resetAnimationOnSwitch, uiAnimator)
