@@ -41,4 +41,26 @@ TEST_F(SpellViewParts, TheMageTurnsLevelTowardsATargetUntilItIsGone) {
     EXPECT_NEAR(engine::Angle(mage->GetTransform().Forward(), {-1, 0, 1}), 0, 0.5);
 }
 
+TEST_F(SpellViewParts, TheMageTurnsToTheLatestTargetAndAFailedTurnIsLogged) {
+    const auto mage = Spawn<LookAtTargetComponent>(
+        R"({"casting::LookAtTargetComponent": {"lookObject": "Body"}, "children": [{"name": "Body"}]})");
+    engine::Transform& body = mage->Owner().Find("Body")->GetTransform();
+    const auto left = Spawn(R"({"position": [-5, 0, 5]})");
+    const auto right = Spawn(R"({"position": [5, 0, 5]})");
+    mage->StartLookAtTarget(left->GetTransform());
+    Step();
+    mage->StartLookAtTarget(right->GetTransform());
+    Wait(2);
+    EXPECT_NEAR(engine::Angle(body.Forward(), {1, 0, 1}), 0, 0.5);
+    mage->StopLooking();
+    right->GetTransform().SetPosition({-5, 0, -5});
+    Wait(1);
+    EXPECT_NEAR(engine::Angle(body.Forward(), {1, 0, 1}), 0, 0.5);
+
+    body.Owner().Destroy();
+    Step();
+    mage->StartLookAtTarget(left->GetTransform());
+    EXPECT_EQ(TakeErrors(""), 1);
+}
+
 }  // namespace

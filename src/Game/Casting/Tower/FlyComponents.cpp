@@ -18,6 +18,11 @@ engine::Routine ProjectileMovableComponent::FlyUntilStopped(float speed) {
     co_await engine::While([this] { return _isFlying; });
 }
 
+void ProjectileMovableComponent::StopMove() {
+    _isFlying = false;
+    _speed = 0;
+}
+
 void ProjectileMovableComponent::Update() {
     if (!_isFlying) {
         return;
@@ -42,6 +47,11 @@ engine::Routine FlyToTargetComponent::Fly(engine::Ref<ITarget> target, float spe
     co_await FlyUntilStopped(speed);
 }
 
+void FlyToTargetComponent::StopMove() {
+    _target = {};
+    ProjectileMovableComponent::StopMove();
+}
+
 void FlyToTargetComponent::Advance(float distance) {
     if (_target && _target->IsAlive()) {
         _leastTargetPosition = _target->GetPosition();
@@ -52,7 +62,7 @@ void FlyToTargetComponent::Advance(float distance) {
     const engine::Vec3 position = engine::MoveTowards(GetTransform().Position(), goal, distance);
     GetTransform().SetPosition(position);
     if (common::MathHelpers::InRange(position, goal, _stopDistance)) {
-        StopMove();
+        Land();
     }
 }
 

@@ -25,10 +25,13 @@ public:
 class ProjectileMovableComponent : public engine::Component {
 public:
     bool IsFlying() const { return _isFlying; }
-    void StopMove() { _isFlying = false; }
+    /// Also forgets the speed.
+    virtual void StopMove();
 
 protected:
     engine::Routine FlyUntilStopped(float speed);
+    /// Ends the flight, keeping what it was told.
+    void Land() { _isFlying = false; }
     /// One frame's move. An error in it is logged and ends the flight.
     virtual void Advance(float distance) = 0;
 
@@ -54,6 +57,8 @@ private:
 class FlyToTargetComponent final : public ProjectileMovableComponent, public IFlyToTarget {
 public:
     engine::Routine Fly(engine::Ref<ITarget> target, float speed, float stopDistance) override;
+    /// Also forgets the target.
+    void StopMove() override;
 
 private:
     void Advance(float distance) override;
