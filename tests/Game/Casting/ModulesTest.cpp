@@ -177,8 +177,14 @@ TEST_F(Modules, AnInnerModuleGoesUnderEveryParentAndIsDroppedWithoutOne) {
     EXPECT_FALSE(tower->ModuleProcessor().TryGetModule(ModuleType::RelativeDamage));
 }
 
-TEST_F(Modules, AModuleIsNeverPutInsideItself) {
+TEST_F(Modules, AModuleIsNeverPutInsideOrMergedIntoItself) {
     EXPECT_THAT(LossesOfAHit({Blast, Witness(R"("Explosion", "RelativeDamage")")}), ElementsAre(10, 10));
+    // The witness is shared by both explosions, so the newcomer reaches it twice.
+    const std::string stun = R"(Stun "stunChance": 0)";
+    const std::string blastInStun = Blast + R"(, "ParentModules": ["Stun"])";
+    EXPECT_THAT(
+        LossesOfAHit({Blast, stun, blastInStun, Witness(R"("Explosion")"), Witness(R"("RelativeDamage")")}),
+        ElementsAre(10, 10, 10, 10, 10, 10));
 }
 
 TEST_F(Modules, EveryKindHasItsViewOrMissileForEverySpell) {

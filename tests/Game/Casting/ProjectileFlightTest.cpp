@@ -34,6 +34,20 @@ TEST_F(Flights, ABoltWhoseTargetDiesFliesOnToTheNextInLine) {
     EXPECT_THAT(last.losses, IsEmpty());
 }
 
+TEST_F(Flights, ABoltWhoseTargetComesBackFromThePoolFliesOnToWhereItFell) {
+    Arm(SpellId::MagicBolt);
+    dynamic_cast<casting::SpellProjectileParams&>(tower->Spell().GetParams()).flySpeed = 1;
+    const Ordeal& target = Stand({0, 10});
+    Cast();
+    Wait(0.3);
+    Kill(target.enemy);
+    ASSERT_TRUE(StepUntil([&] { return !target.enemy->IsTaken(); }));
+    const Ordeal& newcomer = Stand({4, 14});
+    ASSERT_EQ(newcomer.enemy, target.enemy);
+    WaitUntilCalm();
+    EXPECT_THAT(newcomer.losses, IsEmpty());
+}
+
 TEST_F(Flights, ASpentBoltHitsOnceAmongEnemiesSideBySide) {
     Arm(SpellId::MagicBolt);
     const Ordeal& target = Stand({0, 10});

@@ -58,6 +58,9 @@ TEST_F(Targeting, AHurtEnemyCanOutweighANearerOne) {
     constants.healthInfluenceFactor = 1;
     EXPECT_THAT(SmartTargetProvider(Detector(), constants).GetTargets(2, 20),
                 ElementsAre(column[2], column[9]));
+    // Without a distance term at all, its curve of zeros is infinite, and must not drown the health term.
+    EXPECT_THAT(SmartTargetProvider(Detector(), {.healthInfluenceFactor = 1}).GetTargets(1, 20),
+                ElementsAre(column[2]));
 }
 
 TEST_F(Targeting, ADoomedEnemyIsSkippedUnlessItIsTapped) {

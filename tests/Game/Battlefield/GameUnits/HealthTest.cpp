@@ -1,3 +1,4 @@
+#include "Game/Battlefield/Damage/DamageHolder.h"
 #include "Game/Battlefield/GameUnits/CastleHealer.h"
 #include "Support/GameBattleTest.h"
 
@@ -58,6 +59,19 @@ TEST_F(HealthPoints, OfAnUnkillableUnitRefuseALethalHitWhole) {
     health.ApplyDamage(4, DamageType::Fire);
 
     EXPECT_THAT(changes, ElementsAre(Pair(1, 5)));
+}
+
+TEST_F(HealthPoints, OfTheCastleAreSparedThePlayersDamageBonusesButNotItsWeakness) {
+    DamageHolder& holder = *Context().DamageHolder();
+    holder.AddElementDamage(DamageType::Fire, 50);
+    holder.AddHealthDependentDamage({.HealthPercents = 200, .DamagePercents = 100, .IsLess = false});
+    Health& enemy = Make(100);
+    enemy.ApplyDamage(10, DamageType::Fire);
+    Castle().AddWeakness(DamageType::Fire, 20);
+    Castle().ApplyDamage(10, DamageType::Fire);
+
+    EXPECT_THAT(changes, ElementsAre(Pair(75, 100)));
+    EXPECT_EQ(CastleDamage(), 12);
 }
 
 TEST_F(HealthPoints, OfTheCastleReturnOnAKillWhenTheRollIsAtMostTheChance) {
