@@ -13,9 +13,13 @@ void HandTargetSelector::SetTarget(engine::Ref<Enemy> enemy) {
     if (!enemy->IsAlive()) {
         return;
     }
-    const bool wasTarget = enemy == _currentTargetEnemy;
-    ReleaseTarget();
-    if (!wasTarget) {
+    if (_currentTargetEnemy && _currentTargetEnemy->IsHandTargeted()) {
+        _currentTargetEnemy->UnSetHandTargeted();
+    }
+    if (enemy == _currentTargetEnemy) {
+        _currentTargetEnemy = {};
+    } else {
+        // Kept until that enemy dies, also once another is the target.
         _currentTargetEnemy = enemy;
         enemy->DeathAction.Subscribe(this, &HandTargetSelector::OnEnemyDead);
         enemy->SetHandTargeted();
@@ -23,18 +27,17 @@ void HandTargetSelector::SetTarget(engine::Ref<Enemy> enemy) {
     TargetChanged.Raise();
 }
 
-void HandTargetSelector::OnEnemyDead() {
+void HandTargetSelector::OnEnemyDead(engine::Ref<Enemy> enemy) {
     engine::Guarded([&] {
-        ReleaseTarget();
-        TargetChanged.Raise();
+        enemy->DeathAction.Unsubscribe(this, &HandTargetSelector::OnEnemyDead);
+        if (enemy->IsHandTargeted()) {
+            enemy->UnSetHandTargeted();
+        }
+        if (enemy == _currentTargetEnemy) {
+            _currentTargetEnemy = {};
+            TargetChanged.Raise();
+        }
     });
-}
-
-void HandTargetSelector::ReleaseTarget() {
-    if (const engine::Ref<Enemy> target = std::exchange(_currentTargetEnemy, nullptr)) {
-        target->DeathAction.Unsubscribe(this);
-        target->UnSetHandTargeted();
-    }
 }
 
 }  // namespace battlefield

@@ -19,8 +19,7 @@ public:
     engine::Event<> TargetChanged;
 
 private:
-    void OnEnemyDead();
-    void ReleaseTarget();
+    void OnEnemyDead(engine::Ref<Enemy> enemy);
 
     engine::Ref<Enemy> _currentTargetEnemy;
 };

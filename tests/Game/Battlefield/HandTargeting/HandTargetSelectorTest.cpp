@@ -24,6 +24,7 @@ TEST_F(HandTargeting, ATapMarksOneLivingEnemy) {
         Tap({point.x, engine::Screen::Size().y - point.y});
     };
 
+    const size_t unwatched = left->DeathAction.ListenerCount();
     tap(left);
     EXPECT_TRUE(left->IsHandTargeted());
     tap(left);
@@ -31,9 +32,11 @@ TEST_F(HandTargeting, ATapMarksOneLivingEnemy) {
     tap(left);
     tap(right);
     EXPECT_FALSE(left->IsHandTargeted());
+    EXPECT_EQ(left->DeathAction.ListenerCount(), unwatched + 2) << "watched until it dies";
     Shot("marked.png");
 
     Kill(left);
+    EXPECT_LE(left->DeathAction.ListenerCount(), unwatched);
     selector.SetTarget(left);
     EXPECT_FALSE(left->IsHandTargeted()) << "it is dying";
     EXPECT_EQ(selector.CurrentTargetEnemy(), right);
