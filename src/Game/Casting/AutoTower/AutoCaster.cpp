@@ -20,7 +20,11 @@ engine::Routine AutoCaster::AddSpellTower(battlefield::DeckSpell deckSpell) {
     }
     playerDeck->AddSpellCaster(_spellTowers.Add(spellId, spellTowerFactory->Create(deckSpell)));
     for (const std::shared_ptr<bonuses::SpellBonus>& bonus : _initialSpellBonuses.ValueOr(spellId)) {
-        co_await bonus->Apply();
+        try {
+            co_await bonus->Apply();
+        } catch (const std::exception& error) {
+            common::Logger::LogException(error);  // the tower stands without it
+        }
     }
     _initialSpellBonuses.Remove(spellId);
 }

@@ -24,7 +24,11 @@ engine::Routine InitialBonusesPrecondition::Setup() {
         } else if (const auto spellBonus = std::dynamic_pointer_cast<bonuses::SpellBonus>(bonus)) {
             autoCaster->AddInitialSpellBonus(spellBonus->GetSpellId(), spellBonus);
         } else {
-            co_await bonus->Apply();
+            try {
+                co_await bonus->Apply();
+            } catch (const std::exception& error) {
+                common::Logger::LogException(error);  // the match starts without it
+            }
         }
     }
     Complete();

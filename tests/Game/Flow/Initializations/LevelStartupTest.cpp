@@ -4,6 +4,8 @@
 #include "Game/Bonuses/Launchers/BonusWindowLauncher.h"
 #include "Game/Boot/Levels/StageConfig.h"
 #include "Game/Casting/AutoTower/AutoCaster.h"
+#include "Game/Casting/AutoTower/Modules/ModuleData.h"
+#include "Game/Casting/AutoTower/Towers/SpellTowerBase.h"
 #include "Game/Flow/Initializations/DebugPreconditions.h"
 #include "Game/Flow/Initializations/LevelStartup.h"
 #include "Game/Flow/Initializations/MatchResultEventChanel.h"
@@ -202,6 +204,60 @@ TEST_F(MatchLifecycle, StartBonusesComeOnTopOfTheCastlesHealthAndABadOneIsSkippe
     EXPECT_EQ(Castle().MaxHealth(), 230);
     EXPECT_EQ(TakeErrors("Failed to create bonus"), 1);
     EXPECT_EQ(TakeErrors("bonusData"), 1);
+}
+
+/// A module that no factory can make, so the bonus that brings it fails while it is applied.
+struct UnknownModuleData final : casting::ModuleData {
+    casting::ModuleType ModuleType() const override { return casting::ModuleType::Undefined; }
+};
+
+class FailingStartBonus : public MatchLifecycle {
+protected:
+    /// Starts a match of a magic bolt on 200 health with the bonuses, then 30 more health and max health.
+    void StartWith(std::vector<std::shared_ptr<bonuses::BonusData>> startBonuses) {
+        const auto walls = std::make_shared<bonuses::HealthBonusData>();
+        walls->HealthPoints = 30;
+        walls->ApplyToMaxValue = true;
+        startBonuses.push_back(walls);
+        Open("Meta");
+        Launcher().Start(Launcher().StartMatch({.Spells = {{.Level = 1, .SpellId = boot::SpellId::MagicBolt}},
+                                                .StageConfig = Launcher().GetCurrentStage(),
+                                                .Health = 200,
+                                                .StartBonuses = startBonuses},
+                                               boot::SceneType::Core));
+        UntilScene("Core", 5);
+        UntilWaves();
+        EXPECT_EQ(Castle().MaxHealth(), 230);
+    }
+
+    static std::shared_ptr<bonuses::SpellBonusData> SpellBonus(boot::SpellId spell) {
+        auto bonus = std::make_shared<bonuses::SpellBonusData>();
+        bonus->SpellId = spell;
+        return bonus;
+    }
+};
+
+TEST_F(FailingStartBonus, OneOfADeckSpellIsSkippedAndTheNextStillApplies) {
+    const auto broken = SpellBonus(boot::SpellId::MagicBolt);
+    broken->Modules = {std::make_shared<UnknownModuleData>()};
+    const auto twice = SpellBonus(boot::SpellId::MagicBolt);
+    twice->SpellTowerChanges.addShootsCount = 1;
+    StartWith({broken, twice});
+    const auto tower = Context().AutoCaster()->GetSpellTower(boot::SpellId::MagicBolt);
+    ASSERT_TRUE(tower);
+    EXPECT_EQ(tower->State().TowerParams.shootsCount, 2);
+    EXPECT_EQ(TakeErrors("parameter 'config'"), 1);
+}
+
+TEST_F(FailingStartBonus, AnUnlockedSpellWithoutLevelsIsSkipped) {
+    AddFile("configs/spells/levels/Katana.json",
+            R"({"type": "casting::SpellProgressionCollectionConfig",
+                "progressionVariants": [{"version": 0, "progressions": []}]})");
+    const auto katana = std::make_shared<bonuses::UnlockSpellBonusData>();
+    katana->SpellId = boot::SpellId::Katana;
+    StartWith({katana});
+    EXPECT_THAT(Context().AutoCaster()->GetPlayerSpells(), ElementsAre(boot::SpellId::MagicBolt));
+    EXPECT_EQ(TakeErrors("The list is empty"), 1);
 }
 
 TEST_F(MatchLifecycle, TheTutorialEquipsANewPlayerAndAWinCompletesIt) {
