@@ -21,7 +21,7 @@ TEST_F(Models, ASpellSitsInOneDeckSlot) {
     EXPECT_THAT(player.SelectedSpells(), ElementsAre(Pair(0, SpellId::Fireball), Pair(1, SpellId::Beam)));
 }
 
-TEST_F(Models, StagesCompleteOnceButScenariosCountEachMark) {
+TEST_F(Models, StagesAndScenariosCompleteOnce) {
     PlayerModel& player = LoadData().Player();
     for (int stage : {3, 3, 4}) {
         player.MarkStageAsComplete(stage);
@@ -30,10 +30,21 @@ TEST_F(Models, StagesCompleteOnceButScenariosCountEachMark) {
     EXPECT_THAT(player.CompletedStages(), ElementsAre(3));
     EXPECT_EQ(player.CurrentStageNumber(), 2);
 
-    for (bool complete : {true, true, false}) {
-        player.MarkScenarioAsComplete(ScenarioId::MainMetaScenario, complete);
-    }
-    EXPECT_TRUE(player.IsScenarioComplete(ScenarioId::MainMetaScenario));
+    player.MarkScenarioAsComplete(ScenarioId::MainMetaScenario, true);
+    player.MarkScenarioAsComplete(ScenarioId::MainMetaScenario, true);
+    Finish(player.ApplyChanges());
+    EXPECT_THAT(Stored("player_data"), HasSubstr(R"("CompletedScenarios":[2])"));
+    player.MarkScenarioAsComplete(ScenarioId::MainMetaScenario, false);
+    EXPECT_FALSE(player.IsScenarioComplete(ScenarioId::MainMetaScenario));
+}
+
+TEST_F(Models, UnmarkingAScenarioTakesTheCopiesOfAnOlderSave) {
+    Plant("player_data", R"({"CompletedScenarios": [1, 2, 4, 3, 3]})");
+    PlayerModel& player = LoadData().Player();
+    player.MarkScenarioAsComplete(ScenarioId::ShopMetaScenario, false);
+    EXPECT_FALSE(player.IsScenarioComplete(ScenarioId::ShopMetaScenario));
+    Finish(player.ApplyChanges());
+    EXPECT_THAT(Stored("player_data"), HasSubstr(R"("CompletedScenarios":[1,2,4])"));
 }
 
 TEST_F(Models, DeckSlotsOpenInOrder) {

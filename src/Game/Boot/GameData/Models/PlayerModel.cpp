@@ -44,10 +44,11 @@ bool PlayerModel::IsScenarioComplete(ScenarioId scenarioId) const {
 }
 
 void PlayerModel::MarkScenarioAsComplete(ScenarioId scenarioId, bool complete) {
-    if (complete) {
+    // Once each; older saves may hold copies, and unmarking takes them all.
+    if (!complete) {
+        std::erase(_data.CompletedScenarios, scenarioId);
+    } else if (!IsScenarioComplete(scenarioId)) {
         _data.CompletedScenarios.push_back(scenarioId);
-    } else {
-        engine::RemoveFirst(_data.CompletedScenarios, scenarioId);
     }
 }
 
