@@ -68,6 +68,13 @@ TEST_F(Loader, WaitsForConsentAndKeepsThePlayerAndTheAnswer) {
     EXPECT_THAT(AnalyticsSoFar(), AllOf(HasSubstr(id), HasSubstr(R"("name":"app_quit_event"})")));
 }
 
+TEST_F(Loader, TheAnswerIsSavedBeforeTheGameGoesOn) {
+    Launch();
+    Answer("Decline");
+    Step(2);
+    EXPECT_THAT(Record("player_data_1.1"), HasSubstr(R"("ConsentPermissionStatus":2)"));
+}
+
 TEST_F(Loader, ARefusalStartsTheServicesWithoutTracking) {
     Launch();
     Answer("Decline");
