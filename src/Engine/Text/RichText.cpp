@@ -129,4 +129,10 @@ std::string RichText::VisibleText() const {
     return EncodeUtf8(visible);
 }
 
+std::string RichText::ColorDigits(const Color& color) {
+    std::string digits = color.ToHex().substr(1);
+    digits.resize(8, 'F');  // the hex form leaves out an opaque alpha
+    return digits;
+}
+
 }  // namespace engine

@@ -49,6 +49,10 @@ struct RichText {
 
     /// What a reader sees, without tags and sprites.
     std::string VisibleText() const;
+
+    /// The eight hexadecimal digits, RRGGBBAA, that a colour takes after the '#' of a tag. The one way the
+    /// game writes a colour into markup.
+    static std::string ColorDigits(const Color& color);
 };
 
 }  // namespace engine

@@ -39,4 +39,14 @@ TEST(RichText, ShowsWhatIsNoTagAsItStands) {
     EXPECT_EQ(RichText::Plain("<b>").VisibleText(), "<b>");
 }
 
+TEST(RichText, WritesEveryColourWithItsAlpha) {
+    const std::pair<Color, const char*> cases[] = {{White, "FFFFFFFF"},
+                                                   {Color{0.56f, 0.91f, 0.353f}, "8FE85AFF"},
+                                                   {Color{1, 0, 0, 0.5f}, "FF000080"},
+                                                   {Transparent, "00000000"}};
+    for (const auto& [color, digits] : cases) {
+        EXPECT_EQ(RichText::ColorDigits(color), digits);
+    }
+}
+
 }  // namespace

@@ -17,6 +17,8 @@
 #include "Game/Flow/Initializations/LevelStartup.h"
 #include "Game/Flow/Launcher/GameLauncher.h"
 #include "Game/Hero/GearManager/GearManagerView.h"
+#include "Game/Hero/GearStats/GearParamsView.h"
+#include "Game/Hero/GearStats/GearRequiredResourcesView.h"
 #include "Game/Hero/GearStats/GearStatsView.h"
 #include "Game/Hero/GearSystem/PlayerGear.h"
 #include "Game/Hero/GemViews/GemSlotView.h"
@@ -95,6 +97,29 @@ TEST_F(HeroPageTest, SlotsAndPriceFollowThePieceThatIsShown) {
     Press("ShowUpgrade");
     EXPECT_TRUE(Sees("Highest level"));
     EXPECT_FALSE(Sees("Level up"));
+}
+
+TEST_F(HeroPageTest, TheStatLinesAndThePriceWriteOpaqueColoursWithTheirAlpha) {
+    OpenPage();
+    Press("HeroGear/Hat");
+    std::vector<engine::Ref<ui::Text>> texts;
+    for (const auto& line : engine::FindAllInScene<GearParamView>()) {
+        texts.push_back(line->Owner().Get<ui::Text>());
+    }
+    for (const auto& price : engine::FindAllInScene<GearRequiredItemView>()) {
+        texts.push_back(price->Owner().GetInChildren<ui::Text>());
+    }
+    std::vector<std::string> colors;
+    for (const auto& text : texts) {
+        const std::string& markup = text->GetText();
+        for (size_t at = markup.find("color=#"); at != std::string::npos;
+             at = markup.find("color=#", at + 1)) {
+            colors.push_back(markup.substr(at + 7, markup.find_first_of("> ", at) - at - 7));
+        }
+    }
+    EXPECT_THAT(colors, Contains("8FE85AFF"));  // the next level and attack
+    EXPECT_THAT(colors, Contains("FFFFFFFF"));  // the price
+    EXPECT_THAT(colors, Each(SizeIs(8)));
 }
 
 TEST_F(HeroPageTest, ABagOf500GemsScrollsWithoutTouchingItsCells) {

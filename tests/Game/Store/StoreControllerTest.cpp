@@ -1,5 +1,7 @@
 #include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Assets/Codec.h"
+#include "Engine/Scene/World.h"
+#include "Engine/Ui/Text.h"
 #include "Game/Rewards/RewardService.h"
 #include "Game/Store/Catalog/ProductsConfig.h"
 #include "Game/Store/ShopTest.h"
@@ -12,7 +14,17 @@ namespace {
 using boot::CurrencyType;
 using drive::Sees;
 using platform::ServiceStep;
+using testing::Contains;
 using testing::HasSubstr;
+
+/// The markup of the texts in the scene, tags and all.
+std::vector<std::string> Markups() {
+    std::vector<std::string> markups;
+    for (const auto& text : engine::FindAllInScene<ui::Text>()) {
+        markups.push_back(text->GetText());
+    }
+    return markups;
+}
 
 /// The shop with sections of the test's own, in which everything gives 10 gold unless it says otherwise.
 class Shop : public support::ShopTest {
@@ -114,11 +126,13 @@ TEST_F(Shop, ASeriesMovesOnWithoutTheTimerOfTheProductBefore) {
     OpenShop();
     TapCard("series");
     EXPECT_TRUE(Sees("Second") && Sees("Daily limit: 2/2"));
+    EXPECT_THAT(Markups(), Contains("Daily limit: <color=#FFFFFFFF>2/2</color>"));
     for (int tap = 0; tap < 3; ++tap) {
         TapCard("series");
     }
     EXPECT_EQ(TimesBought("second"), 2);
     EXPECT_TRUE(Sees("Daily limit: 0/2"));
+    EXPECT_THAT(Markups(), Contains("Daily limit: <color=#FF7B7BFF>0/2</color>"));
 
     MoveClock(24);
     OpenShop();

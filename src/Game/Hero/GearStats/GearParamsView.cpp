@@ -3,6 +3,7 @@
 #include "Engine/Assets/Register.h"
 #include "Engine/Core/Checked.h"
 #include "Engine/Core/Format.h"
+#include "Engine/Text/RichText.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Text.h"
 #include "Game/Hero/GearSystem/Gear.h"
@@ -17,11 +18,12 @@ ENGINE_REGISTER(GearParamsView)
 void GearParamView::Setup(const std::string& title, int currentValue, int nextValue, bool hideNextValue) {
     valueField->SetText(hideNextValue ? engine::Format("{0}: {1}", title, currentValue)
                                       : engine::Format(templateValue, title, currentValue, nextValue,
-                                                       nextValueColor.ToHex().substr(1)));
+                                                       engine::RichText::ColorDigits(nextValueColor)));
 }
 
 void GearParamView::Setup(const std::string& title, int value) {
-    valueField->SetText(engine::Format(templateGemSlot, title, value, nextValueColor.ToHex().substr(1)));
+    valueField->SetText(
+        engine::Format(templateGemSlot, title, value, engine::RichText::ColorDigits(nextValueColor)));
 }
 
 void GearParamsView::Refresh(const Gear& gear, const GearProgression* nextProgression) {

@@ -2,6 +2,7 @@
 
 #include "Engine/Assets/Register.h"
 #include "Engine/Core/Format.h"
+#include "Engine/Text/RichText.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Text.h"
 #include "Game/Boot/GameData/Enums/GearEnums.h"
@@ -18,9 +19,9 @@ ENGINE_REGISTER(GearRequiredResourcesView)
 void GearRequiredItemView::Setup(engine::Sprite icon, int requiredPrice, int balance) {
     const engine::Color balanceColor = balance < requiredPrice ? redColor : baseColor;
     iconField->SetSprite(std::move(icon));
-    priceField->SetText(engine::Format(priceTemplate, balanceColor.ToHex(),
+    priceField->SetText(engine::Format(priceTemplate, "#" + engine::RichText::ColorDigits(balanceColor),
                                        common::StringHelper::ToNumberWithSuffix(balance), requiredPrice,
-                                       baseColor.ToHex()));
+                                       "#" + engine::RichText::ColorDigits(baseColor)));
 }
 
 void GearRequiredResourcesView::Refresh(const GearProgression& nextProgression) {

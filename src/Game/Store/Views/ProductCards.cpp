@@ -4,6 +4,7 @@
 #include "Engine/Core/Checked.h"
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Text/RichText.h"
 #include "Engine/Ui/Text.h"
 #include "Game/Store/Catalog/ProductIconsConfig.h"
 #include "Game/Store/Views/DoubleValueView.h"
@@ -55,11 +56,9 @@ void SingleProductView::Initialize(const ProductPtr& productData) {
 
 void DailyLimitSingleProductView::SetDailyLimit(int purchaseCount, int dailyLimit) {
     const engine::Color color = purchaseCount < dailyLimit ? dailyLimitWhiteText : dailyLimitRedText;
-    std::string rgba = color.ToHex().substr(1);
-    rgba.resize(8, 'F');  // an opaque colour is written without its alpha
     dailyLimitContainer->SetActive(dailyLimit > 0);
-    dailyLimitField->SetText(
-        engine::Format(dailyLimitTemplate, rgba, std::max(dailyLimit - purchaseCount, 0), dailyLimit));
+    dailyLimitField->SetText(engine::Format(dailyLimitTemplate, engine::RichText::ColorDigits(color),
+                                            std::max(dailyLimit - purchaseCount, 0), dailyLimit));
 }
 
 void DailyLimitSingleProductView::SetValue(int baseValue, bool isDoubleValue) {
