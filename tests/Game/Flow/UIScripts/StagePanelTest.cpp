@@ -100,6 +100,20 @@ TEST_F(StagePanel, QuittingRightAfterTheTapKeepsTheChest) {
     EXPECT_EQ(Data().PlayerResources().Chests().size(), 1u);
 }
 
+TEST_F(StagePanel, ATappedChestAndItsMarkAreStoredTogether) {
+    Win(1, boot::StageProgress::Complete);
+    The<StageChestView>().OnTap();
+    for (int frame = 0; frame < 60; ++frame) {
+        const bool marked =
+            Record("stage_progress_data_1.1").find(R"({"index":0,"state":2})") != std::string::npos;
+        const bool held = Record("player_resources_data_1.1").find(R"("Chests":[{)") != std::string::npos;
+        ASSERT_EQ(held, marked) << "frame " << frame;
+        Step();
+    }
+    EXPECT_THAT(Record("stage_progress_data_1.1"), HasSubstr(R"({"index":0,"state":2})"));
+    EXPECT_THAT(Record("player_resources_data_1.1"), HasSubstr(R"("Chests":[{)"));
+}
+
 TEST_F(StagePanel, AChestWithoutARowIsEmpty) {
     EXPECT_FALSE(StageChestsController::GetStageReward(*Panel().GetCurrentStage(), 0)->Rewards.empty());
     EXPECT_TRUE(StageChestsController::GetStageReward(*Panel().GetCurrentStage(), 7)->Rewards.empty());
