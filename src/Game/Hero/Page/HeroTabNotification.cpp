@@ -8,7 +8,6 @@
 #include "Game/Boot/GameData/Models/PlayerResourcesModel.h"
 #include "Game/Boot/Initializations/MetaGameContext.h"
 #include "Game/Hero/GearSystem/GearUpgradeService.h"
-#include "Game/Hero/GearSystem/PlayerGear.h"
 #include "Game/Hero/GemsSystem/Inventory.h"
 
 namespace hero {
@@ -26,10 +25,9 @@ void HeroTabNotification::UpdateCount() {
 void HeroTabNotification::WhenCreated() {
     const auto context = boot::MetaGameContext::Instance();
     context->Inventory()->InventoryChanged.Subscribe(this, &HeroTabNotification::UpdateCount);
-    context->PlayerGear()->Upgraded.Subscribe(this, &HeroTabNotification::UpdateCount);
-    boot::PlayerResourcesModel& resources = boot::GameDataService::Instance().PlayerResources();
-    resources.BlueprintsChanged.Subscribe(this, &HeroTabNotification::UpdateCount);
-    resources.CurrencyAmountChanged.Subscribe(this, &HeroTabNotification::UpdateCount);
+    // An upgrade spends blueprints, so this covers it; a change of gold alone waits for the next count.
+    boot::GameDataService::Instance().PlayerResources().BlueprintsChanged.Subscribe(
+        this, &HeroTabNotification::UpdateCount);
 }
 
 }  // namespace hero
