@@ -14,7 +14,7 @@ using testing::HasSubstr;
 
 namespace {
 
-/// Plays every sound until it is stopped.
+/// Plays every sound until it is stopped, unless it is `broken`.
 struct Speaker : IAudioDevice {
     void Prepare(const Sound&) override {}
     void Release(const Sound&) override {}
@@ -23,11 +23,17 @@ struct Speaker : IAudioDevice {
         return *voices.insert(Voice{Count(played)}).first;
     }
     void SetVolume(Voice, float) override {}
-    void Stop(Voice voice) override { voices.erase(voice); }
+    void Stop(Voice voice) override {
+        if (broken) {
+            throw IoError("The speaker is gone.");
+        }
+        voices.erase(voice);
+    }
     bool IsPlaying(Voice voice) const override { return voices.contains(voice); }
 
     std::vector<std::string> played;
     std::set<Voice> voices;
+    bool broken = false;
 };
 
 struct Motor : IVibrator {
@@ -69,6 +75,15 @@ TEST_F(Feedback, SpellSoundsAreHeldBackAndShareOneVoice) {
     audio.SpellAudioPlayer().Stop(SpellId::Beam, SpellAudioEvent::Cast, 0.1f);
     Wait(0.2);
     EXPECT_TRUE(speaker->voices.empty());
+}
+
+TEST_F(Feedback, ASpellSoundThatFailsToStopIsOnlyLogged) {
+    AudioController& audio = Begin();
+    audio.ApplyCoreAudioSettings();
+    audio.SpellAudioPlayer().Play(SpellId::Beam, SpellAudioEvent::Cast, true);
+    speaker->broken = true;
+    EXPECT_NO_THROW(audio.SpellAudioPlayer().Stop(SpellId::Beam, SpellAudioEvent::Cast, 0));
+    EXPECT_EQ(TakeErrors("The speaker is gone."), 1);
 }
 
 TEST_F(Feedback, MusicPlaysOnThroughTheSamePlaceAndADuplicateController) {

@@ -83,7 +83,7 @@ void SpellAudioPlayer::Play(SpellId spellId, SpellAudioEvent audioEvent, bool lo
 void SpellAudioPlayer::Stop(SpellId spellId, SpellAudioEvent audioEvent, float fadeOutSeconds) {
     if (AudioData* sound = FindEffect(this, _spellAudioEventClips, spellId, audioEvent)) {
         sound->audio->options.fadeOutSeconds = fadeOutSeconds;
-        sound->audio->Stop();
+        engine::Guarded([sound] { sound->audio->Stop(); });
     }
 }
 
