@@ -49,10 +49,9 @@ int UnlockHandler::GetSlotRequiredLevel(int slotIndex) const {
     return GetRequiredLevel(item);
 }
 
-engine::Routine UnlockHandler::UnlockRoutine(int playerLevel, engine::RoutineHandle previous) {
-    while (previous.IsRunning()) {
-        co_await engine::NextFrame{};
-    }
+// Runs alongside any other, each reading the recorded items as it reaches an entry. One that meets another's
+// popup still up gives up its own after the popup's wait, and opens its controls without it.
+engine::Routine UnlockHandler::UnlockRoutine(int playerLevel) {
     for (const UnlockData& entry : config->Unlocks()) {
         if (playerLevel < entry.level) {
             continue;

@@ -20,8 +20,7 @@ class UnlockHandler final : public engine::Component {
 public:
     /// Opens what the player's level has earned.
     void Initialize();
-    /// Waits its turn behind an earlier call whose popups are still up.
-    void UnlockItems(int playerLevel) { _unlocking = Start(UnlockRoutine(playerLevel, _unlocking)); }
+    void UnlockItems(int playerLevel) { Start(UnlockRoutine(playerLevel)); }
     /// Whatever the level. Each call for a deck slot opens one more, even for an item that is recorded.
     engine::RoutineHandle ForceUnlock(boot::UnlockItemType item, bool animated) {
         return Start(ForceUnlockRoutine(item, animated));
@@ -41,7 +40,7 @@ private:
     void FirstUpdate() override;
     void OnLevelUp(int playerLevel) { UnlockItems(playerLevel); }
 
-    engine::Routine UnlockRoutine(int playerLevel, engine::RoutineHandle previous);
+    engine::Routine UnlockRoutine(int playerLevel);
     engine::Routine ProcessUnlockItem(boot::UnlockItemType item);
     engine::Routine UnlockDataViewRoutine(UnlockData entry, bool animated);
     engine::Routine UnlockItemViewRoutine(UnlockData entry, engine::Ref<UnlockableItem> view);
@@ -50,7 +49,6 @@ private:
     engine::Ref<rewards::ProgressService> progressService;
     engine::Ref<UnlockPopupAnimation> popupAnimation;
     std::vector<engine::Ref<UnlockableItem>> unlockables;
-    engine::RoutineHandle _unlocking;
 
     ENGINE_FIELDS(UnlockHandler, config, progressService, popupAnimation, unlockables)
 };
