@@ -189,6 +189,7 @@ TEST_F(HeroPageTest, TheTabCountsNewGemsAndAffordableUpgrades) {
 
     PlayerResourcesModel& resources = Data().PlayerResources();
     resources.SpendCurrency(CurrencyType::Soft, resources.GetCurrencyBalance(CurrencyType::Soft));
+    EXPECT_EQ(badge()->VisibleText(), "4") << "gold alone waits for the next count";
     The<Inventory>().MarkAsSeen("hat_attack_epic");
     EXPECT_EQ(badge()->VisibleText(), "1");
     The<Inventory>().MarkAsSeen("ring_fire_relic");
