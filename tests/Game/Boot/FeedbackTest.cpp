@@ -135,9 +135,7 @@ TEST_F(Feedback, StoredSwitchesHoldAndAChangeIsSavedAtOnce) {
         EXPECT_THAT(Stored("player_data"), HasSubstr('"' + member + "\":false"));
     }
     EXPECT_EQ(Single<SoundManager>().MasterVolume(), 1);
-    Single<ui::Input>().clickSound.Raise("click");  // a tap is felt only where a controller is bound
-    Spawn<PlayerInteractionController>(R"({"boot::PlayerInteractionController": {"hapticEvent": "TapUI"}})")
-        ->Play();
+    Single<ui::Input>().clickSound.Raise("click");
     EXPECT_THAT(motor->played, ElementsAre(HapticPreset::Tick));
     EXPECT_THAT(speaker->played, ElementsAre("audio/ui/open-chest.ogg", "audio/ui/tap.ogg"));
 }
