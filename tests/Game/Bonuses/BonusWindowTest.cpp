@@ -5,6 +5,7 @@
 #include "Game/Bonuses/Launchers/BonusWindowLauncher.h"
 #include "Game/Bonuses/Launchers/WaveBonusWindowLauncher.h"
 #include "Game/Bonuses/Window/BonusButtonView.h"
+#include "Game/Flow/Initializations/LevelStartup.h"
 #include "Game/Store/Advertising/AdvertisingLauncher.h"
 #include "Game/Store/Advertising/RewardedSkipits.h"
 #include "Support/AnalyticsFile.h"
@@ -304,6 +305,16 @@ TEST_F(BonusWindow, BossesThatFallTogetherEarnOnePickAndNoneOnceTheMatchIsOver) 
 
     Kill(Spawn(EnemyVariant::OrcElite));
     Castle().ApplyCumulativeDamage(Castle().CurrentHealth());
+    Settle();
+    EXPECT_FALSE(Window().IsBonusViewShowing());
+}
+
+TEST_F(BonusWindow, ALevelUpThatCannotBeAnsweredIsLoggedAndTheCountGoesOn) {
+    Play();
+    Context().LevelStartup()->Owner().Destroy();
+    Step();
+    EXPECT_NO_THROW(GainLevel());
+    EXPECT_EQ(TakeErrors("LevelStartup"), 1);
     Settle();
     EXPECT_FALSE(Window().IsBonusViewShowing());
 }

@@ -1,6 +1,7 @@
 #include "Game/Bonuses/Launchers/ExperienceBonusWindowLauncher.h"
 
 #include "Engine/Assets/Register.h"
+#include "Engine/Core/Log.h"
 #include "Game/Battlefield/CoreExperience/ExperienceController.h"
 #include "Game/Bonuses/Configs/BonusesSettingsConfig.h"
 #include "Game/Bonuses/Launchers/BonusWindowLauncher.h"
@@ -37,9 +38,12 @@ void ExperienceBonusWindowLauncher::WhenCreated() {
 }
 
 void ExperienceBonusWindowLauncher::OnLevelUpAction(const battlefield::LevelUpEventArgs& levelUpEventArgs) {
-    if (!levelStartup->IsGameOver()) {
-        Start(TryToShowBonuses(levelUpEventArgs.NewLevel, /*isStart=*/false));
-    }
+    // A failure here would reach the experience count that raised the level-up.
+    engine::Guarded([&] {
+        if (!levelStartup->IsGameOver()) {
+            Start(TryToShowBonuses(levelUpEventArgs.NewLevel, /*isStart=*/false));
+        }
+    });
 }
 
 }  // namespace bonuses
