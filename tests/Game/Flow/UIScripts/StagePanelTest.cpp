@@ -57,6 +57,19 @@ TEST_F(StagePanel, OneLockedStageCanBeSeenButIsNeitherSavedNorPlayed) {
     UntilScene("Core");
 }
 
+// The play tap asks about the shown stage, not about the count of stages won, which outgrows the campaign
+// once it begins again.
+TEST_F(StagePanel, AfterTheCampaignBeginsAgainItsFirstStageCanBePlayed) {
+    Win(1, boot::StageProgress::Complete);
+    Win(2, boot::StageProgress::Complete);
+    Data().Player().MarkStagesAsNotComplete({1, 2});
+    Panel().Refresh();
+    ASSERT_EQ(Shown(), 1);
+    ASSERT_EQ(Data().Player().CurrentStageNumber(), 2);
+    TapText("Play");
+    UntilScene("Core");
+}
+
 TEST_F(StagePanel, MarkersLeadToUncollectedChestsOnTheirSide) {
     Win(0, boot::StageProgress::Excellent);
     Win(1, boot::StageProgress::Complete);
