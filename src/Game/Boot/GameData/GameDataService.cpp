@@ -1,6 +1,7 @@
 #include "Game/Boot/GameData/GameDataService.h"
 
 #include "Game/Boot/GameData/Records/FirstRun.h"
+#include "Game/Boot/GameData/Records/RecordRepairs.h"
 #include "Game/Boot/GameData/Storage/CoroutineHandler.h"
 #include "Game/Boot/GameData/Storage/KeyValueDataPersister.h"
 #include "Game/Common/LoggerSystem/Logger.h"
@@ -59,6 +60,7 @@ engine::Routine GameDataService::Initialize() {
     InitializeRanks();
     co_await LoadRecords();
     co_await LoadTables();
+    MendRecords();
     InitializeSpellUnlockLevels(*this);
     _isInitialized = true;
     common::Logger::LogDebug(this, "GameDataService initialized");
@@ -186,6 +188,31 @@ engine::Routine GameDataService::LoadTables() {
     co_await LoadTable<ChestRewardRow>(ChestsRewardsFileName, append);
     co_await LoadTable<ChestRewardRow>(StoreChestsFileName, append);
     _chestRewards = GroupBy(chestRows, &ChestRewardRow::chestId);
+}
+
+template <class Model>
+void GameDataService::Mend(Model& model) {
+    const std::vector<std::string> notes = RecordRepairs(*this).Mend(model._data);
+    for (const std::string& note : notes) {
+        common::Logger::LogWarning(this, note);
+    }
+    if (!notes.empty()) {
+        model._data.SaveSync();
+    }
+}
+
+void GameDataService::MendRecords() {
+    Mend(*_playerProgress);
+    Mend(*_player);
+    Mend(*_playerStatistics);
+    Mend(*_playerResources);
+    Mend(*_cardProgress);
+    Mend(*_products);
+    Mend(*_playerTasks);
+    Mend(*_advertising);
+    Mend(*_gear);
+    Mend(*_inventory);
+    Mend(*_stageProgress);
 }
 
 void GameDataService::InitializeRanks() {

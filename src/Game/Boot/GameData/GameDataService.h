@@ -45,7 +45,8 @@ public:
     GameDataService();
 
     /// Loads the records, then the tables. A record that is missing or unreadable starts from its first-run
-    /// value. A bad table throws an error that names it, and the service stays uninitialised.
+    /// value, and a value that cannot be true is mended with a warning. A bad table throws an error that
+    /// names it, and the service stays uninitialised.
     engine::Routine Initialize();
     bool IsInitialized() const { return _isInitialized; }
 
@@ -97,6 +98,11 @@ private:
 
     engine::Routine LoadRecords();
     engine::Routine LoadTables();
+    /// Puts right the values of the records that cannot be true, once the tables that tell are loaded, and
+    /// saves a record that it changed.
+    void MendRecords();
+    template <class Model>
+    void Mend(Model& model);
     void InitializeRanks();
     void GearProgressionInitialization(const std::vector<hero::GearProgression>& rows);
 

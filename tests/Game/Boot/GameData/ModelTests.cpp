@@ -317,10 +317,10 @@ TEST_F(Models, ABetterGradeOpensMoreChests) {
 
 class Gear : public support::GameDataTest {
 protected:
-    /// Two presets of one hat. In the first it holds "might" and a gem that the table lacks.
+    /// Two presets of one hat. In the first it holds "might" and a gem of a type that no other gem has.
     GearModel& LoadGear() {
         SetTable("gems", R"([{"id": "might", "gemType": 4}, {"id": "might2", "gemType": 4, "rarity": 2},
-            {"id": "haste", "gemType": 1}, {"id": "ring", "gearType": 2}])");
+            {"id": "haste", "gemType": 1}, {"id": "ring", "gearType": 2}, {"id": "lost", "gemType": 9}])");
         Plant("gears_progressions_data", R"({"GearPresets": {
             "0": [{"GemSlots": {"0": "might", "1": "lost"}, "UnlockedGemSlots": 4, "MaxGemCount": 5}],
             "1": [{"GemSlots": {"0": "might", "3": "lost"}, "UnlockedGemSlots": 3, "MaxGemCount": 2}]}})");

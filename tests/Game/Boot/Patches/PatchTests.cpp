@@ -41,6 +41,7 @@ TEST_F(Patches, ANewPlayerNeedsNone) {
 TEST_F(Patches, SocketsFollowThePiecesLevel) {
     SetTable("gear_progressions",
              R"([{"level": 2, "unlockSlotIndexes": [3]}, {"level": 5, "unlockSlotIndexes": [4, 5]}])");
+    SetTable("gems", R"([{"id": "kept"}, {"id": "early"}])");
     Plant("gears_progressions_data",
           R"({"GearPresets": {"0": [{"Level": 2, "GemSlots": {"2": "kept", "3": "early"}}]}})");
     Apply({gear});

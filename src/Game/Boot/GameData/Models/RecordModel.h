@@ -4,6 +4,8 @@
 
 namespace boot {
 
+class GameDataService;
+
 /// The base of the models, each of which guards one saved record. A model never saves by itself: change it,
 /// then run `ApplyChanges`. Its counters stop at the limits of `int`.
 template <class Record>
@@ -19,6 +21,10 @@ public:
 
 protected:
     Record _data;
+
+private:
+    // Which mends the values of a record that has just been read.
+    friend class GameDataService;
 };
 
 }  // namespace boot

@@ -30,7 +30,7 @@ using GearPreset = std::deque<GearData>;
 struct GearProgressionsData final : SavedRecord<GearProgressionsData> {
     static constexpr const char* Key = "gears_progressions_data";
 
-    /// Refuses a record without presets, and a piece with an absurd number of sockets.
+    /// Refuses a record without presets, which nothing could put right.
     void Validate() const override;
 
     std::optional<engine::OrderedMap<int, GearPreset>> GearPresets;

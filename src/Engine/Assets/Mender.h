@@ -1,0 +1,248 @@
+// Mends values that read well but cannot be true, narrowly, and notes each repair. The field lists drive the
+// enum checks; the rest are rules stated per member by the owner of the data.
+#pragma once
+
+#include <algorithm>
+#include <deque>
+#include <optional>
+#include <set>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "Engine/Assets/DequeCodec.h"
+
+namespace engine {
+
+class Mender {
+public:
+    /// `subject` opens every note, such as the key of a record.
+    explicit Mender(std::string subject) : _subject(std::move(subject)) {}
+
+    /// One line per repair: the subject, the member, and the value before and after.
+    const std::vector<std::string>& Notes() const { return _notes; }
+
+    /// The member that tells what an item of a list or map is about. When its number is unknown the item
+    /// leaves, rather than the member taking a default that would name something else.
+    template <class Owner, class Member>
+    void Identity(Member Owner::* member) {
+        Owner owner{};
+        _identities.insert({std::type_index(typeid(Owner)), Offset(owner, owner.*member)});
+    }
+
+    /// Every enum number outside its enumeration, wherever it is in `value`: a member takes its value in
+    /// `fallback`, a field of an item its default, and an item of a list or an entry of a map whose key,
+    /// value or identity is unknown leaves.
+    template <class T>
+    void Enums(const std::string& member, T& value, const T& fallback) {
+        Sweep(member, value, fallback);
+    }
+
+    /// Brings a number into [low, high].
+    template <class T>
+    void Clamp(const std::string& member, T& value, T low, T high) {
+        const T clamped = std::clamp(value, low, high);
+        Set(member, value, clamped);
+    }
+
+    /// Gives the member its fallback unless `isTrue` accepts it.
+    template <class T, class Test>
+    void ResetUnless(const std::string& member, T& value, const T& fallback, Test isTrue) {
+        if (!isTrue(value)) {
+            Set(member, value, fallback);
+        }
+    }
+
+    /// Removes the items that `keep(index, item)` refuses. The index is the item's place as it was read.
+    template <class List, class Keep>
+    void KeepItems(const std::string& member, List& list, Keep keep) {
+        List kept;
+        for (size_t index = 0; index < list.size(); ++index) {
+            if (keep(index, list[index])) {
+                kept.push_back(std::move(list[index]));
+            } else {
+                Dropped(Item(member, index), list[index]);
+            }
+        }
+        list = std::move(kept);
+    }
+
+    /// Removes the entries that `keep(key, value)` refuses.
+    template <class Key, class Value, class Keep>
+    void KeepEntries(const std::string& member, OrderedMap<Key, Value>& map, Keep keep) {
+        for (const Key& key : map.Keys()) {
+            if (!keep(key, map.At(key))) {
+                Dropped(Entry(member, key), map.At(key));
+                map.Remove(key);
+            }
+        }
+    }
+
+    /// Puts back each entry of `needed` that the map lacks, with its value there.
+    template <class Key, class Value>
+    void Restore(const std::string& member, OrderedMap<Key, Value>& map,
+                 const OrderedMap<Key, Value>& needed) {
+        for (const auto& [key, value] : needed) {
+            if (!map.Contains(key)) {
+                Note(Entry(member, key), "missing", Text(value));
+                map.Add(key, value);
+            }
+        }
+    }
+
+    template <class Key>
+    static std::string Entry(const std::string& member, const Key& key) {
+        return member + "[" + KeyText(key) + "]";
+    }
+    static std::string Item(const std::string& member, size_t index) {
+        return member + "[" + std::to_string(index) + "]";
+    }
+    static std::string FieldPath(const std::string& owner, std::string_view name) {
+        return owner.empty() ? std::string(name) : owner + "." + std::string(name);
+    }
+
+private:
+    template <class T>
+    static std::string Text(const T& value) {
+        return ToJson(value).Dump();
+    }
+
+    template <class Key>
+    static std::string KeyText(const Key& key) {
+        if constexpr (NamedEnum<Key>) {
+            return EnumName(key);
+        } else if constexpr (std::is_same_v<Key, std::string>) {
+            return key;
+        } else {
+            return std::to_string(key);
+        }
+    }
+
+    template <class T>
+    static constexpr bool IsList = false;
+    template <class T>
+    static constexpr bool IsList<std::vector<T>> = true;
+    template <class T>
+    static constexpr bool IsList<std::deque<T>> = true;
+
+    template <class T>
+    static constexpr bool IsOptional = false;
+    template <class T>
+    static constexpr bool IsOptional<std::optional<T>> = true;
+
+    template <class T>
+    static constexpr bool IsMap = false;
+    template <class Key, class Value>
+    static constexpr bool IsMap<OrderedMap<Key, Value>> = true;
+
+    template <class Owner, class Member>
+    static std::ptrdiff_t Offset(const Owner& owner, const Member& member) {
+        return reinterpret_cast<const std::byte*>(&member) - reinterpret_cast<const std::byte*>(&owner);
+    }
+
+    /// Compares the stored forms, which every value has.
+    template <class T>
+    void Set(const std::string& member, T& value, const T& fixed) {
+        std::string was = Text(value);
+        std::string now = Text(fixed);
+        if (was != now) {
+            Note(member, was, now);
+            value = fixed;
+        }
+    }
+
+    template <class T>
+    void Dropped(const std::string& member, const T& value) {
+        Note(member, Text(value), "removed");
+    }
+
+    void Note(const std::string& member, const std::string& was, const std::string& now) {
+        _notes.push_back(_subject + ": " + member + " was " + was + ", is now " + now);
+    }
+
+    template <class E>
+    static bool IsKnown(E value) {
+        return DescribeEnum(value).Has(static_cast<int>(value));
+    }
+
+    /// Mends `value` in place; false when it is an item that must leave its list or map.
+    template <class T>
+    bool Sweep(const std::string& member, T& value, const T& fallback) {
+        if constexpr (NamedEnum<T>) {
+            if (!IsKnown(value)) {
+                Set(member, value, fallback);
+            }
+        } else if constexpr (HasFields<T>) {
+            return SweepFields(member, value, fallback);
+        } else if constexpr (IsOptional<T>) {
+            if (value && !Sweep(member, *value, fallback ? *fallback : typename T::value_type{})) {
+                Set(member, value, fallback);
+            }
+        } else if constexpr (IsList<T>) {
+            KeepItems(member, value,
+                      [&](size_t index, auto& item) { return SweepItem(Item(member, index), item); });
+        } else if constexpr (IsMap<T>) {
+            KeepEntries(member, value, [&](const auto& key, auto& entry) {
+                return KeyIsKnown(key) && SweepItem(Entry(member, key), entry);
+            });
+        }
+        return true;
+    }
+
+    template <class Key>
+    static bool KeyIsKnown(const Key& key) {
+        if constexpr (NamedEnum<Key>) {
+            return IsKnown(key);
+        } else {
+            return true;
+        }
+    }
+
+    /// An item has no fallback of its own: an unknown enum item leaves, and a class item falls back to its
+    /// defaults field by field.
+    template <class T>
+    bool SweepItem(const std::string& member, T& item) {
+        if constexpr (NamedEnum<T>) {
+            return IsKnown(item);
+        } else {
+            return Sweep(member, item, T{});
+        }
+    }
+
+    template <class T>
+    bool SweepFields(const std::string& member, T& object, const T& fallback) {
+        bool keep = true;
+        auto visit = [&](FieldNames names, auto&... fields) {
+            size_t index = 0;
+            (SweepField(member, names[index++], object, fields, fallback, keep), ...);
+        };
+        FieldAccess::Visit(object, visit);
+        return keep;
+    }
+
+    template <class T, class Field>
+    void SweepField(const std::string& owner, std::string_view name, T& object, Field& field,
+                    const T& fallback, bool& keep) {
+        if (!keep) {
+            return;
+        }
+        const std::ptrdiff_t offset = Offset(object, field);
+        const Field& fallbackField =
+            *reinterpret_cast<const Field*>(reinterpret_cast<const std::byte*>(&fallback) + offset);
+        if constexpr (NamedEnum<Field>) {
+            if (!IsKnown(field) && _identities.contains({std::type_index(typeid(T)), offset})) {
+                keep = false;
+                return;
+            }
+        }
+        if (!Sweep(FieldPath(owner, name), field, fallbackField)) {
+            keep = false;
+        }
+    }
+
+    std::string _subject;
+    std::vector<std::string> _notes;
+    std::set<std::pair<std::type_index, std::ptrdiff_t>> _identities;
+};
+
+}  // namespace engine

@@ -1,0 +1,253 @@
+#include "Game/Boot/GameData/Records/RecordRepairs.h"
+
+#include <limits>
+#include <set>
+
+#include "Engine/Assets/Mender.h"
+#include "Game/Boot/GameData/GameDataService.h"
+#include "Game/Boot/GameData/Records/FirstRun.h"
+
+namespace boot {
+namespace {
+
+using engine::Mender;
+
+constexpr int Most = std::numeric_limits<int>::max();
+
+// The patches and the hero screen go through every socket.
+constexpr int MostSockets = 64;
+
+// The three chests of a stage.
+constexpr int StageChests = 3;
+
+void AtLeastZero(Mender& mender, const std::string& member, int& value) {
+    mender.Clamp(member, value, 0, Most);
+}
+
+template <class Key>
+void NoNegativeCounts(Mender& mender, const std::string& member, engine::OrderedMap<Key, int>& counts) {
+    for (auto& [key, count] : counts) {
+        AtLeastZero(mender, Mender::Entry(member, key), count);
+    }
+}
+
+/// Keeps the first item of each kind that `kindOf` tells.
+template <class List, class KindOf>
+void KeepFirstOfEach(Mender& mender, const std::string& member, List& list, KindOf kindOf) {
+    std::set<decltype(kindOf(list.front()))> seen;
+    mender.KeepItems(member, list,
+                     [&](size_t, const auto& item) { return seen.insert(kindOf(item)).second; });
+}
+
+bool IsSpell(SpellId spell) {
+    return spell != SpellId::Undefined;
+}
+
+/// The payloads whose kind is in an enum: one of an unknown kind gives nothing that can be named.
+void RewardIdentities(Mender& mender) {
+    mender.Identity(&CurrencyRewardData::currencyType);
+    mender.Identity(&UniversalShardRewardData::rareType);
+    mender.Identity(&IndividualShardRewardData::spellId);
+    mender.Identity(&RandomIndividualShardRewardData::rareType);
+    mender.Identity(&ScrollRewardData::spellId);
+    mender.Identity(&ProgressRewardData::progressType);
+    mender.Identity(&BlueprintRewardData::gear);
+}
+
+template <class Rewards>
+void KnownGems(Mender& mender, const std::string& member, Rewards& rewards, const GameDataService& service) {
+    mender.KeepItems(Mender::FieldPath(member, "gems"), rewards.gems,
+                     [&](size_t, const GemRewardData& gem) { return service.Gems().Contains(gem.gemId); });
+}
+
+}  // namespace
+
+std::vector<std::string> RecordRepairs::Mend(PlayerData& data) const {
+    Mender mender(PlayerData::Key);
+    // The first run's random id and name take no part here.
+    mender.Enums("", data, PlayerData());
+    const auto& slots = _service.PlayerProgress().DeckSlotIndexState();
+    std::set<SpellId> placed;
+    mender.KeepEntries("SelectedSpellSlotIndex", data.SelectedSpellSlotIndex, [&](int slot, SpellId spell) {
+        return slots.Contains(slot) && IsSpell(spell) && placed.insert(spell).second;
+    });
+    AtLeastZero(mender, "StageCycleCount", data.StageCycleCount);
+    AtLeastZero(mender, "CoreCounter", data.CoreCounter);
+    AtLeastZero(mender, "CurrentStageOrderNumber", data.CurrentStageOrderNumber);
+    AtLeastZero(mender, "CurrentStageNumber", data.CurrentStageNumber);
+    return mender.Notes();
+}
+
+std::vector<std::string> RecordRepairs::Mend(PlayerProgressData& data) const {
+    Mender mender(PlayerProgressData::Key);
+    const PlayerProgressData first = FirstRun::Progress();
+    mender.Enums("", data, first);
+    mender.ResetUnless("MaxHealthPoints", data.MaxHealthPoints, first.MaxHealthPoints,
+                       [](int health) { return health > 0; });
+    mender.Clamp("Level", data.Level, 1, Most);
+    AtLeastZero(mender, "Experience", data.Experience);
+    AtLeastZero(mender, "BestRating", data.BestRating);
+    AtLeastZero(mender, "Rating", data.Rating);
+    AtLeastZero(mender, "MaxUnlockedRank", data.MaxUnlockedRank);
+    AtLeastZero(mender, "CurrentRankRating", data.CurrentRankRating);
+    if (data.DeckSlotIndexState) {
+        // The slots are read by index from 0 up to their count.
+        auto& slots = *data.DeckSlotIndexState;
+        mender.KeepEntries("DeckSlotIndexState", slots, [&](int slot, DeckSlotState) {
+            for (int before = 0; before < slot; ++before) {
+                if (!slots.Contains(before)) {
+                    return false;
+                }
+            }
+            return slot >= 0;
+        });
+        if (slots.empty()) {
+            mender.ResetUnless("DeckSlotIndexState", data.DeckSlotIndexState, first.DeckSlotIndexState,
+                               [](const auto&) { return false; });
+        }
+    }
+    return mender.Notes();
+}
+
+std::vector<std::string> RecordRepairs::Mend(PlayerStatisticsData& data) const {
+    Mender mender(PlayerStatisticsData::Key);
+    mender.Identity(&SpellStatisticsData::Spell);
+    const PlayerStatisticsData first = FirstRun::Statistics();
+    mender.Enums("", data, first);
+    mender.Restore("MatchStatistics", data.MatchStatistics, first.MatchStatistics);
+    AtLeastZero(mender, "WinStreak", data.WinStreak);
+    AtLeastZero(mender, "LoseStreak", data.LoseStreak);
+    AtLeastZero(mender, "CoreInCounter", data.CoreInCounter);
+    AtLeastZero(mender, "PlayerTaskChestCollectedCount", data.PlayerTaskChestCollectedCount);
+    return mender.Notes();
+}
+
+std::vector<std::string> RecordRepairs::Mend(PlayerResourcesData& data) const {
+    Mender mender(PlayerResourcesData::Key);
+    RewardIdentities(mender);
+    mender.Identity(&BluePrintData::GearType);
+    const PlayerResourcesData first = FirstRun::Resources(_service.Ranks());
+    mender.Enums("", data, first);
+    mender.Restore("Currency", data.Currency, first.Currency);
+    mender.Restore("UniversalShards", data.UniversalShards, first.UniversalShards);
+    mender.KeepEntries("IndividualShards", data.IndividualShards,
+                       [](SpellId spell, int) { return IsSpell(spell); });
+    NoNegativeCounts(mender, "Currency", data.Currency);
+    NoNegativeCounts(mender, "UniversalShards", data.UniversalShards);
+    NoNegativeCounts(mender, "IndividualShards", data.IndividualShards);
+    mender.KeepItems("BluePrints", data.BluePrints, [](size_t, const BluePrintData& prints) {
+        return prints.GearType != GearType::Undefined;
+    });
+    KeepFirstOfEach(mender, "BluePrints", data.BluePrints,
+                    [](const BluePrintData& prints) { return std::pair(prints.GearType, prints.KitType); });
+    for (size_t index = 0; index < data.BluePrints.size(); ++index) {
+        AtLeastZero(mender, Mender::FieldPath(Mender::Item("BluePrints", index), "Count"),
+                    data.BluePrints[index].Count);
+    }
+    AtLeastZero(mender, "Skipits", data.Skipits);
+    for (size_t index = 0; index < data.Chests.size(); ++index) {
+        KnownGems(mender, Mender::Item("Chests", index), data.Chests[index], _service);
+    }
+    if (data.LeastMatchRewards) {
+        KnownGems(mender, "LeastMatchRewards", *data.LeastMatchRewards, _service);
+    }
+    return mender.Notes();
+}
+
+std::vector<std::string> RecordRepairs::Mend(CardsProgressionsData& data) const {
+    Mender mender(CardsProgressionsData::Key);
+    mender.Identity(&CardProgressData::SpellId);
+    mender.Enums("", data, FirstRun::Cards());
+    if (data.Cards) {
+        mender.KeepItems("Cards", *data.Cards,
+                         [](size_t, const CardProgressData& card) { return IsSpell(card.SpellId); });
+        KeepFirstOfEach(mender, "Cards", *data.Cards,
+                        [](const CardProgressData& card) { return card.SpellId; });
+        for (size_t index = 0; index < data.Cards->size(); ++index) {
+            mender.Clamp(Mender::FieldPath(Mender::Item("Cards", index), "Level"), (*data.Cards)[index].Level,
+                         1, Most);
+        }
+    }
+    return mender.Notes();
+}
+
+std::vector<std::string> RecordRepairs::Mend(ProductsData& data) const {
+    Mender mender(ProductsData::Key);
+    mender.Enums("", data, ProductsData());
+    return mender.Notes();
+}
+
+std::vector<std::string> RecordRepairs::Mend(PlayerTasksData& data) const {
+    Mender mender(PlayerTasksData::Key);
+    mender.Enums("", data, PlayerTasksData());
+    return mender.Notes();
+}
+
+std::vector<std::string> RecordRepairs::Mend(AdvertisingData& data) const {
+    Mender mender(AdvertisingData::Key);
+    RewardIdentities(mender);
+    mender.Enums("", data, AdvertisingData());
+    if (data.RewardForAdWatch) {
+        AtLeastZero(mender, "RewardForAdWatch.count", data.RewardForAdWatch->count);
+    }
+    return mender.Notes();
+}
+
+std::vector<std::string> RecordRepairs::Mend(GearProgressionsData& data) const {
+    Mender mender(GearProgressionsData::Key);
+    mender.Identity(&GearData::GearType);
+    const GearProgressionsData first = FirstRun::Gear();
+    mender.Enums("", data, first);
+    for (auto& [presetIndex, preset] : *data.GearPresets) {
+        const std::string presetPath = Mender::Entry("GearPresets", presetIndex);
+        mender.KeepItems(presetPath, preset,
+                         [](size_t, const GearData& gear) { return gear.GearType != GearType::Undefined; });
+        KeepFirstOfEach(mender, presetPath, preset, [](const GearData& gear) { return gear.GearType; });
+        for (size_t index = 0; index < preset.size(); ++index) {
+            GearData& gear = preset[index];
+            const std::string path = Mender::Item(presetPath, index);
+            mender.Clamp(Mender::FieldPath(path, "MaxGemCount"), gear.MaxGemCount, 0, MostSockets);
+            // More unlocked sockets than the piece has is a state that the placement checks allow for.
+            mender.Clamp(Mender::FieldPath(path, "UnlockedGemSlots"), gear.UnlockedGemSlots, 0, MostSockets);
+            if (const auto* levels = _service.GearProgressions().Find(gear.GearType);
+                levels && !levels->empty()) {
+                const auto [lowest, highest] = std::ranges::minmax(levels->Keys());
+                mender.Clamp(Mender::FieldPath(path, "Level"), gear.Level, lowest, highest);
+            }
+            mender.KeepEntries(Mender::FieldPath(path, "GemSlots"), gear.GemSlots,
+                               [&](int socket, const std::string& gemId) {
+                                   return socket >= 0 && socket < MostSockets &&
+                                          _service.Gems().Contains(gemId);
+                               });
+        }
+    }
+    const int fallback = data.GearPresets->Contains(first.CurrentPresetIndex) ? first.CurrentPresetIndex
+                                                                              : data.GearPresets->Keys()[0];
+    mender.ResetUnless("CurrentPresetIndex", data.CurrentPresetIndex, fallback,
+                       [&](int index) { return data.GearPresets->Contains(index); });
+    return mender.Notes();
+}
+
+std::vector<std::string> RecordRepairs::Mend(InventoryData& data) const {
+    Mender mender(InventoryData::Key);
+    const auto isGem = [&](size_t, const std::string& gemId) { return _service.Gems().Contains(gemId); };
+    mender.KeepItems("Gems", data.Gems, isGem);
+    mender.KeepItems("NewGems", data.NewGems, isGem);
+    KeepFirstOfEach(mender, "NewGems", data.NewGems, [](const std::string& gemId) { return gemId; });
+    return mender.Notes();
+}
+
+std::vector<std::string> RecordRepairs::Mend(StageProgressData& data) const {
+    Mender mender(StageProgressData::Key);
+    mender.Enums("", data, StageProgressData());
+    for (auto& [stage, slots] : data.ChestStates) {
+        const std::string path = Mender::Entry("ChestStates", stage);
+        mender.KeepItems(path, slots, [](size_t, const ChestSlotState& slot) {
+            return slot.index >= 0 && slot.index < StageChests;
+        });
+        KeepFirstOfEach(mender, path, slots, [](const ChestSlotState& slot) { return slot.index; });
+    }
+    return mender.Notes();
+}
+
+}  // namespace boot

@@ -1,0 +1,193 @@
+// Stored values that read well but cannot be true are mended with one warning each, and the mended record is
+// saved, while the rest of the record and the other records stay as they are.
+#include "Support/GameDataTest.h"
+
+using namespace testing;
+
+namespace {
+
+struct Repair {
+    std::string record;
+    std::string stored;
+    std::vector<std::string> warnings;
+    std::string mended;  // a part of the text saved afterwards
+};
+
+void PrintTo(const Repair& repair, std::ostream* out) {
+    *out << repair.record << " " << repair.stored;
+}
+
+const std::string Hat =
+    R"({"Level":1,"GearType":0,"GemSlots":{},"MaxGemCount":5,"UnlockedGemSlots":2,"GearKitType":0})";
+
+const Repair Repairs[] = {
+    {"player_data",
+     R"({"SelectedSpellSlotIndex": {"0": 42, "1": 5, "2": 5, "3": -1, "9": 1}, "ConsentPermissionStatus": 7,
+        "CompletedScenarios": [1, 9, 2], "ScenarioCheckPointIndex": {"8": 1, "MainMetaScenario": 3},
+        "CoreCounter": -2, "AudioMuted": true})",
+     {"player_data: SelectedSpellSlotIndex[0] was 42, is now removed",
+      "player_data: ScenarioCheckPointIndex[8] was 1, is now removed",
+      "player_data: CompletedScenarios[1] was 9, is now removed",
+      "player_data: ConsentPermissionStatus was 7, is now 0",
+      "player_data: SelectedSpellSlotIndex[2] was 5, is now removed",
+      "player_data: SelectedSpellSlotIndex[3] was -1, is now removed",
+      "player_data: SelectedSpellSlotIndex[9] was 1, is now removed",
+      "player_data: CoreCounter was -2, is now 0"},
+     R"("SelectedSpellSlotIndex":{"1":5},"ScenarioCheckPointIndex":{"MainMetaScenario":3},)"},
+    {"player_progress_data",
+     R"({"MaxHealthPoints": -5, "Level": 0, "Experience": -1, "DeckSlotIndexState": {"0": 1, "1": 9, "2": 0, "3": 2},
+        "UnlockedItems": [4, 40], "LeastMatchResult": {"MatchType": 6, "MatchResult": 1, "WaveNumber": 3}})",
+     {"player_progress_data: DeckSlotIndexState[1] was 9, is now removed",
+      "player_progress_data: LeastMatchResult.MatchType was 6, is now 0",
+      "player_progress_data: UnlockedItems[1] was 40, is now removed",
+      "player_progress_data: MaxHealthPoints was -5, is now 100",
+      "player_progress_data: Level was 0, is now 1", "player_progress_data: Experience was -1, is now 0",
+      "player_progress_data: DeckSlotIndexState[2] was 0, is now removed",
+      "player_progress_data: DeckSlotIndexState[3] was 2, is now removed"},
+     R"("Experience":0,"Level":1,"MaxHealthPoints":100,"DeckSlotIndexState":{"0":1},)"},
+    {"player_progress_data",
+     R"({"DeckSlotIndexState": {"1": 0}})",
+     {"player_progress_data: DeckSlotIndexState[1] was 0, is now removed",
+      R"(player_progress_data: DeckSlotIndexState was {}, is now {"0":0,"1":0,"2":2,"3":2})"},
+     R"("DeckSlotIndexState":{"0":0,"1":0,"2":2,"3":2})"},
+    {"player_statistics_data",
+     R"({"MatchStatistics": {"Pve": [{"Team": 4, "Result": 0, "SelectedSpells": [{"Spell": 77, "CastCount": 2}]}],
+        "7": []}, "PageOpenCount": {"Main": 2, "12": 1}, "WinStreak": -1})",
+     {"player_statistics_data: MatchStatistics[Pve][0].Team was 4, is now 0",
+      R"(player_statistics_data: MatchStatistics[Pve][0].SelectedSpells[0] was {"Spell":77,"CastCount":2}, is now removed)",
+      "player_statistics_data: MatchStatistics[7] was [], is now removed",
+      "player_statistics_data: PageOpenCount[12] was 1, is now removed",
+      "player_statistics_data: MatchStatistics[Pvp] was missing, is now []",
+      "player_statistics_data: WinStreak was -1, is now 0"},
+     R"({"MatchStatistics":{"Pve":[{"RatingBeforeMatch":0,"Team":0,"StartTimeMs":0,"EndTimeMs":0,"Result":0,)"
+     R"("SelectedSpells":[]}],"Pvp":[]},)"},
+    {"player_resources_data",
+     R"({"LevelRewardStates": {"2": 9, "3": 1}, "Currency": {"Soft": -4}, "UniversalShards": {"Rare": 1},
+        "IndividualShards": {"Undefined": 3, "77": 1, "Wind": 2}, "Skipits": -1,
+        "BluePrints": [{"GearType": 99, "Count": 1}, {"GearType": 1, "Count": -2}, {"GearType": 1, "Count": 5},
+                       {"GearType": -1, "Count": 1}],
+        "Chests": [{"id": "c", "chestType": 3, "scrolls": [{"spellId": 77}, {"spellId": 2}],
+                    "gems": [{"gemId": "nope", "count": 1}, {"gemId": "hat_attack_common", "count": 1}]}]})",
+     {"player_resources_data: LevelRewardStates[2] was 9, is now removed",
+      R"(player_resources_data: Chests[0].scrolls[0] was {"spellId":77}, is now removed)",
+      "player_resources_data: IndividualShards[77] was 1, is now removed",
+      R"(player_resources_data: BluePrints[0] was {"GearType":99,"KitType":0,"Count":1}, is now removed)",
+      "player_resources_data: Currency[Hard] was missing, is now 25",
+      "player_resources_data: UniversalShards[Common] was missing, is now 0",
+      "player_resources_data: UniversalShards[Epic] was missing, is now 0",
+      "player_resources_data: IndividualShards[Undefined] was 3, is now removed",
+      "player_resources_data: Currency[Soft] was -4, is now 0",
+      R"(player_resources_data: BluePrints[2] was {"GearType":-1,"KitType":0,"Count":1}, is now removed)",
+      R"(player_resources_data: BluePrints[1] was {"GearType":1,"KitType":0,"Count":5}, is now removed)",
+      "player_resources_data: BluePrints[0].Count was -2, is now 0",
+      "player_resources_data: Skipits was -1, is now 0",
+      R"(player_resources_data: Chests[0].gems[0] was {"count":1,"gemId":"nope"}, is now removed)"},
+     R"("IndividualShards":{"Wind":2},"UniversalShards":{"Rare":1,"Common":0,"Epic":0},)"
+     R"("Currency":{"Soft":0,"Hard":25},"BluePrints":[{"GearType":1,"KitType":0,"Count":0}],"Skipits":0})"},
+    {"cards_progressions_data",
+     R"({"Cards": [{"SpellId": 77, "Level": 3}, {"SpellId": 5, "Level": 0, "State": 3}, {"SpellId": 5},
+        {"SpellId": -1}]})",
+     {R"(cards_progressions_data: Cards[0] was {"Level":3,"SpellId":77,"State":1}, is now removed)",
+      "cards_progressions_data: Cards[1].State was 3, is now 1",
+      R"(cards_progressions_data: Cards[2] was {"Level":1,"SpellId":-1,"State":1}, is now removed)",
+      R"(cards_progressions_data: Cards[1] was {"Level":1,"SpellId":5,"State":1}, is now removed)",
+      "cards_progressions_data: Cards[0].Level was 0, is now 1"},
+     R"({"Cards":[{"Level":1,"SpellId":5,"State":1}]})"},
+    {"player_tasks_data",
+     R"({"Tasks": {"a": {"Id": "a", "stateType": 8}}, "Sections": {"9": {"ChestCollectionState": 1},
+        "Weekly": {"ChestCollectionState": 5}}, "ChallengeActivationTime": {"10": 5}})",
+     {"player_tasks_data: Tasks[a].stateType was 8, is now 0",
+      "player_tasks_data: Sections[9] was "
+      R"({"ChestCollectionState":1}, is now removed)",
+      "player_tasks_data: Sections[Weekly].ChestCollectionState was 5, is now 0",
+      "player_tasks_data: ChallengeActivationTime[10] was 5, is now removed"},
+     R"("Sections":{"Weekly":{"ChestCollectionState":0}},"ChallengeActivationTime":{}})"},
+    {"advertising_data",
+     R"({"IsInterstitialDisabled": true, "RewardForAdWatch": {"currencyType": 5, "count": 3}})",
+     {R"(advertising_data: RewardForAdWatch was {"currencyType":5,"count":3}, is now null)"},
+     R"({"IsInterstitialDisabled":true})"},
+    {"advertising_data",
+     R"({"RewardForAdWatch": {"currencyType": 1, "count": -3}})",
+     {"advertising_data: RewardForAdWatch.count was -3, is now 0"},
+     R"("RewardForAdWatch":{"currencyType":1,"count":0})"},
+    {"gears_progressions_data",
+     R"({"GearPresets": {"0": [{"Level": 2147483647, "GearType": 0, "MaxGemCount": 65, "UnlockedGemSlots": 80,
+        "GemSlots": {"0": "hat_attack_common", "1": "nope", "70": "hat_attack_common"}}, {"GearType": 99, "Level": 4},
+        {"Level": -3, "GearType": 1, "GearKitType": 3}, {"GearType": 0}], "1": [{"GearType": 0}]},
+        "CurrentPresetIndex": 7})",
+     {R"(gears_progressions_data: GearPresets[0][1] was {"Level":4,"GearType":99,"GemSlots":{},"MaxGemCount":5,)"
+      R"("UnlockedGemSlots":2,"GearKitType":0}, is now removed)",
+      "gears_progressions_data: GearPresets[0][2].GearKitType was 3, is now 0",
+      "gears_progressions_data: GearPresets[0][2] was " + Hat + ", is now removed",
+      "gears_progressions_data: GearPresets[0][0].MaxGemCount was 65, is now 64",
+      "gears_progressions_data: GearPresets[0][0].UnlockedGemSlots was 80, is now 64",
+      "gears_progressions_data: GearPresets[0][0].Level was 2147483647, is now 20",
+      R"(gears_progressions_data: GearPresets[0][0].GemSlots[1] was "nope", is now removed)",
+      R"(gears_progressions_data: GearPresets[0][0].GemSlots[70] was "hat_attack_common", is now removed)",
+      "gears_progressions_data: GearPresets[0][1].Level was -3, is now 1",
+      "gears_progressions_data: CurrentPresetIndex was 7, is now 0"},
+     R"({"GearPresets":{"0":[{"Level":20,"GearType":0,"GemSlots":{"0":"hat_attack_common"},"MaxGemCount":64,)"
+     R"("UnlockedGemSlots":64,"GearKitType":0},{"Level":1,"GearType":1,)"},
+    {"gears_progressions_data",
+     R"({"GearPresets":{"0":[{"MaxGemCount":2147483647}]}})",
+     {"gears_progressions_data: GearPresets[0][0].MaxGemCount was 2147483647, is now 64"},
+     R"("MaxGemCount":64,)"},
+    {"inventory_data",
+     R"({"Gems": ["nope", "hat_attack_common"], "NewGems": ["hat_attack_common", "hat_attack_common"]})",
+     {R"(inventory_data: Gems[0] was "nope", is now removed)",
+      R"(inventory_data: NewGems[1] was "hat_attack_common", is now removed)"},
+     R"({"Gems":["hat_attack_common"],"NewGems":["hat_attack_common"]})"},
+    {"stage_progress_data",
+     R"({"StageProgresses": {"1": 5, "2": 1}, "ChestStates": {"1": [{"index": 4, "state": 1}, {"index": 0, "state": 7},
+        {"index": 0, "state": 2}]}})",
+     {"stage_progress_data: StageProgresses[1] was 5, is now removed",
+      "stage_progress_data: ChestStates[1][1].state was 7, is now 0",
+      R"(stage_progress_data: ChestStates[1][0] was {"index":4,"state":1}, is now removed)",
+      R"(stage_progress_data: ChestStates[1][1] was {"index":0,"state":2}, is now removed)"},
+     R"({"StageProgresses":{"2":1},"ChestStates":{"1":[{"index":0,"state":0}]}})"},
+};
+
+class MendedRecord : public support::GameDataTest, public WithParamInterface<Repair> {
+protected:
+    /// Without the sender's name.
+    std::vector<std::string> Warnings() const {
+        std::vector<std::string> texts;
+        for (const engine::LogEntry& entry : log.Entries()) {
+            if (entry.level == engine::LogLevel::Warning) {
+                texts.push_back(entry.text.substr(entry.text.find("] ") + 2));
+            }
+        }
+        return texts;
+    }
+};
+
+TEST_P(MendedRecord, IsWarnedOfOnceARepairAndSaved) {
+    const Repair& repair = GetParam();
+    const std::string other = repair.record == "inventory_data" ? "stage_progress_data" : "inventory_data";
+    const std::string otherText = R"({"Gems":["hat_attack_common"],"NewGems":[],"StageProgresses":{}})";
+    Plant(other, otherText);
+    Plant(repair.record, repair.stored);
+    LoadData();
+    EXPECT_THAT(Warnings(), ElementsAreArray(repair.warnings));
+    EXPECT_THAT(Stored(repair.record), HasSubstr(repair.mended));
+    EXPECT_EQ(Stored(other), otherText);
+}
+
+INSTANTIATE_TEST_SUITE_P(, MendedRecord, ValuesIn(Repairs));
+
+using Tables = support::GameDataTest;
+
+TEST_F(Tables, ValuesThatCanBeTrueAreReadAndLeftAsTheyAre) {
+    const std::string player =
+        R"({"SelectedSpellSlotIndex": {"0": 5, "3": 1}, "ConsentPermissionStatus": 2})";
+    const std::string gear = R"({"GearPresets": {"1": [{"Level": 20, "GearType": 5, "MaxGemCount": 64,)"
+                             R"( "GemSlots": {"63": "hat_attack_common"}}]}, "CurrentPresetIndex": 1})";
+    Plant("player_data", player);
+    Plant("gears_progressions_data", gear);
+    LoadData();
+    EXPECT_EQ(Stored("player_data"), player);
+    EXPECT_EQ(Stored("gears_progressions_data"), gear);
+    EXPECT_EQ(Data().GearModel().GetCurrentGearPresetIndex(), 1);
+}
+
+}  // namespace
