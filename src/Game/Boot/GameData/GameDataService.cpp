@@ -202,11 +202,15 @@ void GameDataService::Mend(Model& model) {
 }
 
 void GameDataService::MendRecords() {
+    // The deck spans records: the player's keeps the spells, which need cards, and the progress record the
+    // slots that show them. The slots and the cards are mended first, then the deck against them, then the
+    // slots against the deck.
     Mend(*_playerProgress);
+    Mend(*_cardProgress);
     Mend(*_player);
+    Mend(*_playerProgress);
     Mend(*_playerStatistics);
     Mend(*_playerResources);
-    Mend(*_cardProgress);
     Mend(*_products);
     Mend(*_playerTasks);
     Mend(*_advertising);

@@ -105,8 +105,9 @@ const std::map<std::string, std::string> Veteran = {
      R"({"StageProgresses":{"2":1},"ChestStates":{"2":[{"index":1,"state":2},{"index":0,"state":1}]}})"},
 };
 
-/// A veteran's record as the game keeps it, with the entries that the game needs put back.
-std::string Kept(const std::string& key) {
+/// A veteran's record as the game keeps it, with the entries that the game needs put back. When the player
+/// record starts afresh, with no spell in the deck, no slot shows a card.
+std::string Kept(const std::string& key, const std::string& freshKey = "") {
     std::string text = Veteran.at(key);
     const auto putBack = [&text](const std::string& before, const std::string& after) {
         text.replace(text.find(before), before.size(), after);
@@ -114,6 +115,8 @@ std::string Kept(const std::string& key) {
     if (key == "player_resources_data") {
         putBack(R"("UniversalShards":{"Uncommon":1})",
                 R"("UniversalShards":{"Uncommon":1,"Common":0,"Rare":0,"Epic":0})");
+    } else if (key == "player_progress_data" && freshKey == "player_data") {
+        putBack(R"("DeckSlotIndexState":{"0":1,)", R"("DeckSlotIndexState":{"0":0,)");
     } else if (key == "player_statistics_data") {
         putBack(R"("CastCount":2}]}]},)", R"("CastCount":2}]}],"Pve":[]},)");
     }
@@ -258,7 +261,7 @@ TEST_P(DamagedRecord, IsSetAsideAndOnlyThatRecordStartsAfresh) {
     SaveAll();
     for (const auto& [key, text] : Veteran) {
         if (key != damage.key) {
-            EXPECT_EQ(Stored(key), Kept(key));
+            EXPECT_EQ(Stored(key), Kept(key, damage.key));
         }
     }
 }

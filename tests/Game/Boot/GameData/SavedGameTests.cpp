@@ -1,8 +1,15 @@
+#include "Drive/Player.h"
+#include "Drive/Sight.h"
+#include "Engine/Scene/Scenes.h"
+#include "Engine/Ui/HitTest.h"
 #include "Game/Boot/GameData/GameDataService.h"
 #include "Game/Boot/GameData/Storage/CoroutineHandler.h"
+#include "Platform/Storage/PrefsDatabase.h"
 #include "Support/GameTest.h"
 
 using namespace boot;
+using namespace testing;
+using engine::Json;
 
 namespace {
 
@@ -32,5 +39,147 @@ TEST_F(SavedGame, APreparedSaveIsPlantedOnceAndASaveBegunJustBeforeQuittingReach
     Restart();
     EXPECT_EQ(LoadData().Player().Nickname(), "Renamed");
 }
+
+/// A prepared save in which one record holds values that cannot be true: each member named is given the
+/// value beside it, over what a veteran's first start stored.
+struct Impossible {
+    std::string record;
+    std::vector<std::pair<std::string, std::string>> members;
+};
+
+void PrintTo(const Impossible& impossible, std::ostream* out) {
+    *out << impossible.record;
+}
+
+const std::string Presets =
+    R"({"0": [{"GearType": 0, "Level": 2147483647, "MaxGemCount": 65, "GemSlots": {"0": "hat_attack_common",)"
+    R"( "1": "no_such_gem"}}, {"GearType": 1, "Level": -3}, {"GearType": 99, "Level": 4}, {"GearType": 2},)"
+    R"( {"GearType": 3}, {"GearType": 4}, {"GearType": 5}], "1": [{"GearType": 0}], "2": [{"GearType": 0}]})";
+
+const Impossible Impossibles[] = {
+    {"player_data",
+     {{"SelectedSpellSlotIndex", R"({"0": 42})"},
+      {"ConsentPermissionStatus", "7"},
+      {"CompletedScenarios", "[1, 2, 3, 9, 4]"},
+      {"CoreCounter", "-1"}}},
+    {"player_progress_data",
+     {{"MaxHealthPoints", "-5"},
+      {"DeckSlotIndexState", R"({"0": 1, "1": 0, "2": 0, "3": 0, "9": 7, "11": 0})"},
+      {"Experience", "-1"},
+      {"UnlockedItems", "[4, 5, 1, 2, 10, 3, 6, 9, 7, 70]"}}},
+    {"player_statistics_data",
+     {{"MatchStatistics", R"({"Pve": [{"Team": 3, "SelectedSpells": [{"Spell": 77}]}], "5": []})"},
+      {"PageOpenCount", R"({"Main": 1, "20": 2})"},
+      {"WinStreak", "-4"}}},
+    {"player_resources_data",
+     {{"LevelRewardStates", R"({"2": 9})"},
+      {"Currency", R"({"Soft": 100000})"},
+      {"UniversalShards", R"({"Rare": 500, "Epic": 500})"},
+      {"IndividualShards", R"({"MagicBolt": 200, "77": 5, "Undefined": 1})"},
+      {"BluePrints", R"([{"GearType": 0, "Count": -100}, {"GearType": 99, "Count": 100}])"},
+      {"Skipits", "-2"}}},
+    {"cards_progressions_data",
+     {{"Cards",
+       R"([{"SpellId": 77, "Level": 4}, {"SpellId": 5, "Level": 0, "State": 3}, {"SpellId": 0, "State": 4},)"
+       R"( {"SpellId": 1, "State": 4}, {"SpellId": 1, "State": 4}, {"SpellId": -1}])"}}},
+    {"products_data",
+     {{"ProductPurchaseCount", R"({"gold_small": -3})"}, {"GemBundleOpenCount", R"({"b": -1})"}}},
+    {"player_tasks_data",
+     {{"Sections", R"({"40": {"ChestCollectionState": 1}, "Weekly": {"ChestCollectionState": 6}})"},
+      {"ChallengeActivationTime", R"({"12": 1767614400000})"}}},
+    {"advertising_data", {{"RewardForAdWatch", R"({"currencyType": 9, "count": 5})"}}},
+    {"gears_progressions_data", {{"GearPresets", Presets}, {"CurrentPresetIndex", "7"}}},
+    {"inventory_data",
+     {{"Gems", R"(["hat_attack_common", "no_such_gem"])"},
+      {"NewGems", R"(["hat_attack_common", "hat_attack_common", "no_such_gem"])"}}},
+    {"stage_progress_data",
+     {{"StageProgresses", R"({"1": 5})"},
+      {"ChestStates",
+       R"({"1": [{"index": 4, "state": 1}, {"index": 0, "state": 9}, {"index": 0, "state": 1}]})"}}},
+};
+
+constexpr const char* RecordKeys[] = {
+    "player_data",           "player_progress_data",    "player_statistics_data",
+    "player_resources_data", "cards_progressions_data", "products_data",
+    "player_tasks_data",     "advertising_data",        "gears_progressions_data",
+    "inventory_data",        "stage_progress_data"};
+
+class ImpossibleValues : public support::GameTest, public WithParamInterface<Impossible> {
+protected:
+    /// Launches and waits until the loader has handed over, answering the consent form if it comes.
+    void UntilPlayable() {
+        Until(
+            [&] {
+                if (const auto accept = drive::PointOnObject("ConsentAnswers/Accept")) {
+                    Tap(*accept);
+                }
+                return engine::Scenes::ActiveName() != "Loader" && !ui::ReachableControls().empty();
+            },
+            "the loader to hand over");
+    }
+
+    /// The text of each record on the disk, with the game closed.
+    std::map<std::string, std::string> OnDisk() const {
+        const platform::Prefs prefs = platform::PrefsDatabase(options.dataFolder / "prefs.db").ReadAll();
+        std::map<std::string, std::string> records;
+        for (const char* key : RecordKeys) {
+            records[key] = std::get<std::string>(prefs.at(std::string(key) + "_1.1"));
+        }
+        return records;
+    }
+
+    std::vector<std::string> Warnings() const {
+        std::vector<std::string> texts;
+        for (const engine::LogEntry& entry : log.Entries()) {
+            if (entry.level == engine::LogLevel::Warning) {
+                texts.push_back(entry.text);
+            }
+        }
+        return texts;
+    }
+};
+
+TEST_P(ImpossibleValues, AreMendedOnceAndLeaveAGameThatPlays) {
+    const Impossible& impossible = GetParam();
+    PlantSaveFile("veteran");
+    Launch();
+    UntilPlayable();
+    Wait(2);
+    Quit();
+    const std::map<std::string, std::string> stored = OnDisk();
+
+    Json save = Json::Parse(R"({"consent_answer": "accepted"})");
+    Json record = Json::Parse(stored.at(impossible.record), impossible.record);
+    for (const auto& [member, value] : impossible.members) {
+        record.Set(member, Json::Parse(value));
+    }
+    save.Set(impossible.record + "_1.1", record.Dump());
+    PlantSave(save.Dump());
+    log.ForgetEntries();
+    Launch();
+    Until([] { return GameDataService::Instance().IsInitialized(); }, "the player data");
+
+    const std::vector<std::string> warnings = Warnings();
+    for (const auto& [member, value] : impossible.members) {
+        const std::string named = "] " + impossible.record + ": " + member;
+        EXPECT_THAT(warnings, Contains(HasSubstr(named))) << named << " was not mended";
+    }
+    EXPECT_THAT(warnings, Each(HasSubstr("] " + impossible.record + ": ")));
+    for (const auto& [key, text] : stored) {
+        if (key != impossible.record) {
+            EXPECT_EQ(Record(key + "_1.1"), text) << key;
+        }
+    }
+
+    UntilPlayable();
+    drive::Player(*this).FinishMatch(600);
+    Quit();
+    log.ForgetEntries();
+    Launch();
+    UntilPlayable();
+    EXPECT_THAT(Warnings(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, ImpossibleValues, testing::ValuesIn(Impossibles));
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "Engine/Assets/Mender.h"
+#include "Engine/Core/Checked.h"
 #include "Game/Boot/GameData/GameDataService.h"
 #include "Game/Boot/GameData/Records/FirstRun.h"
 
@@ -66,11 +67,22 @@ std::vector<std::string> RecordRepairs::Mend(PlayerData& data) const {
     Mender mender(PlayerData::Key);
     // The first run's random id and name take no part here.
     mender.Enums("", data, PlayerData());
+    // A spell in the deck needs a slot, and is in one slot at most.
     const auto& slots = _service.PlayerProgress().DeckSlotIndexState();
     std::set<SpellId> placed;
-    mender.KeepEntries("SelectedSpellSlotIndex", data.SelectedSpellSlotIndex, [&](int slot, SpellId spell) {
+    auto& deck = data.SelectedSpellSlotIndex;
+    mender.KeepEntries("SelectedSpellSlotIndex", deck, [&](int slot, SpellId spell) {
         return slots.Contains(slot) && IsSpell(spell) && placed.insert(spell).second;
     });
+    // Past the tutorial, which fills it, a match takes its spells from the deck.
+    const CardProgressData* playable = engine::FindIf(
+        _service.CardProgress().Cards(), [](const auto& card) { return card.State != CardState::Locked; });
+    const std::vector<int> slotIndexes = slots.Keys();
+    const int* open =
+        engine::FindIf(slotIndexes, [&](int slot) { return slots.At(slot) != DeckSlotState::Locked; });
+    if (data.IsTutorialComplete && deck.empty() && playable && open) {
+        mender.Restore("SelectedSpellSlotIndex", deck, {{*open, playable->SpellId}});
+    }
     AtLeastZero(mender, "StageCycleCount", data.StageCycleCount);
     AtLeastZero(mender, "CoreCounter", data.CoreCounter);
     AtLeastZero(mender, "CurrentStageOrderNumber", data.CurrentStageOrderNumber);
@@ -105,6 +117,13 @@ std::vector<std::string> RecordRepairs::Mend(PlayerProgressData& data) const {
             mender.ResetUnless("DeckSlotIndexState", data.DeckSlotIndexState, first.DeckSlotIndexState,
                                [](const auto&) { return false; });
         }
+        // A slot that shows a card needs a spell in the deck, which the player record keeps.
+        const auto& deck = _service.Player().SelectedSpells();
+        for (auto& [slot, state] : *data.DeckSlotIndexState) {
+            mender.ResetUnless(
+                Mender::Entry("DeckSlotIndexState", slot), state, DeckSlotState::Empty,
+                [&](DeckSlotState shown) { return shown != DeckSlotState::Card || deck.Contains(slot); });
+        }
     }
     return mender.Notes();
 }
@@ -115,6 +134,11 @@ std::vector<std::string> RecordRepairs::Mend(PlayerStatisticsData& data) const {
     const PlayerStatisticsData first = FirstRun::Statistics();
     mender.Enums("", data, first);
     mender.Restore("MatchStatistics", data.MatchStatistics, first.MatchStatistics);
+    NoNegativeCounts(mender, "PveCastSpellCount", data.PveCastSpellCount);
+    NoNegativeCounts(mender, "FreeProductsCount", data.FreeProductsCount);
+    NoNegativeCounts(mender, "ChestsBoughtCount", data.ChestsBoughtCount);
+    NoNegativeCounts(mender, "OfferShow", data.OfferShow);
+    NoNegativeCounts(mender, "PageOpenCount", data.PageOpenCount);
     AtLeastZero(mender, "WinStreak", data.WinStreak);
     AtLeastZero(mender, "LoseStreak", data.LoseStreak);
     AtLeastZero(mender, "CoreInCounter", data.CoreInCounter);
@@ -174,6 +198,10 @@ std::vector<std::string> RecordRepairs::Mend(CardsProgressionsData& data) const 
 std::vector<std::string> RecordRepairs::Mend(ProductsData& data) const {
     Mender mender(ProductsData::Key);
     mender.Enums("", data, ProductsData());
+    NoNegativeCounts(mender, "OfferShow", data.OfferShow);
+    NoNegativeCounts(mender, "ProductPurchaseCount", data.ProductPurchaseCount);
+    NoNegativeCounts(mender, "ProductIdAdViews", data.ProductIdAdViews);
+    NoNegativeCounts(mender, "GemBundleOpenCount", data.GemBundleOpenCount);
     return mender.Notes();
 }
 

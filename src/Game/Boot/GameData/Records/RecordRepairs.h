@@ -24,8 +24,9 @@ struct StageProgressData;
 /// per repair. Every enum member is checked through the field lists; the rules here add the rest.
 class RecordRepairs {
 public:
-    /// The tables must be loaded, and the progress record mended before the player record, whose deck it
-    /// bounds.
+    /// The tables must be loaded. The deck spans records: the progress record and the cards are mended
+    /// before the player record, whose deck they bound, and the progress record again after it, since its
+    /// slots must show the deck.
     explicit RecordRepairs(const GameDataService& service) : _service(service) {}
 
     std::vector<std::string> Mend(PlayerData& data) const;
