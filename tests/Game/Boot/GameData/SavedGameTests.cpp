@@ -85,7 +85,10 @@ const Impossible Impossibles[] = {
     {"products_data",
      {{"ProductPurchaseCount", R"({"gold_small": -3})"}, {"GemBundleOpenCount", R"({"b": -1})"}}},
     {"player_tasks_data",
-     {{"Sections", R"({"40": {"ChestCollectionState": 1}, "Weekly": {"ChestCollectionState": 6}})"},
+     {{"Tasks",
+       R"({"no_such_task": {"Id": "no_such_task", "stateType": 1}, "career_win_2": {"Id": "career_win_2",)"
+       R"( "stateType": 9}})"},
+      {"Sections", R"({"40": {"ChestCollectionState": 1}, "Weekly": {"ChestCollectionState": 6}})"},
       {"ChallengeActivationTime", R"({"12": 1767614400000})"}}},
     {"advertising_data", {{"RewardForAdWatch", R"({"currencyType": 9, "count": 5})"}}},
     {"gears_progressions_data", {{"GearPresets", Presets}, {"CurrentPresetIndex", "7"}}},

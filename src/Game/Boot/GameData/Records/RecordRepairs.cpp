@@ -7,6 +7,7 @@
 #include "Engine/Core/Checked.h"
 #include "Game/Boot/GameData/GameDataService.h"
 #include "Game/Boot/GameData/Records/FirstRun.h"
+#include "Game/Quests/PlayerTaskManager.h"
 
 namespace boot {
 namespace {
@@ -208,6 +209,13 @@ std::vector<std::string> RecordRepairs::Mend(ProductsData& data) const {
 std::vector<std::string> RecordRepairs::Mend(PlayerTasksData& data) const {
     Mender mender(PlayerTasksData::Key);
     mender.Enums("", data, PlayerTasksData());
+    // The task list is the task manager's, which outlives scenes and is there from the loader on.
+    if (const engine::Ref<quests::PlayerTaskManager> manager = quests::PlayerTaskManager::Instance()) {
+        quests::PlayerTaskProvider tasks;
+        tasks.Initialize(manager->TasksConfig());
+        mender.KeepEntries("Tasks", data.Tasks,
+                           [&](const std::string& id, const PlayerTaskData&) { return tasks.GetTask(id); });
+    }
     return mender.Notes();
 }
 
