@@ -175,7 +175,13 @@ private:
         } else if constexpr (HasFields<T>) {
             return SweepFields(member, value, fallback);
         } else if constexpr (IsOptional<T>) {
-            if (value && !Sweep(member, *value, fallback ? *fallback : typename T::value_type{})) {
+            using Inner = typename T::value_type;
+            // An unknown enum leaves its optional as the fallback has it, which may be empty.
+            if constexpr (NamedEnum<Inner>) {
+                if (value && !IsKnown(*value)) {
+                    Set(member, value, fallback);
+                }
+            } else if (value && !Sweep(member, *value, fallback ? *fallback : Inner{})) {
                 Set(member, value, fallback);
             }
         } else if constexpr (IsList<T>) {
