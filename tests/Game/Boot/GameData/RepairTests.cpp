@@ -191,4 +191,12 @@ TEST_F(Tables, ValuesThatCanBeTrueAreReadAndLeftAsTheyAre) {
     EXPECT_EQ(Data().GearModel().GetCurrentGearPresetIndex(), 1);
 }
 
+TEST_F(Tables, ADeckWithoutSlotsOnRecordKeepsItsSpells) {
+    const std::string player = R"({"SelectedSpellSlotIndex": {"0": 5, "6": 1}, "IsTutorialComplete": true})";
+    Plant("player_data", player);
+    Plant("player_progress_data", R"({"Level": 3})");
+    LoadData();
+    EXPECT_EQ(Stored("player_data"), player);
+}
+
 }  // namespace

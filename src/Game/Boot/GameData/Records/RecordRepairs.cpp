@@ -1,5 +1,6 @@
 #include "Game/Boot/GameData/Records/RecordRepairs.h"
 
+#include <initializer_list>
 #include <limits>
 #include <set>
 
@@ -24,6 +25,13 @@ constexpr int StageChests = 3;
 
 void AtLeastZero(Mender& mender, const std::string& member, int& value) {
     mender.Clamp(member, value, 0, Most);
+}
+
+/// Counters by their members' names.
+void AtLeastZero(Mender& mender, std::initializer_list<std::pair<const char*, int*>> counters) {
+    for (const auto& [member, value] : counters) {
+        AtLeastZero(mender, member, *value);
+    }
 }
 
 template <class Key>
@@ -68,12 +76,14 @@ std::vector<std::string> RecordRepairs::Mend(PlayerData& data) const {
     Mender mender(PlayerData::Key);
     // The first run's random id and name take no part here.
     mender.Enums("", data, PlayerData());
-    // A spell in the deck needs a slot, and is in one slot at most.
+    // A spell in the deck needs a slot, and is in one slot at most. A progress record without slots makes
+    // them as the deck fills.
     const auto& slots = _service.PlayerProgress().DeckSlotIndexState();
     std::set<SpellId> placed;
     auto& deck = data.SelectedSpellSlotIndex;
     mender.KeepEntries("SelectedSpellSlotIndex", deck, [&](int slot, SpellId spell) {
-        return slots.Contains(slot) && IsSpell(spell) && placed.insert(spell).second;
+        const bool hasSlot = slots.empty() ? slot >= 0 : slots.Contains(slot);
+        return hasSlot && IsSpell(spell) && placed.insert(spell).second;
     });
     // Past the tutorial, which fills it, a match takes its spells from the deck.
     const CardProgressData* playable = engine::FindIf(
@@ -84,10 +94,10 @@ std::vector<std::string> RecordRepairs::Mend(PlayerData& data) const {
     if (data.IsTutorialComplete && deck.empty() && playable && open) {
         mender.Restore("SelectedSpellSlotIndex", deck, {{*open, playable->SpellId}});
     }
-    AtLeastZero(mender, "StageCycleCount", data.StageCycleCount);
-    AtLeastZero(mender, "CoreCounter", data.CoreCounter);
-    AtLeastZero(mender, "CurrentStageOrderNumber", data.CurrentStageOrderNumber);
-    AtLeastZero(mender, "CurrentStageNumber", data.CurrentStageNumber);
+    AtLeastZero(mender, {{"StageCycleCount", &data.StageCycleCount},
+                         {"CoreCounter", &data.CoreCounter},
+                         {"CurrentStageOrderNumber", &data.CurrentStageOrderNumber},
+                         {"CurrentStageNumber", &data.CurrentStageNumber}});
     return mender.Notes();
 }
 
@@ -98,11 +108,11 @@ std::vector<std::string> RecordRepairs::Mend(PlayerProgressData& data) const {
     mender.ResetUnless("MaxHealthPoints", data.MaxHealthPoints, first.MaxHealthPoints,
                        [](int health) { return health > 0; });
     mender.Clamp("Level", data.Level, 1, Most);
-    AtLeastZero(mender, "Experience", data.Experience);
-    AtLeastZero(mender, "BestRating", data.BestRating);
-    AtLeastZero(mender, "Rating", data.Rating);
-    AtLeastZero(mender, "MaxUnlockedRank", data.MaxUnlockedRank);
-    AtLeastZero(mender, "CurrentRankRating", data.CurrentRankRating);
+    AtLeastZero(mender, {{"Experience", &data.Experience},
+                         {"BestRating", &data.BestRating},
+                         {"Rating", &data.Rating},
+                         {"MaxUnlockedRank", &data.MaxUnlockedRank},
+                         {"CurrentRankRating", &data.CurrentRankRating}});
     if (data.DeckSlotIndexState) {
         // The slots are read by index from 0 up to their count.
         auto& slots = *data.DeckSlotIndexState;
@@ -140,10 +150,10 @@ std::vector<std::string> RecordRepairs::Mend(PlayerStatisticsData& data) const {
     NoNegativeCounts(mender, "ChestsBoughtCount", data.ChestsBoughtCount);
     NoNegativeCounts(mender, "OfferShow", data.OfferShow);
     NoNegativeCounts(mender, "PageOpenCount", data.PageOpenCount);
-    AtLeastZero(mender, "WinStreak", data.WinStreak);
-    AtLeastZero(mender, "LoseStreak", data.LoseStreak);
-    AtLeastZero(mender, "CoreInCounter", data.CoreInCounter);
-    AtLeastZero(mender, "PlayerTaskChestCollectedCount", data.PlayerTaskChestCollectedCount);
+    AtLeastZero(mender, {{"WinStreak", &data.WinStreak},
+                         {"LoseStreak", &data.LoseStreak},
+                         {"CoreInCounter", &data.CoreInCounter},
+                         {"PlayerTaskChestCollectedCount", &data.PlayerTaskChestCollectedCount}});
     return mender.Notes();
 }
 
@@ -175,6 +185,10 @@ std::vector<std::string> RecordRepairs::Mend(PlayerResourcesData& data) const {
     }
     if (data.LeastMatchRewards) {
         KnownGems(mender, "LeastMatchRewards", *data.LeastMatchRewards, _service);
+        for (size_t index = 0; index < data.LeastMatchRewards->chests.size(); ++index) {
+            KnownGems(mender, Mender::Item("LeastMatchRewards.chests", index),
+                      data.LeastMatchRewards->chests[index], _service);
+        }
     }
     return mender.Notes();
 }
