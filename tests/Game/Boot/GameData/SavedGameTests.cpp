@@ -53,12 +53,12 @@ void PrintTo(const Impossible& impossible, std::ostream* out) {
 
 const std::string Presets =
     R"({"0": [{"GearType": 0, "Level": 2147483647, "MaxGemCount": 65, "GemSlots": {"0": "hat_attack_common",)"
-    R"( "1": "no_such_gem"}}, {"GearType": 1, "Level": -3}, {"GearType": 99, "Level": 4}, {"GearType": 2},)"
+    R"( "1": "no_such_gem", "70": "hat_attack_common"}}, {"GearType": 1, "Level": -3}, {"GearType": 99, "Level": 4}, {"GearType": 2},)"
     R"( {"GearType": 3}, {"GearType": 4}, {"GearType": 5}], "1": [{"GearType": 0}], "2": [{"GearType": 0}]})";
 
 const Impossible Impossibles[] = {
     {"player_data",
-     {{"SelectedSpellSlotIndex", R"({"0": 42})"},
+     {{"SelectedSpellSlotIndex", R"({"0": 42, "9": 1})"},
       {"ConsentPermissionStatus", "7"},
       {"CompletedScenarios", "[1, 2, 3, 9, 4]"},
       {"CoreCounter", "-1"}}},
@@ -67,6 +67,7 @@ const Impossible Impossibles[] = {
       {"DeckSlotIndexState", R"({"0": 1, "1": 0, "2": 0, "3": 0, "9": 7, "11": 0})"},
       {"Experience", "-1"},
       {"UnlockedItems", "[4, 5, 1, 2, 10, 3, 6, 9, 7, 70]"}}},
+    {"player_progress_data", {{"DeckSlotIndexState", "{}"}, {"Level", "0"}, {"MaxHealthPoints", "0"}}},
     {"player_statistics_data",
      {{"MatchStatistics", R"({"Pve": [{"Team": 3, "SelectedSpells": [{"Spell": 77}]}], "5": []})"},
       {"PageOpenCount", R"({"Main": 1, "20": 2})"},
@@ -77,7 +78,8 @@ const Impossible Impossibles[] = {
       {"UniversalShards", R"({"Rare": 500, "Epic": 500})"},
       {"IndividualShards", R"({"MagicBolt": 200, "77": 5, "Undefined": 1})"},
       {"BluePrints", R"([{"GearType": 0, "Count": -100}, {"GearType": 99, "Count": 100}])"},
-      {"Skipits", "-2"}}},
+      {"Skipits", "-2"},
+      {"Chests", R"([{"id": "c", "chestType": 4, "gems": [{"gemId": "no_such_gem", "count": 1}]}])"}}},
     {"cards_progressions_data",
      {{"Cards",
        R"([{"SpellId": 77, "Level": 4}, {"SpellId": 5, "Level": 0, "State": 3}, {"SpellId": 0, "State": 4},)"
@@ -91,6 +93,7 @@ const Impossible Impossibles[] = {
       {"Sections", R"({"40": {"ChestCollectionState": 1}, "Weekly": {"ChestCollectionState": 6}})"},
       {"ChallengeActivationTime", R"({"12": 1767614400000})"}}},
     {"advertising_data", {{"RewardForAdWatch", R"({"currencyType": 9, "count": 5})"}}},
+    {"advertising_data", {{"RewardForAdWatch", R"({"currencyType": 1, "count": -5})"}}},
     {"gears_progressions_data", {{"GearPresets", Presets}, {"CurrentPresetIndex", "7"}}},
     {"inventory_data",
      {{"Gems", R"(["hat_attack_common", "no_such_gem"])"},
@@ -131,10 +134,11 @@ protected:
         return records;
     }
 
-    std::vector<std::string> Warnings() const {
+    /// The texts logged at `level` or above.
+    std::vector<std::string> Logged(engine::LogLevel level) const {
         std::vector<std::string> texts;
         for (const engine::LogEntry& entry : log.Entries()) {
-            if (entry.level == engine::LogLevel::Warning) {
+            if (entry.level >= level) {
                 texts.push_back(entry.text);
             }
         }
@@ -162,7 +166,7 @@ TEST_P(ImpossibleValues, AreMendedOnceAndLeaveAGameThatPlays) {
     Launch();
     Until([] { return GameDataService::Instance().IsInitialized(); }, "the player data");
 
-    const std::vector<std::string> warnings = Warnings();
+    const std::vector<std::string> warnings = Logged(engine::LogLevel::Warning);
     for (const auto& [member, value] : impossible.members) {
         const std::string named = "] " + impossible.record + ": " + member;
         EXPECT_THAT(warnings, Contains(HasSubstr(named))) << named << " was not mended";
@@ -176,11 +180,12 @@ TEST_P(ImpossibleValues, AreMendedOnceAndLeaveAGameThatPlays) {
 
     UntilPlayable();
     drive::Player(*this).FinishMatch(600);
+    EXPECT_THAT(Logged(engine::LogLevel::Error), IsEmpty());
     Quit();
     log.ForgetEntries();
     Launch();
     UntilPlayable();
-    EXPECT_THAT(Warnings(), IsEmpty());
+    EXPECT_THAT(Logged(engine::LogLevel::Warning), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(, ImpossibleValues, testing::ValuesIn(Impossibles));
