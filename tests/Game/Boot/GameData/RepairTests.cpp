@@ -85,6 +85,13 @@ const Repair Repairs[] = {
       R"(player_resources_data: Chests[0].gems[0] was {"count":1,"gemId":"nope"}, is now removed)"},
      R"("IndividualShards":{"Wind":2},"UniversalShards":{"Rare":1,"Common":0,"Epic":0},)"
      R"("Currency":{"Soft":0,"Hard":25},"BluePrints":[{"GearType":1,"KitType":0,"Count":0}],"Skipits":0})"},
+    {"player_resources_data",
+     R"({"Currency": {"Soft": 0, "Hard": 25}, "UniversalShards": {"Common": 0, "Rare": 0, "Epic": 0},
+        "LeastMatchRewards": {"gems": [{"gemId": "nope", "count": 1}],
+                              "chests": [{"id": "c", "gems": [{"gemId": "gone", "count": 2}]}]}})",
+     {R"(player_resources_data: LeastMatchRewards.gems[0] was {"count":1,"gemId":"nope"}, is now removed)",
+      R"(player_resources_data: LeastMatchRewards.chests[0].gems[0] was {"count":2,"gemId":"gone"}, is now removed)"},
+     R"("gems":[],"blueprints":[],"skipits":[]}],"progress":[],"gems":[],)"},
     {"cards_progressions_data",
      R"({"Cards": [{"SpellId": 77, "Level": 3}, {"SpellId": 5, "Level": 0, "State": 3}, {"SpellId": 5},
         {"SpellId": -1}]})",
