@@ -1,3 +1,4 @@
+#include "Drive/Sight.h"
 #include "Game/Battlefield/Effects/EffectProvider.h"
 #include "Game/Battlefield/Effects/EffectsContainer.h"
 #include "Game/Battlefield/Effects/StunEnemyEffect.h"
@@ -37,6 +38,21 @@ TEST_F(PlayerSpells, OnlyTheSelectedCardCastsAndPays) {
     Wait(1);
     EXPECT_EQ(DamageTaken(dummy), 0);
     EXPECT_EQ(Mana(), FullMana);
+}
+
+TEST_F(PlayerSpells, AHintStaysUpUntilAnotherCardIsSelected) {
+    const auto throwHintShows = [&] {
+        Wait(0.5);
+        return drive::Sees("Drag and let go");
+    };
+    Select(Fireball);
+    EXPECT_TRUE(throwHintShows());
+    Card(Fireball)->Deselect();
+    EXPECT_TRUE(throwHintShows());
+
+    Select(Fireball);
+    Select(Wind);
+    EXPECT_FALSE(throwHintShows());
 }
 
 TEST_F(PlayerSpells, ThunderboltStrikesItsRadiusAndIsArmedAgainAfterItsCooldown) {

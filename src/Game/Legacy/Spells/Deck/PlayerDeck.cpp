@@ -99,6 +99,7 @@ void PlayerDeck::SetupCardView(Card card, const casting::SpellConfig& config) {
 void PlayerDeck::OnCardSelected(Card card) {
     common::Logger::LogDebug(this, "OnCardSelected: " + card->Owner().Name());
     if (_selectedSpell && _selectedSpell->SpellConfig() != card->SpellConfig()) {
+        spellsUIViewsContainer->OnSpellDeselected(_selectedSpell->SpellConfig()->id);
         _selectedSpell->Deselect();
     }
     _selectedSpell = card;
@@ -109,8 +110,8 @@ void PlayerDeck::OnCardSelected(Card card) {
 
 void PlayerDeck::OnCardDeselected(Card card) {
     common::Logger::LogDebug(this, "OnCardDeselected: " + card->Owner().Name());
+    // The hint stays up: only selecting another card closes it.
     const boot::SpellId spellId = card->SpellConfig()->id;
-    spellsUIViewsContainer->OnSpellDeselected(spellId);
     spellsHolder->SetSpellActive(spellId, false);
     spellsHolder->OnDeselect(spellId);
     _selectedSpell = nullptr;
