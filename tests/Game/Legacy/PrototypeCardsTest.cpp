@@ -46,6 +46,23 @@ TEST_F(PrototypeCards, AnEnergyCardIsSpentAndRechargedByAnAdvertisement) {
     Until([&] { return Record("advertising_data_1.1") != adsBefore; }, "the watch time to be saved");
 }
 
+TEST_F(PrototypeCards, ACardWhoseSpellHasNoEnergyGainsNothingFromAnAdvertisementAndGoesOnWaiting) {
+    energy->Initialize(std::make_shared<EnergyBalances>());
+    card->UpdateSpellReady();
+    TapObject("EnergyCard");
+    card->OnAdWatchTap();
+    UntilText("Continue");
+    Wait(0.5);
+    TapText("Continue");
+    Wait(1);
+    EXPECT_EQ(energy->GetSpellEnergy(spell), 0);
+
+    // Still waiting, the card asks for no second advertisement.
+    card->OnAdWatchTap();
+    Wait(1);
+    EXPECT_FALSE(drive::Sees("Advertisement") || drive::Sees("Ad Failed"));
+}
+
 TEST_F(PrototypeCards, AFailedAdvertisementGivesNothingAndMayBeTriedAgain) {
     TapObject("EnergyCard");
     SetFault(platform::ServiceStep::AdShow, true);

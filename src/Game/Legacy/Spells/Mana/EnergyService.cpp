@@ -77,12 +77,12 @@ void EnergyService::OnAdComplete(bool success) {
 }
 
 void EnergyService::Reward() {
-    const engine::Ref<SpellCardViewBase> card = std::exchange(_currentAdCardView, nullptr);
-    const boot::SpellId spellId = card->SpellConfig()->id;
+    const boot::SpellId spellId = _currentAdCardView->SpellConfig()->id;
     const EnergySpellData* balance = _spellEnergyBalances->Find(spellId);
     if (!balance) {
-        return;
+        return;  // the card goes on waiting
     }
+    const engine::Ref<SpellCardViewBase> card = std::exchange(_currentAdCardView, nullptr);
     AddSpellEnergy(spellId, balance->RewardedPoints);
     card->UpdateSpellReady();
     store::AdWatchRewardHelper::RecordAdWatch(*this);
