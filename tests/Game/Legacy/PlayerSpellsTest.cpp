@@ -4,6 +4,7 @@
 #include "Game/Battlefield/Effects/StunEnemyEffect.h"
 #include "Game/Battlefield/GameUnits/Movement/PushingObject.h"
 #include "Game/Legacy/Spells/SpellsUI/SpellsUIViewsContainer.h"
+#include "Game/Legacy/Spells/Variations/SpellStateMachine.h"
 #include "Support/GamePrototypeTest.h"
 
 namespace {
@@ -53,6 +54,33 @@ TEST_F(PlayerSpells, AHintStaysUpUntilAnotherCardIsSelected) {
     Select(Fireball);
     Select(Wind);
     EXPECT_FALSE(throwHintShows());
+}
+
+TEST_F(PlayerSpells, AStateMachineIgnoresTheKindLastAskedForEvenAfterAStop) {
+    using enum legacy::SpellStateKind;
+    struct Counted final : legacy::SpellState {
+        void Enter() override { ++entered; }
+        void Exit() override { ++exited; }
+        int entered = 0;
+        int exited = 0;
+    };
+    const auto idle = std::make_shared<Counted>();
+    const auto drag = std::make_shared<Counted>();
+    const auto machine = std::make_shared<legacy::SpellStateMachine>(
+        legacy::SpellStateMachine::States{{Idle, idle}, {Drag, drag}},
+        engine::Ref(&The<legacy::PlayerDeck>()));
+    machine->StartMachine();
+    machine->ChangeState(Idle);
+    machine->ChangeState(Idle);
+    machine->StopAndClearMachine();
+    machine->StartMachine();
+    machine->ChangeState(Idle);
+    EXPECT_EQ(std::pair(idle->entered, idle->exited), std::pair(1, 1));
+
+    machine->ChangeState(Drag);
+    machine->ChangeState(Idle);
+    EXPECT_EQ(std::pair(idle->entered, drag->exited), std::pair(2, 1));
+    machine->StopAndClearMachine();
 }
 
 TEST_F(PlayerSpells, ThunderboltStrikesItsRadiusAndIsArmedAgainAfterItsCooldown) {

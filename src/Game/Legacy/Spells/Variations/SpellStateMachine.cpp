@@ -20,12 +20,13 @@ void SpellStateMachine::StopAndClearMachine() {
 
 void SpellStateMachine::ChangeState(SpellStateKind kind) {
     const std::shared_ptr<SpellState>& next = _states.At(kind);
-    if (next == _currentState) {
+    if (kind == _currentStateType) {
         return;
     }
     if (_currentState) {
         _currentState->Exit();
     }
+    _currentStateType = kind;
     _currentState = next;
     next->Enter();
 }

@@ -31,7 +31,8 @@ public:
     /// Resets every state, and processes the current one at once.
     void StartMachine();
     void StopAndClearMachine();
-    /// Does nothing for the kind that is current. Throws for one that the machine lacks.
+    /// Does nothing for the kind last asked for, even after a stop has cleared its state. Throws for a kind
+    /// that the machine lacks.
     void ChangeState(SpellStateKind kind);
 
 private:
@@ -41,6 +42,7 @@ private:
     States _states;
     engine::Ref<engine::Component> _host;
     std::shared_ptr<SpellState> _currentState;
+    std::optional<SpellStateKind> _currentStateType;
     engine::RoutineHandle _processStateRoutine;
 };
 
