@@ -3,6 +3,7 @@
 #include "Engine/Physics/Collider.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Ui/Image.h"
+#include "Engine/Ui/Text.h"
 #include "Game/Legacy/Spells/Views/FireballView.h"
 #include "Game/Legacy/Spells/Views/IceBlockView.h"
 #include "Game/Legacy/Spells/Views/KatanaSpellView.h"
@@ -117,10 +118,12 @@ TEST_F(OldSpellViews, AManaCardShowsWhatItLacksAndItsCooldownUntilItIsReady) {
 
     const ui::Image& cooldown = *Card(Wind)->Owner().Find("Shades/Cooldown")->Get<ui::Image>();
     The<bonuses::ManaService>().ForceSetMana(20);
+    Row(Wind).cooldownTime = 2.25f;
     Card(Wind)->OnCasted();
     EXPECT_EQ(Mana(), 15);
     EXPECT_EQ(cooldown.Fill(), 1);
     EXPECT_TRUE(IsShown("Shades/Cooldown/Counter", Wind));
+    EXPECT_EQ(Card(Wind)->Owner().Find("Shades/Cooldown/Counter")->Get<ui::Text>()->GetText(), "2.25");
     EXPECT_FALSE(Card(Wind)->SpellReady());
 
     Wait(Row(Wind).cooldownTime / 2);

@@ -35,7 +35,7 @@ void SpellCardViewBase::SortDefault() {
 
 void SpellCardViewBase::ShowReadiness(float cooldownLeft, bool isAffordable) {
     const bool isCooling = cooldownLeft > 0;
-    cooldownCounterText->SetText(engine::Format("{0:0.#}", cooldownLeft));
+    cooldownCounterText->SetText(engine::Format("{0}", cooldownLeft));
     cooldownCounterText->Owner().SetActive(isCooling);
     cooldownStepsFillImage->SetFill(isCooling ? cooldownLeft / GetProgression()->cooldownTime : 0);
     _spellReady = !isCooling && isAffordable;
