@@ -154,10 +154,14 @@ void ParticleEmitter::EmitOverTime(float seconds, PoseOnDemand& pose) {
     }
     // Bursts may be timed past the duration of the steady stream.
     _isEmitting = loop || _time <= pass || BurstsWithin(_time, INFINITY) > 0;
+    _hasStepped = true;
+    if (!_isEmissionEnabled) {
+        _lastPosition.reset();
+        return;
+    }
     if (bursting > 0) {
         Burst(bursting, *pose);
     }
-    _hasStepped = true;
     if (rate == 0 && ratePerDistance == 0) {
         // Bursts alone: the rates would add zeros to what is owed, which no step leaves at one or more.
         _lastPosition.reset();

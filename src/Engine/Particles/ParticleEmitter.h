@@ -35,6 +35,10 @@ public:
     void Emit(int count);
 
     bool IsEmitting() const { return _isEmitting; }
+    /// Switched off, a playing system runs on through its time but gives off nothing, neither its stream nor
+    /// its bursts, until it is switched on again. For this system alone; `Emit` still works.
+    void SetEmissionEnabled(bool isEnabled) { _isEmissionEnabled = isEnabled; }
+    bool IsEmissionEnabled() const { return _isEmissionEnabled; }
     std::span<const Particle> Particles() const { return _particles.Particles(); }
     /// The look of each of the `Particles`, at the same place.
     std::span<const ParticleLook> Looks() const { return _particles.Looks(); }
@@ -107,8 +111,9 @@ private:
     bool _isPaused = false;
     bool _isFlat = false;
     bool _hasStepped = false;  // since the play began
-    float _time = 0;           // into this pass of the emission; negative during the delay
-    float _owed = 0;           // the fraction of a particle that the rates have yet to deliver
+    bool _isEmissionEnabled = true;
+    float _time = 0;  // into this pass of the emission; negative during the delay
+    float _owed = 0;  // the fraction of a particle that the rates have yet to deliver
     // None until the first step of a play, and none while the settings need no travel: a stream that comes
     // to need it when its settings change mid-play starts its trail where it is then, as a new play does.
     std::optional<Vec3> _lastPosition;

@@ -38,6 +38,20 @@ TEST_F(ParticlesTest, EmitsTheSameAtAnyFrameRate) {
     }
 }
 
+TEST_F(ParticlesTest, WithItsEmissionOffASystemPlaysOnWithoutGivingOffParticles) {
+    const Ref<ParticleSystem> system = Make(R"("burst": 3, "rate": 10, "duration": 5, "life": 9)");
+    system->SetEmissionEnabled(false);
+    Step(20, 0.1f);
+    EXPECT_TRUE(system->IsEmitting());
+    EXPECT_EQ(Live(system), 0);
+    system->Emit(2);
+    EXPECT_EQ(Live(system), 2);
+
+    system->SetEmissionEnabled(true);
+    Step(5, 0.1f);
+    EXPECT_NEAR(Live(system), 2 + 5, 1);
+}
+
 TEST_F(ParticlesTest, APrewarmedLoopStartsFull) {
     const Ref<ParticleSystem> system = Make(R"("rate": 20, "life": 2, "loop": true, "prewarm": true)");
     Step();
