@@ -1,5 +1,6 @@
 #include "Engine/Core/Registry.h"
 #include "Engine/Core/Screen.h"
+#include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Ui/Element.h"
@@ -124,6 +125,24 @@ TEST_F(PrototypePieces, TheBootsScaleOvershootsWithItsCurveButItsSwingDoesNot) {
     EXPECT_NEAR(hip.LocalEuler().z, 40, 0.01f);
     EXPECT_TRUE(boot->IsAnimationPlaying());
     EXPECT_TRUE(StepUntil([&] { return !boot->IsAnimationPlaying(); }));
+}
+
+TEST_F(PrototypePieces, TheBootsRushGivesOffParticlesOnlyWhileItKicks) {
+    const auto boot = Spawn<BootKickAnimation>(R"({"template": "dev/prototype/BootKick.json"})");
+    const auto rush = boot->Owner().Find("View/Hip/Boot/Rush")->Get<engine::ParticleSystem>();
+    const auto live = [&] { return rush->Particles().size(); };
+    Wait(0.6);  // winding up
+    EXPECT_TRUE(rush->Owner().IsActive());
+    EXPECT_FALSE(rush->IsEmissionEnabled());
+    EXPECT_EQ(live(), 0u);
+    Wait(0.35);  // kicking
+    EXPECT_TRUE(rush->IsEmissionEnabled());
+    EXPECT_GT(live(), 0u);
+    Wait(0.35);  // settling, while the loop plays on and its last particles fade
+    EXPECT_TRUE(rush->IsEmitting());
+    EXPECT_FALSE(rush->IsEmissionEnabled());
+    Wait(0.3);
+    EXPECT_EQ(live(), 0u);
 }
 
 TEST_F(PrototypePieces, TheRootsDemoOutlivesRootsThatDestroyThemselves) {

@@ -1,5 +1,8 @@
 #include "Game/Legacy/Spells/Animations/BootKickAnimation.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "Engine/Assets/Register.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Particles/ParticleSystem.h"
@@ -9,7 +12,16 @@
 
 namespace legacy {
 
-ENGINE_REGISTER(BootKickAnimation, &BootKickAnimation::StartAnimation)
+ENGINE_REGISTER(BootKickAnimation, &BootKickAnimation::StartAnimation,
+                &BootKickAnimation::CacheChildrenRotationParticles)
+
+void BootKickAnimation::CacheChildrenRotationParticles() {
+    childRotationParticles.clear();
+    for (const engine::Ref<engine::ParticleSystem>& effect : rotationEffects) {
+        std::ranges::copy(effect->Owner().GetAllInChildren<engine::ParticleSystem>(engine::Search::All),
+                          std::back_inserter(childRotationParticles));
+    }
+}
 
 void BootKickAnimation::FirstUpdate() {
     if (testAutoAnimation) {
@@ -48,8 +60,13 @@ engine::Routine BootKickAnimation::ScaleAnimation(ScaleAnimationData data) {
 
 engine::Routine BootKickAnimation::BootRotation(BootAnimationData data) {
     for (const engine::Ref<engine::ParticleSystem>& effect : rotationEffects) {
+        for (const engine::Ref<engine::ParticleSystem>& particles : childRotationParticles) {
+            particles->SetEmissionEnabled(data.needForceParticles);
+        }
         effect->Owner().SetActive(true);
-        data.needForceParticles ? effect->Play() : effect->Stop();
+        if (data.needForceParticles) {
+            effect->Play();
+        }
     }
     const engine::Quat from = engine::FromEuler(data.fromAngle);
     const engine::Quat to = engine::FromEuler(data.toAngle);

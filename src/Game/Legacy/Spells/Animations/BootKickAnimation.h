@@ -49,10 +49,14 @@ public:
     /// A second call starts another beside the first.
     void StartAnimation() { Start(FullAnimationRoutine()); }
     bool IsAnimationPlaying() const { return _isAnimationPlaying; }
+    /// Gathers every particle system of the rotation effects and below them, whose emission each swing
+    /// switches on or off.
+    void CacheChildrenRotationParticles();
     float KickEffectDelay() const { return kickEffectDelay; }
     engine::Ref<BootKickTransformer> BootTransformer() const { return bootTransformer; }
 
 private:
+    void WhenCreated() override { CacheChildrenRotationParticles(); }
     void FirstUpdate() override;
     engine::Routine TestLoop();
     engine::Routine FullAnimationRoutine();
@@ -70,11 +74,12 @@ private:
     float finaleAfterHideDelay = 0.5f;
     float kickEffectDelay = 0;
     engine::Ref<engine::ParticleSystem> kickEffect;
+    std::vector<engine::Ref<engine::ParticleSystem>> childRotationParticles;  // gathered again at creation
     bool _isAnimationPlaying = false;
 
     ENGINE_FIELDS(BootKickAnimation, testAutoAnimation, bootParent, bootTransformer, spawnAnimation,
                   hideAnimation, animationDatas, rotationEffects, finaleAfterHideDelay, kickEffectDelay,
-                  kickEffect)
+                  kickEffect, childRotationParticles)
 };
 
 }  // namespace legacy
