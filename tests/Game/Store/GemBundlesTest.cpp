@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "Engine/Ui/Container.h"
 #include "Game/Store/Catalog/ProductProvider.h"
+#include "Game/Store/GemBundles/GemBundleOfferView.h"
 #include "Game/Store/GemBundles/GemBundleOpenResultView.h"
 #include "Game/Store/GemBundles/GemBundlePurchase.h"
 #include "Game/Store/StoreController.h"
@@ -13,6 +15,7 @@ using namespace store;
 using boot::RareType;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 class GemBundles : public support::MainScreenTest {
 protected:
@@ -99,6 +102,19 @@ TEST_F(GemBundles, TheResultOffersAdsUntilTheDaysAreUsedUpAndThenThePaidChest) {
     Restart();
     Arrive();
     EXPECT_EQ(Data().Products().GetProductAdViewCount("gem_chest_common_ad"), 0);
+}
+
+TEST_F(GemBundles, AResultWithoutAGemClosesWithAnErrorAndACardWithoutABundleRefusesToRefresh) {
+    Buy("gem_chest_common_1");
+    GemBundleOpenResultView& result = The<GemBundleOpenResultView>();
+    result.ShowView({});
+    EXPECT_EQ(TakeErrors("Failed to Show Gem Chest rewards. Gem is null."), 1);
+    Wait(0.6);
+    EXPECT_TRUE(result.Owner().Get<ui::Container>()->IsHidden());
+
+    const engine::Ref<GemBundleOfferView> card = Bundle().prefab.Instantiate();
+    EXPECT_THAT([&] { card->Refresh(1); },
+                ThrowsMessage<engine::ArgumentNullError>(HasSubstr("GemChestOfferView is not initialized")));
 }
 
 }  // namespace

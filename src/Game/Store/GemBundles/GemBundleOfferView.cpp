@@ -46,13 +46,20 @@ void GemBundleOfferView::Initialize(const GemBundleOfferModel& model, engine::Sp
     Refresh(chestsLeft);
 }
 
+const GemBundleOfferModel& GemBundleOfferView::GemBundle() const {
+    if (!_gemBundle) {
+        throw engine::ArgumentNullError("view", "GemChestOfferView is not initialized");
+    }
+    return *_gemBundle;
+}
+
 void GemBundleOfferView::SetUpOption(OpenGemBundleOptionView& option, const GemBundleProductModel& product) {
     option.Setup(product);
     option.TapAction.Subscribe(this, &GemBundleOfferView::OnTapAction);
 }
 
 void GemBundleOfferView::Refresh(int chestsLeft) {
-    descriptionTextField->SetText(engine::Format(_gemBundle.GemBundleOfferData.description, chestsLeft));
+    descriptionTextField->SetText(engine::Format(GemBundle().GemBundleOfferData.description, chestsLeft));
     for (const engine::Ref<OpenGemBundleOptionView>& option : optionViews) {
         option->Refresh();
     }

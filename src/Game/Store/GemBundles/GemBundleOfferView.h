@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "Engine/Scene/Component.h"
@@ -20,9 +21,10 @@ public:
     /// Throws for a bundle with a chest for an advertisement if the card has no button for it.
     void Initialize(const GemBundleOfferModel& model, engine::Sprite chestIcon, int chestsLeft);
     void Refresh(int chestsLeft);
-    void TapInfoButton() { TapInfoAction.Raise(_gemBundle); }
+    void TapInfoButton() { TapInfoAction.Raise(GemBundle()); }
 
-    const GemBundleOfferModel& GemBundle() const { return _gemBundle; }
+    /// Throws before `Initialize`.
+    const GemBundleOfferModel& GemBundle() const;
 
     engine::Event<const GemBundleProductModel&> PurchaseAction;
     engine::Event<const GemBundleOfferModel&> TapInfoAction;
@@ -38,7 +40,7 @@ private:
     engine::Ref<ui::Text> descriptionTextField;
     std::vector<engine::Ref<OpenGemBundleOptionView>>
         optionViews;  // those for a currency in the order of the options
-    GemBundleOfferModel _gemBundle;
+    std::optional<GemBundleOfferModel> _gemBundle;
 
     ENGINE_FIELDS(GemBundleOfferView, chestIconField, titleTextField, descriptionTextField, optionViews)
 };

@@ -4,6 +4,7 @@
 
 #include "Engine/Assets/Register.h"
 #include "Engine/Ui/Container.h"
+#include "Game/Common/LoggerSystem/Logger.h"
 #include "Game/Hero/GemViews/GemList.h"
 #include "Game/Hero/GemViews/GemSlotSharedPool.h"
 #include "Game/Hero/GemViews/GemSlotView.h"
@@ -33,6 +34,9 @@ std::vector<hero::GemSlotData> GemBundleOpenResultView::GetGemSlotsData(const Ge
 }
 
 void GemBundleOpenResultView::ShowResult(const GemRewards& rewards, const SingleProductPtr& product) {
+    if (rewards.empty()) {
+        return;
+    }
     const Price& price = product->Price;
     simplePriceView->Setup(price.ToString(),
                            productIconsConfig->TryGetIconForPaymentMethod(price.PaymentMethod), {});
@@ -42,14 +46,14 @@ void GemBundleOpenResultView::ShowResult(const GemRewards& rewards, const Single
 void GemBundleOpenResultView::ShowResultWithAdButton(const GemRewards& rewards,
                                                      const SingleProductPtr& product,
                                                      const GemBundlePurchaseOption& option) {
+    if (rewards.empty()) {
+        return;
+    }
     adOpenOptionView->Setup({product, option});
     Open(rewards, product, true);
 }
 
 void GemBundleOpenResultView::Open(const GemRewards& rewards, const SingleProductPtr& product, bool isForAd) {
-    if (rewards.empty()) {
-        return;
-    }
     uiContainer->Show();
     _singleProductData = product;
     gemButton->SetActive(!isForAd);
@@ -58,6 +62,11 @@ void GemBundleOpenResultView::Open(const GemRewards& rewards, const SingleProduc
 }
 
 void GemBundleOpenResultView::ShowView(const std::vector<hero::GemSlotData>& slots) {
+    if (slots.empty()) {
+        common::Logger::LogError(this, "Failed to Show Gem Chest rewards. Gem is null.");
+        CloseView();
+        return;
+    }
     const bool isSingle = slots.size() == 1;
     gemList->Owner().SetActive(!isSingle);
     singleGemView->Owner().SetActive(isSingle);

@@ -33,6 +33,8 @@ public:
     void ShowResult(const GemRewards& rewards, const SingleProductPtr& product);
     void ShowResultWithAdButton(const GemRewards& rewards, const SingleProductPtr& product,
                                 const GemBundlePurchaseOption& option);
+    /// The list for several gems and the single slot for one. Without a gem it logs an error and closes.
+    void ShowView(const std::vector<hero::GemSlotData>& slots);
     void CloseView();
     void PurchaseOneMoreTime();
 
@@ -41,7 +43,6 @@ public:
 private:
     void WhenCreated() override;
     void Open(const GemRewards& rewards, const SingleProductPtr& product, bool isForAd);
-    void ShowView(const std::vector<hero::GemSlotData>& slots);
 
     engine::Ref<hero::GemList> gemList;
     engine::Ref<hero::GemSlotSharedPool> pool;  // the list's
