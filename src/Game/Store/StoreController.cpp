@@ -155,12 +155,14 @@ void StoreController::CreateSurprise() {
 }
 
 void StoreController::Refresh() {
-    for (const engine::Ref<StoreSectionView>& section : ProductSections()) {
-        section->Refresh();
-    }
+    goldSectionView->Refresh();
+    gemsSectionView->Refresh();
+    chestsSectionView->Refresh();
     adSeriesSectionView->UpdateTimer();
     offersSectionView->Refresh();
     gemBundleOfferSection->Refresh();
+    blueprintsSectionView->Refresh();
+    skipitsSectionView->Refresh();
     boot::MetaGameContext::Instance()->OfferPopup()->RefreshTimer();
     dailyOfferSection->Refresh();
     for (const engine::Ref<OfferBundleController>& section : offerBundleSections) {
