@@ -5,6 +5,7 @@
 #include "Game/Store/Catalog/ProductData.h"
 #include "Game/Store/Offers/Carousel.h"
 #include "Game/Store/Offers/MainScreenOffer.h"
+#include "Game/Store/Offers/MainScreenOfferIcons.h"
 #include "Game/Store/Offers/OfferPopup.h"
 #include "Game/Store/Offers/OfferProvider.h"
 #include "Game/Store/Offers/OfferPurchase.h"
@@ -129,6 +130,20 @@ TEST_F(Offers, NoCountdownIsLeftAtZeroForAPlayerWhoReturnsDaysLater) {
     ScrollTo("DailyOffers");
     EXPECT_TRUE(drive::Sees("Frosty Boost"));
     EXPECT_FALSE(drive::Sees("00:00:00"));
+}
+
+TEST_F(Offers, BehindATimeScaleOfferTheIconHidesAndKeepsTheLastPack) {
+    for (const char* id : {"offer_starter", "offer_first_purchase", "offer_beam", "offer_frosty_boost",
+                           "offer_legendary_rune"}) {
+        TapBuy(id);
+        Wait(0.5);
+    }
+    ASSERT_EQ(Available().front(), "offer_time_scale");
+    MainScreenOfferIcon& icon = The<MainScreenOfferIcon>();
+    EXPECT_FALSE(icon.Owner().IsActive());
+    icon.Tap();
+    Wait(0.5);
+    EXPECT_TRUE(drive::Sees("Gem of Doom"));
 }
 
 TEST_F(Offers, AOneTimeOfferArrivesOnceHoweverOftenItIsTapped) {

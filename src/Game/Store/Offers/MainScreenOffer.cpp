@@ -58,11 +58,14 @@ void MainScreenOffer::ShowNoAdsIcon(const OfferList& available) {
 void MainScreenOffer::ShowOtherIcon(const OfferList& available) {
     const OfferPtr* found = engine::FindIf(available, std::not_fn(RemovesForcedAds));
     const auto pack = found ? std::dynamic_pointer_cast<const ProductPackOffer>(*found) : nullptr;
+    offerIcon->Owner().SetActive(pack != nullptr);
     if (pack) {
         offerIcon->Initialize(pack->GetConfig().mainScreenIcon, pack->PeriodStart(), pack->Period());
+        _otherOffer = pack;
+    } else if (!found) {
+        _otherOffer = nullptr;
     }
-    _otherOffer = pack;
-    offerIcon->Owner().SetActive(pack != nullptr);
+    // Behind a time-scale offer the icon is hidden, and its last pack is kept.
 }
 
 void MainScreenOffer::Refresh() {
