@@ -5,6 +5,7 @@
 #include "Engine/Core/Log.h"
 #include "Game/Boot/GameData/GameDataService.h"
 #include "Game/Casting/AutoTower/Configs/SpellCollectionConfig.h"
+#include "Game/Common/LoggerSystem/Logger.h"
 #include "Game/Quests/PlayerTaskManager.h"
 
 namespace quests {
@@ -30,7 +31,7 @@ int CountPvpMatches(const MatchResultTaskConfig& config) {
 }  // namespace
 
 TaskProcessResult TaskProcessor::CheckComplete(const PlayerTask& task) const {
-    return engine::GuardedOr({.error = true}, [&]() -> TaskProcessResult {
+    try {
         if (task.Id().empty()) {
             throw engine::ArgumentOutOfRangeError("taskId");
         }
@@ -48,7 +49,10 @@ TaskProcessResult TaskProcessor::CheckComplete(const PlayerTask& task) const {
         const int progress =
             engine::TruncateToInt(static_cast<double>(CalculateCurrentValue(task)) - record->StartValue);
         return {task.Id(), progress >= task.TargetValue(), progress};
-    });
+    } catch (const std::exception& error) {
+        common::Logger::LogException(error);
+        return {.error = true};
+    }
 }
 
 int CurrencyPlayerTaskProcessor::CalculateCurrentValue(const PlayerTask& task) const {
@@ -85,6 +89,9 @@ int CastSpellPlayerTaskProcessor::CalculateCurrentValue(const PlayerTask& task) 
     }
     if (config.spellTaskType == SpellTaskTypes::SpellId) {
         return Statistics().GetCastSpellCount(config.spellId);
+    }
+    if (config.spellTaskType != SpellTaskTypes::RaritySpells) {
+        throw engine::ArgumentOutOfRangeError("spellTaskType");
     }
     int casts = 0;
     for (const auto& spell :
