@@ -10,13 +10,17 @@ namespace ui {
 ENGINE_REGISTER(Animation, &Animation::Play, &Animation::Stop)
 
 void Animation::Play() {
-    Stop();
-    _startedAt = engine::Time::UnscaledNow();
+    Start(backward);
 }
 
 void Animation::PlayBackward() {
-    Play();
-    _backward = true;
+    Start(!backward);
+}
+
+void Animation::Start(bool isBackward) {
+    Stop();
+    _startedAt = engine::Time::UnscaledNow();
+    _backward = isBackward;
 }
 
 void Animation::Stop() {

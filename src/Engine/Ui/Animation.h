@@ -10,9 +10,9 @@ namespace ui {
 /// Until it is first played or given a progress it changes nothing. Several on one object add up.
 class Animation final : public Widget {
 public:
-    /// From the start, after the delay. It stays as it ends.
+    /// From the start, after the delay, or from the end for one authored `backward`. It stays as it ends.
     void Play();
-    /// From the end to the start, so that an entrance becomes an exit.
+    /// The other way, so that an entrance becomes an exit, and an exit an entrance.
     void PlayBackward();
     /// Back to changing nothing.
     void Stop();
@@ -34,6 +34,7 @@ private:
     void WhenEnabled() override;
     std::optional<float> Progress() const;
     float Delay() const { return _delay.value_or(delay); }
+    void Start(bool isBackward);
 
     Effect effect = Effect::Punch;
     Side side = Side::Bottom;
@@ -42,13 +43,14 @@ private:
     float delay = 0;  // also the pause between the rounds of a loop
     bool loop = false;
     bool autoPlay = false;  // whenever it is enabled
+    bool backward = false;  // an entrance that plays as an exit
     std::optional<double> _startedAt;
     std::optional<float> _heldAt;
     bool _backward = false;
     std::optional<Side> _side;  // set from code in place of the authored ones
     std::optional<float> _delay;
 
-    ENGINE_FIELDS(Animation, effect, side, strength, duration, delay, loop, autoPlay)
+    ENGINE_FIELDS(Animation, effect, side, strength, duration, delay, loop, autoPlay, backward)
 };
 
 }  // namespace ui

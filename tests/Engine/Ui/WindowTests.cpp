@@ -154,7 +154,8 @@ TEST_F(UiWindow, APopupAnswersOnceOverEverythingAndThenGoes) {
 TEST_F(UiWindow, AnAnimationLeavesNothingOutOfPlaceHoweverOftenItIsRestarted) {
     Build(
         R"({"name": "Price", "rect": {"anchor": "bottom-left", "size": [100, 100]}, "ui::Animation": {"effect": "Shake"}},
-             {"name": "Reward", "ui::Animation": {"effect": "Pop", "delay": 0.5}})");
+             {"name": "Reward", "ui::Animation": {"effect": "Pop", "delay": 0.5}},
+             {"name": "Gone", "ui::Animation": {"effect": "Fade", "backward": true}})");
     auto& shake = The<ui::Animation>("Price");
     for (int i = 0; i < 3; ++i) {
         shake.Play();
@@ -174,6 +175,15 @@ TEST_F(UiWindow, AnAnimationLeavesNothingOutOfPlaceHoweverOftenItIsRestarted) {
     entrance.PlayBackward();
     Wait(1);
     EXPECT_EQ(alpha(), 0);
+
+    auto& exit = The<ui::Animation>("Gone");
+    const auto exitAlpha = [&] { return ui::AppearanceOf(Named("Gone")).tint.a; };
+    exit.Play();
+    Wait(0.5);
+    EXPECT_EQ(exitAlpha(), 0);
+    exit.PlayBackward();
+    Wait(0.5);
+    EXPECT_EQ(exitAlpha(), 1);
 }
 
 }  // namespace
