@@ -35,7 +35,7 @@ void PlayerTaskView::OnCollectTap() {
 
 void PlayerTaskView::HideAnimation() {
     for (const auto& animator : hideAnimators) {
-        animator->PlayBackward();
+        animator->Play();
     }
 }
 

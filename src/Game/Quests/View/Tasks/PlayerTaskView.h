@@ -38,7 +38,7 @@ private:
 
     engine::Ref<TaskCollectButtonView> collectButton;
     engine::Ref<CollectResourceParticles> collectResourceParticles;
-    std::vector<engine::Ref<ui::Animation>> hideAnimators;  // entrances, played backward
+    std::vector<engine::Ref<ui::Animation>> hideAnimators;
     float hideDuration = 2;
     std::vector<engine::Ref<common::AbstractSwitcher>> canCollectSwitchers;
     rewards::RewardPtr _reward;
