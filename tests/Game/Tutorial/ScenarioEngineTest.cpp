@@ -1,4 +1,5 @@
 #include "Engine/Assets/AssetLibrary.h"
+#include "Engine/Core/Screen.h"
 #include "Engine/Scene/Template.h"
 #include "Engine/Ui/Container.h"
 #include "Engine/Ui/ScrollView.h"
@@ -161,6 +162,10 @@ TEST_F(ScenarioEngine, ThePointerLetsOnlyItsTargetBeTappedAndKeepsItsHandOnScree
         pointer->Focus(Named("Tab").GetRect(), anywhere, false, false);
         Wait(0.5);
         EXPECT_TRUE(common::UIExtensions::IsFullyVisibleFrom(pointer->Owner().Find("Hand")->GetRect()));
+        // Under a target in the corner, the hand is held 30 units inside the bottom and the right edge.
+        const engine::Rect hand = pointer->Owner().Find("Hand")->GetRect().WorldRect();
+        EXPECT_NEAR(hand.min.y, HandPadding.bottom, 0.5f);
+        EXPECT_NEAR(hand.max.x, engine::Screen::Size().x - HandPadding.right, 0.5f);
         Tap("Other");
         Tap("Tab");
         EXPECT_EQ(canvas->ChildCount(), anywhere ? 2 : 1);

@@ -45,13 +45,7 @@ void UIHardPointer::PlaceHand() {
     if (!_target) {
         return;
     }
-    // Near the bottom of the screen the hand comes from above, or it would be pushed off its target.
-    const engine::Vec2 center = ui::ScreenRect(*_target).Center();
-    const bool fromAbove = center.y < hand->WorldRect().Height() + HandPadding.bottom;
-    const float tipInset = std::min(hand->Pivot().y, 1 - hand->Pivot().y);
-    hand->SetPivot({hand->Pivot().x, fromAbove ? tipInset : 1 - tipInset});
-    hand->Owner().Child(0)->GetTransform().SetLocalScale({1, fromAbove ? -1 : 1, 1});
-    hand->SetPosition({center, 0});
+    hand->SetPosition({ui::ScreenRect(*_target).Center(), 0});
     if (!_ignoreScreenBounds) {
         hand->SetPosition(common::UIExtensions::KeepWithinScreenBounds(*hand, HandPadding).position);
     }
