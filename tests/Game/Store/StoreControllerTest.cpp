@@ -140,6 +140,17 @@ TEST_F(Shop, ASeriesMovesOnWithoutTheTimerOfTheProductBefore) {
     EXPECT_TRUE(Sees("First"));
 }
 
+TEST_F(Shop, ADailyCountBeyondTheLimitLeavesNoneToBuyRatherThanLessThanNone) {
+    OpenShop();
+    for (int tap = 0; tap < 3; ++tap) {
+        TapCard("series");
+    }
+    Data().Products().AddDailyPurchaseCount("second");
+    Wait(1.1);
+    EXPECT_TRUE(Sees("Daily limit: 0/2"));
+    EXPECT_FALSE(Sees("Daily limit: -1/2"));
+}
+
 TEST_F(Shop, DailyLimitsLiftAfterADayButTheAdSeriesKeepsItsProgress) {
     OpenShop();
     Resources().AddSkipits(10);
