@@ -9,6 +9,7 @@
 #include "Game/Store/Offers/OfferPopup.h"
 #include "Game/Store/Offers/OfferProvider.h"
 #include "Game/Store/Offers/OfferPurchase.h"
+#include "Game/Store/Offers/OffersSectionView.h"
 #include "Game/Store/Offers/SpellBookOfferRequestChannel.h"
 #include "Game/Store/Offers/Views/OfferView.h"
 #include "Support/AnalyticsFile.h"
@@ -194,6 +195,22 @@ TEST_F(Offers, TheCarouselWrapsAndLosesABoughtOffer) {
     EXPECT_EQ(The<Carousel>().Owner().GetAllInChildren<OfferView>().size(), 1u);
     TapBuy("offer_first_purchase");
     Wait(0.5);
+    EXPECT_FALSE(The<Carousel>().Owner().IsActive());
+}
+
+TEST_F(Offers, TheCarouselGoesWithItsLastScreenThoughThatOfferStaysOnSale) {
+    Data().Advertising().SetInterstitialShown();
+    The<OffersSectionView>().Initialize();
+    std::vector<std::string> shown;
+    for (const auto& view : The<Carousel>().Owner().GetAllInChildren<OfferView>()) {
+        shown.push_back(view->Offer()->Id());
+    }
+    ASSERT_THAT(shown, Contains("offer_remove_forced_ads"));
+    for (const std::string& id : shown) {
+        TapBuy(id);
+        Wait(0.5);
+    }
+    EXPECT_THAT(Available(), Contains("offer_remove_forced_ads"));
     EXPECT_FALSE(The<Carousel>().Owner().IsActive());
 }
 
