@@ -226,6 +226,18 @@ TEST_F(BonusSheet, BecomesAVariantOfTheCatalogue) {
               std::pair(casting::ModuleBoolParam::True, casting::ModuleBoolParam::NoChanges));
 }
 
+TEST_F(BonusSheet, AConditionTakesWholeIdsJoinedByOr) {
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"armor or fire_2", {"armor", "fire_2"}},
+        {"armor fire_2", {"fire_2"}},
+        {"fire_1 or  mirror ", {"fire_1", "mirror"}},
+        {"fire_1 ore", {"ore"}},
+    };
+    for (const auto& [cell, ids] : cases) {
+        EXPECT_THAT(BonusParser::ParseUnlockCondition(cell).bonusId, testing::ElementsAreArray(ids)) << cell;
+    }
+}
+
 TEST_F(BonusSheet, NeedsABonusAndEveryColumnItReads) {
     EXPECT_THAT([&] { Parse({"bonus_type=NotImplemented"}); },
                 ThrowsMessage<ArgumentNullError>(HasSubstr("version")));
@@ -267,8 +279,9 @@ TEST_F(Sheets, ALinkGivesTheExportAddressOnTheConfiguredHostOnly) {
         EXPECT_EQ(loader.LoadCsvFromDesignSheet(link, "tsv"),
                   std::string("https://host/spreadsheets/d/abc/export?format=tsv") + query);
     }
-    for (const char* link : {"", "/spreadsheets/d//edit", "/spreadsheets/d/abc", "/spreadsheets/d/../x",
-                             "/spreadsheets/d/a?b/x"}) {
+    for (const char* link :
+         {"", "/spreadsheets/d//edit", "/spreadsheets/d/abc", "/spreadsheets/d/../x", "/spreadsheets/d/a?b/x",
+          "/spreadsheets/d/a#b/x", "/spreadsheets/d/..%2Fb/x", R"(/spreadsheets/d/a\b/x)"}) {
         EXPECT_THAT([&] { loader.LoadCsvFromDesignSheet(link, "tsv"); },
                     ThrowsMessage<Error>(HasSubstr("Invalid design sheet URL: ")));
     }
