@@ -59,12 +59,14 @@ bool CountsForBadge(const SingleProductData& product) {
 }  // namespace
 
 void StoreController::FirstUpdate() {
-    engine::Guarded([this] {
+    try {
         Subscribe();
         SubscribeToOffers();
         _timer.Restart();
         Initialize();
-    });
+    } catch (const std::exception& error) {
+        engine::Log::Warning(error.what());
+    }
     // A shop that is only half filled must not keep the player behind the loading cover.
     mainScreenLoader->NotifyReady();
 }
@@ -108,7 +110,9 @@ void StoreController::Initialize() {
     Start(gemBundleOfferSection->ValidateAdTimerAndRefresh());
     blueprintsSectionView->Initialize(productProvider->GetBlueprintProducts());
     CreateSurprise();
+    gemsSectionView->Owner().SetActive(true);
     gemsSectionView->Initialize(productProvider->GetGemProducts());
+    skipitsSectionView->Owner().SetActive(true);
     skipitsSectionView->Initialize(productProvider->GetSkipitsProducts());
     InitializeOffers();
 
@@ -118,10 +122,13 @@ void StoreController::Initialize() {
 }
 
 void StoreController::InitializeOffers() {
+    offersSectionView->Owner().SetActive(true);
     offersSectionView->Initialize();
     for (const engine::Ref<OfferBundleController>& section : offerBundleSections) {
+        section->SetVisible(true);
         section->Initialize();
     }
+    dailyOfferSection->SetSectionVisible(true);
     dailyOfferSection->Initialize();
     for (const engine::Ref<SingleOfferBundle>& bundle : singleOfferBundles) {
         bundle->Initialize();
