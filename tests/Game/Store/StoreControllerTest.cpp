@@ -151,6 +151,37 @@ TEST_F(Shop, ADailyCountBeyondTheLimitLeavesNoneToBuyRatherThanLessThanNone) {
     EXPECT_FALSE(Sees("Daily limit: -1/2"));
 }
 
+TEST_F(Shop, ACardAtItsDailyLimitTakesNoTapFromTheMomentOfItsPurchaseOrOfTheStart) {
+    adjust = [](ProductsConfig& config) {
+        config.gemProducts = Packs(
+            R"([{"id": "gems", "section": "Gems", "paymentMethod": "Fiat", "price": 1, "dailyLimit": 1}])");
+    };
+    const auto tapAgainAndAgain = [&] {
+        ScrollTo("gems");
+        for (int tap = 0; tap < 8; ++tap) {
+            TapObject("gems");
+            Step();
+        }
+    };
+    OpenShop();
+    tapAgainAndAgain();
+    EXPECT_EQ(TimesBought("gems"), 1);
+
+    Restart();
+    Arrive();
+    TapObject("ShopTab");
+    tapAgainAndAgain();
+    EXPECT_EQ(TimesBought("gems"), 1);
+}
+
+TEST_F(Shop, AShopThatFailsToStartStillLiftsTheLoadingCover) {
+    adjust = [](ProductsConfig& config) {
+        config.goldProducts.front().paymentMethod = static_cast<boot::PaymentMethod>(9);
+    };
+    OpenShop();
+    EXPECT_EQ(TakeErrors("paymentMethod"), 1);
+}
+
 TEST_F(Shop, DailyLimitsLiftAfterADayButTheAdSeriesKeepsItsProgress) {
     OpenShop();
     Resources().AddSkipits(10);
