@@ -1,5 +1,8 @@
 #include "Game/Legacy/Spells/Cards/SpellCardView.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "Engine/Assets/Register.h"
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Time.h"
@@ -23,12 +26,14 @@ void SpellCardView::Initialize(engine::Ref<bonuses::ManaService> manaService,
     SpellCardViewBase::Initialize(config, level);
     _manaService = manaService;
     _cooldownSecondsLeft = 0;
+    _cooldownLeft = 0;
     cardUIBgArt->Initialize(*config);
     Refresh();
 }
 
 void SpellCardView::OnCasted() {
     _cooldownSecondsLeft = GetProgression()->cooldownTime;
+    _cooldownLeft = _cooldownSecondsLeft;
     UseMana();
     UpdateSpellReady();
 }
@@ -42,7 +47,8 @@ void SpellCardView::Update() {
     if (_cooldownSecondsLeft <= 0) {
         return;
     }
-    _cooldownSecondsLeft -= engine::Time::Delta();
+    _cooldownLeft -= engine::Time::Delta();
+    _cooldownSecondsLeft = std::max(std::ceil(_cooldownLeft * 100) / 100, 0.f);
     ShowReadiness(_cooldownSecondsLeft, _enoughMana);
     if (_cooldownSecondsLeft <= 0) {
         cooledDown.Raise();

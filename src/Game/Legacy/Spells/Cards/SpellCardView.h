@@ -40,7 +40,8 @@ private:
     engine::Color defaultManaColor{1, 1, 1, 1};
     engine::Color notEnoughManaColor{1, 0.48f, 0.48f, 1};
     engine::Ref<bonuses::ManaService> _manaService;
-    float _cooldownSecondsLeft = 0;
+    float _cooldownSecondsLeft = 0;  // in hundredths, which the counter can hold in its shortest form
+    float _cooldownLeft = 0;         // exact
     bool _enoughMana = false;
 
     ENGINE_FIELDS(SpellCardView, cardUIBgArt, cooldownCostText, manaCostText, notEnoughManaCostText,
