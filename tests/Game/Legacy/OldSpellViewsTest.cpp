@@ -123,11 +123,13 @@ TEST_F(OldSpellViews, AManaCardShowsWhatItLacksAndItsCooldownUntilItIsReady) {
     EXPECT_EQ(Mana(), 15);
     EXPECT_EQ(cooldown.Fill(), 1);
     EXPECT_TRUE(IsShown("Shades/Cooldown/Counter", Wind));
-    EXPECT_EQ(Card(Wind)->Owner().Find("Shades/Cooldown/Counter")->Get<ui::Text>()->GetText(), "2.25");
+    const ui::Text& counter = *Card(Wind)->Owner().Find("Shades/Cooldown/Counter")->Get<ui::Text>();
+    EXPECT_EQ(counter.GetText(), "2.25");
     EXPECT_FALSE(Card(Wind)->SpellReady());
 
     Wait(Row(Wind).cooldownTime / 2);
     EXPECT_NEAR(cooldown.Fill(), 0.5f, 0.02f);
+    EXPECT_THAT(counter.GetText(), testing::MatchesRegex(R"(1\.[0-9][0-9]?)"));
     EXPECT_TRUE(StepUntil([&] { return Card(Wind)->SpellReady(); }, Row(Wind).cooldownTime));
     EXPECT_EQ(cooldown.Fill(), 0);
     EXPECT_FALSE(IsShown("Shades/Cooldown/Counter", Wind));
