@@ -281,7 +281,7 @@ TEST_F(Sheets, ALinkGivesTheExportAddressOnTheConfiguredHostOnly) {
     }
     for (const char* link :
          {"", "/spreadsheets/d//edit", "/spreadsheets/d/abc", "/spreadsheets/d/../x", "/spreadsheets/d/a?b/x",
-          "/spreadsheets/d/a#b/x", "/spreadsheets/d/..%2Fb/x", R"(/spreadsheets/d/a\b/x)"}) {
+          "/spreadsheets/d/a#b/x", "/spreadsheets/d/a%2Fb/x", R"(/spreadsheets/d/a\b/x)"}) {
         EXPECT_THAT([&] { loader.LoadCsvFromDesignSheet(link, "tsv"); },
                     ThrowsMessage<Error>(HasSubstr("Invalid design sheet URL: ")));
     }
