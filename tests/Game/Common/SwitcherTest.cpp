@@ -80,6 +80,27 @@ TEST_F(Switchers, AnIndexShowsOneObjectOrNone) {
     }
 }
 
+TEST_F(Switchers, ABrokenEntryEndsTheIndexPassAndOneObjectInBothSlotsEndsHidden) {
+    const auto switcher =
+        Spawn<IndexSceneObjectSwitcher>(R"({"children": [{"name": "A"}, {"name": "B"}, {"name": "C"}],
+        "common::IndexSceneObjectSwitcher": {"sceneObjects": ["A", "B", "C"]}})");
+    const Ref<SceneObject> a = switcher->Owner().Child(0);
+    const Ref<SceneObject> c = switcher->Owner().Child(2);
+    c->SetActive(false);
+    switcher->Owner().Child(1)->Destroy();
+    Step();
+    switcher->SetSceneObject(2);
+    EXPECT_EQ(TakeErrors("has been destroyed"), 1);
+    EXPECT_FALSE(a->IsActive());
+    EXPECT_FALSE(c->IsActive()) << "the pass ended at the broken entry";
+
+    const Ref<SceneObject> view =
+        Spawn(R"({"common::SceneObjectSwitcher": {"sceneObject1": "A", "sceneObject2": "A"},
+        "children": [{"name": "A"}]})");
+    view->Get<SceneObjectSwitcher>()->SetFirst();
+    EXPECT_FALSE(view->Find("A")->IsActive());
+}
+
 TEST_F(Switchers, TheLastMatchingPairWinsAndAnUnknownStateKeepsTheLook) {
     const Ref<SceneObject> view = Spawn(R"({"rect": {}, "ui::Image": {}, "ui::Text": {},
         "MoodColor": {"graphic": ".", "pairs": [{"state": "Angry", "object": "#F00"}, {"state": "Angry", "object": "#000"}]},
