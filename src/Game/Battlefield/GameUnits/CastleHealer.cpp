@@ -1,7 +1,6 @@
 #include "Game/Battlefield/GameUnits/CastleHealer.h"
 
-#include <fmt/format.h>
-
+#include "Engine/Core/Format.h"
 #include "Game/Battlefield/GameUnits/EnemyHolder.h"
 #include "Game/Battlefield/GameUnits/Health.h"
 #include "Game/Battlefield/LevelViews/LevelViewLinks.h"
@@ -30,7 +29,7 @@ void CastleHealer::OnEnemyDeadAction() const {
         return;
     }
     const bool canHeal = engine::GameRandom().Range(0, 100) <= _chancePercents;
-    common::Logger::LogDebug(this, fmt::format("Can Heal: {0}", canHeal));
+    common::Logger::LogDebug(this, engine::Format("Can Heal: {0}", canHeal));
     if (canHeal) {
         castle->AddHealth(_restoreHealthPoints);
     }
