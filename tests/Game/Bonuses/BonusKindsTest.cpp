@@ -80,8 +80,11 @@ TEST_F(BonusKinds, ASpellWonForGoodTakesAnEmptySlotIfThereIsOne) {
                   Entry("wind", R"("spellId": "Wind", "saveCardToPlayerForever": true)", "UnlockSpell"),
                   Entry("katana", R"("spellId": "Katana")", "UnlockSpell")});
     Play();
-    Data().PlayerProgress().MarkSlotAsSelected(2);  // of the four slots, only the second stays empty
-    Data().PlayerProgress().MarkSlotAsSelected(3);
+    // Of the four slots, only the second stays empty.
+    for (const auto [slot, spell] : {std::pair(2, SpellId::Fireball), std::pair(3, SpellId::Thunderbolt)}) {
+        Data().Player().SelectCard(spell, slot);
+        Data().PlayerProgress().MarkSlotAsSelected(slot);
+    }
     for (const char* id : {"katana", "beam", "wind"}) {
         Apply(id);
     }
@@ -91,7 +94,9 @@ TEST_F(BonusKinds, ASpellWonForGoodTakesAnEmptySlotIfThereIsOne) {
     UntilScene("Core");
     EXPECT_THAT(BonusProvider::GetPlayerSpellBookSpells(),
                 AllOf(IsSupersetOf({SpellId::Beam, SpellId::Wind}), Not(Contains(SpellId::Katana))));
-    EXPECT_THAT(Data().Player().SelectedSpells().Values(), ElementsAre(SpellId::MagicBolt, SpellId::Beam));
+    EXPECT_THAT(
+        Data().Player().SelectedSpells().Values(),
+        UnorderedElementsAre(SpellId::MagicBolt, SpellId::Beam, SpellId::Fireball, SpellId::Thunderbolt));
     EXPECT_FALSE(Data().PlayerProgress().TryGetEmptySlotIndex());
 }
 
