@@ -22,6 +22,8 @@ public:
 /// The versions of the campaign, of which a remote setting gives each player one.
 class StageCollectionConfig final : public engine::Asset {
 public:
+    static constexpr const char* Path = "configs/stages/Stages.json";
+
     /// The version that the setting `StagesVariant` names; the first, with an error logged, if there is none.
     engine::Ref<StageCollectionVariantConfig> GetStagesVariant() const;
 

@@ -40,11 +40,15 @@ TEST_F(SavedGame, APreparedSaveIsPlantedOnceAndASaveBegunJustBeforeQuittingReach
     EXPECT_EQ(LoadData().Player().Nickname(), "Renamed");
 }
 
+using Members = std::vector<std::pair<std::string, std::string>>;
+
 /// A prepared save in which one record holds values that cannot be true: each member named is given the
-/// value beside it, over what a veteran's first start stored.
+/// value beside it, over what a veteran's first start stored. The members of `context` take values that
+/// can be true, and that make the others matter.
 struct Impossible {
     std::string record;
-    std::vector<std::pair<std::string, std::string>> members;
+    Members members;
+    Members context = {};
 };
 
 void PrintTo(const Impossible& impossible, std::ostream* out) {
@@ -62,6 +66,9 @@ const Impossible Impossibles[] = {
       {"ConsentPermissionStatus", "7"},
       {"CompletedScenarios", "[1, 2, 3, 9, 4]"},
       {"CoreCounter", "-1"}}},
+    {"player_data",
+     {{"CurrentStageOrderNumber", "999"}},
+     {{"CompletedStages", "[0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20]"}}},
     {"player_progress_data",
      {{"MaxHealthPoints", "-5"},
       {"DeckSlotIndexState", R"({"0": 1, "1": 0, "2": 0, "3": 0, "9": 7, "11": 0})"},
@@ -84,6 +91,9 @@ const Impossible Impossibles[] = {
      {{"Cards",
        R"([{"SpellId": 77, "Level": 4}, {"SpellId": 5, "Level": 0, "State": 3}, {"SpellId": 0, "State": 4},)"
        R"( {"SpellId": 1, "State": 4}, {"SpellId": 1, "State": 4}, {"SpellId": -1}])"}}},
+    {"cards_progressions_data",
+     {{"Cards",
+       R"([{"SpellId": 5, "Level": 99, "State": 4}, {"SpellId": 0, "State": 4}, {"SpellId": 1, "State": 4}])"}}},
     {"products_data",
      {{"ProductPurchaseCount", R"({"gold_small": -3})"}, {"GemBundleOpenCount", R"({"b": -1})"}}},
     {"player_tasks_data",
@@ -157,8 +167,10 @@ TEST_P(ImpossibleValues, AreMendedOnceAndLeaveAGameThatPlays) {
 
     Json save = Json::Parse(R"({"consent_answer": "accepted"})");
     Json record = Json::Parse(stored.at(impossible.record), impossible.record);
-    for (const auto& [member, value] : impossible.members) {
-        record.Set(member, Json::Parse(value));
+    for (const Members& members : {impossible.context, impossible.members}) {
+        for (const auto& [member, value] : members) {
+            record.Set(member, Json::Parse(value));
+        }
     }
     save.Set(impossible.record + "_1.1", record.Dump());
     PlantSave(save.Dump());

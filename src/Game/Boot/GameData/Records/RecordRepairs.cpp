@@ -2,12 +2,17 @@
 
 #include <initializer_list>
 #include <limits>
+#include <optional>
 #include <set>
 
+#include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Assets/Mender.h"
 #include "Engine/Core/Checked.h"
 #include "Game/Boot/GameData/GameDataService.h"
 #include "Game/Boot/GameData/Records/FirstRun.h"
+#include "Game/Boot/Levels/StageCollectionConfig.h"
+#include "Game/Boot/Levels/StageConfig.h"
+#include "Game/Casting/AutoTower/Configs/SpellCollectionConfig.h"
 #include "Game/Quests/PlayerTaskManager.h"
 
 namespace boot {
@@ -70,6 +75,30 @@ void KnownGems(Mender& mender, const std::string& member, Rewards& rewards, cons
                      [&](size_t, const GemRewardData& gem) { return service.Gems().Contains(gem.gemId); });
 }
 
+/// The numbers of the stages of every version of the campaign, and the first of them past the tutorial.
+struct StageNumbers {
+    std::set<int> known;
+    std::optional<int> firstCampaign;
+};
+
+/// None without the campaign's catalogue.
+StageNumbers CampaignStageNumbers() {
+    StageNumbers numbers;
+    if (!engine::Single<engine::AssetLibrary>().FileExists(StageCollectionConfig::Path)) {
+        return numbers;
+    }
+    const auto config = engine::LoadAsset<StageCollectionConfig>(StageCollectionConfig::Path);
+    for (const auto& variant : config->stageCollectionVariants) {
+        for (const engine::Ref<StageConfig>& stage : variant->stages) {
+            numbers.known.insert(stage->stageNumber);
+            if (!stage->isTutorial) {
+                numbers.firstCampaign = std::min(numbers.firstCampaign.value_or(Most), stage->stageNumber);
+            }
+        }
+    }
+    return numbers;
+}
+
 }  // namespace
 
 std::vector<std::string> RecordRepairs::Mend(PlayerData& data) const {
@@ -93,6 +122,12 @@ std::vector<std::string> RecordRepairs::Mend(PlayerData& data) const {
         engine::FindIf(slotIndexes, [&](int slot) { return slots.At(slot) != DeckSlotState::Locked; });
     if (data.IsTutorialComplete && deck.empty() && playable && open) {
         mender.Restore("SelectedSpellSlotIndex", deck, {{*open, playable->SpellId}});
+    }
+    // Once every stage is complete, the main screen opens on the stage last picked, which must be one. The
+    // tutorial's, which a first run holds, would replay the tutorial there.
+    if (const StageNumbers stages = CampaignStageNumbers(); stages.firstCampaign) {
+        mender.ResetUnless("CurrentStageOrderNumber", data.CurrentStageOrderNumber, *stages.firstCampaign,
+                           [&](int stage) { return stages.known.contains(stage); });
     }
     AtLeastZero(mender, {{"StageCycleCount", &data.StageCycleCount},
                          {"CoreCounter", &data.CoreCounter},
@@ -202,9 +237,24 @@ std::vector<std::string> RecordRepairs::Mend(CardsProgressionsData& data) const 
                          [](size_t, const CardProgressData& card) { return IsSpell(card.SpellId); });
         KeepFirstOfEach(mender, "Cards", *data.Cards,
                         [](const CardProgressData& card) { return card.SpellId; });
+        // A card's level names a row of its spell's progression, which the task manager's catalogue holds.
+        const engine::Ref<quests::PlayerTaskManager> manager = quests::PlayerTaskManager::Instance();
         for (size_t index = 0; index < data.Cards->size(); ++index) {
-            mender.Clamp(Mender::FieldPath(Mender::Item("Cards", index), "Level"), (*data.Cards)[index].Level,
-                         1, Most);
+            CardProgressData& card = (*data.Cards)[index];
+            std::vector<int> levels;
+            if (const engine::Ref<casting::SpellConfig> spell =
+                    manager ? manager->SpellCollection().GetSpell(card.SpellId) : nullptr) {
+                for (const auto& row : spell->GetProgressions()) {
+                    if (row) {
+                        levels.push_back(row->level);
+                    }
+                }
+            }
+            const auto [lowest, highest] =
+                levels.empty() ? std::pair(1, Most)
+                               : std::pair(std::ranges::min(levels), std::ranges::max(levels));
+            mender.Clamp(Mender::FieldPath(Mender::Item("Cards", index), "Level"), card.Level, lowest,
+                         highest);
         }
     }
     return mender.Notes();
