@@ -1,4 +1,5 @@
 #include "Engine/Scene/World.h"
+#include "Engine/Ui/Widget.h"
 #include "Game/Boot/GameData/GameDataService.h"
 #include "Game/Quests/PlayerTaskManager.h"
 #include "Game/Quests/View/Tasks/PlayerTaskView.h"
@@ -56,13 +57,19 @@ private:
     int _startGold = 0;
 };
 
-TEST_F(TaskScreens, ADoubleTapPaysOnceAndTheNextCareerTaskFollows) {
+TEST_F(TaskScreens, ADoubleTapPaysOnceAndTheCardShrinksAwayBeforeTheNextCareerTaskFollows) {
     TapObject("TaskWidget");
     Wait(0.5);
     const auto card = engine::FindInScene<PlayerTaskView>();
     ASSERT_EQ(card->Task().Id(), "first");
+    const auto seen = [&] { return ui::AppearanceOf(card->Owner()).tint.a; };
     card->OnCollectTap();
     card->OnCollectTap();
+    // The collected card stays in full sight for a moment, then fades as it shrinks away, and goes.
+    Wait(0.5);
+    EXPECT_EQ(seen(), 1);
+    Wait(0.45);
+    EXPECT_LT(seen(), 1);
     TapText("Weekly");
     Wait(2);
     EXPECT_EQ(GoldGained(), 1);
