@@ -225,6 +225,15 @@ TEST_F(Shop, TheAdSeriesLeadsToItsPrizeAndStartsOver) {
     EXPECT_TRUE(Sees("0/2") && Sees("01:59:5"));
 }
 
+TEST_F(Shop, AnAdSeriesStepWaitsFromTheFrameItIsTaken) {
+    OpenShop();
+    ScrollTo("AdSeries/AdButton");
+    TapObject("AdSeries/AdButton");
+    Step();
+    EXPECT_EQ(SeriesState(), AdSeriesState::Timer);
+    EXPECT_EQ(The<AdSeriesView>().ViewCount(), 1);
+}
+
 TEST_F(Shop, TheSurpriseReturnsAtTheFirstStartAfterItsDelay) {
     OpenShop();
     TapCard("Surprise");
