@@ -110,7 +110,7 @@ TEST_F(PlayerSpells, ACardNeedsItsManaAndAnEmptyPoolIsNeverEnough) {
     const struct {
         int mana, cost;
         bool isReady;
-    } cases[] = {{0, 0, false}, {5, 0, true}, {3, 5, false}, {5, 5, true}};
+    } cases[] = {{0, 0, false}, {5, 0, true}, {3, 5, false}, {5, 5, true}, {5, -1, false}};
     for (const auto& [mana, cost, isReady] : cases) {
         Row(Wind).manaCost = cost;
         The<bonuses::ManaService>().ForceSetMana(mana);

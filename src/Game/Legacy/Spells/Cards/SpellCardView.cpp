@@ -67,7 +67,11 @@ void SpellCardView::UpdateEnoughMana() {
     if (!HasPool()) {
         return;
     }
-    _enoughMana = _manaService->PlayerMana()->CurrentMana() >= std::max(GetProgression()->manaCost, 1);
+    const int mana = _manaService->PlayerMana()->CurrentMana();
+    const int cost = GetProgression()->manaCost;
+    // One point at least, and mana divided by cost at least 1: any mana pays for a free spell, and no mana
+    // pays for a negative cost.
+    _enoughMana = mana >= 1 && (cost == 0 || (cost > 0 && mana >= cost));
     manaCostText->SetColor(_enoughMana ? defaultManaColor : notEnoughManaColor);
     manaCostText->Owner().SetActive(_enoughMana);
     notEnoughManaCostText->Owner().SetActive(!_enoughMana);
