@@ -1,3 +1,4 @@
+#include "Drive/Sight.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Ui/Widget.h"
 #include "Game/Boot/GameData/GameDataService.h"
@@ -89,6 +90,26 @@ TEST_F(TaskScreens, ADoubleTapOnTheChestGrantsItOnce) {
     }
     EXPECT_EQ(Data().PlayerStatistics().GetTaskChestCollectedCount(), 1);
     UntilText("Chest collected", 1);
+}
+
+TEST_F(TaskScreens, TheWidgetsBadgeShowsAChestUntilTheWindowCollectsIt) {
+    const auto showsChest = [&] {
+        Wait(1.1);
+        const auto badges = drive::ObjectsAt("TaskWidget/Badge");
+        return badges.size() == 1 && !badges.front()->Find("Label")->IsActive();
+    };
+    EXPECT_TRUE(showsChest());
+    TapObject("TaskWidget");
+    Wait(0.5);
+    for (const char* tab : {"Daily", "Weekly"}) {
+        EXPECT_TRUE(showsChest()) << tab;
+        TapText(tab);
+        Wait(0.5);
+        engine::FindInScene<TaskChestRewardView>()->Tap();
+        UntilText("Chest collected", 1);
+        Wait(1);
+    }
+    EXPECT_FALSE(showsChest());
 }
 
 TEST_F(TaskScreens, AResetPaysWhatWasLeftOnceWhetherTheGameIsOpenOrNot) {
