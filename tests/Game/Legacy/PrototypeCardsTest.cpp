@@ -28,54 +28,59 @@ protected:
     boot::SpellId spell{};
 };
 
-TEST_F(PrototypeCards, AnEnergyCardIsSpentAndRechargedByAnAdvertisement) {
+TEST_F(PrototypeCards, AnEnergyCardWaitsForARechargeThatOnlyTheAdvertisementsEndGives) {
     TapObject("EnergyCard");
     EXPECT_FALSE(card->SpellReady());
     card->OnCasted();
     EXPECT_EQ(energy->GetSpellEnergy(spell), 0);
 
+    // The card waits, and no advertisement is asked for.
     const std::string adsBefore = Record("advertising_data_1.1");
     TapText("Recharge");
-    card->OnAdWatchTap();
-    UntilText("Continue");
-    Wait(0.5);
-    TapText("Continue");
+    Wait(2);
+    EXPECT_FALSE(drive::Sees("Continue") || drive::Sees("Ad Failed"));
+    EXPECT_EQ(energy->GetSpellEnergy(spell), 0);
+
+    energy->OnAdvertisingComplete(true, "");
     UntilText("Charges: 3", 2);
     EXPECT_TRUE(card->SpellReady());
-    EXPECT_FALSE(drive::Sees("Ad Failed"));
     Until([&] { return Record("advertising_data_1.1") != adsBefore; }, "the watch time to be saved");
+
+    // The card no longer waits.
+    energy->OnAdvertisingComplete(true, "");
+    EXPECT_EQ(TakeErrors("Failed to reward energy points. SpellCardView is null."), 1);
+    EXPECT_EQ(energy->GetSpellEnergy(spell), 3);
 }
 
-TEST_F(PrototypeCards, ACardWhoseSpellHasNoEnergyGainsNothingFromAnAdvertisementAndGoesOnWaiting) {
+TEST_F(PrototypeCards, ACardWhoseSpellHasNoEnergyGainsNothingAndGoesOnWaiting) {
     energy->Initialize(std::make_shared<EnergyBalances>());
     card->UpdateSpellReady();
     TapObject("EnergyCard");
     card->OnAdWatchTap();
-    UntilText("Continue");
-    Wait(0.5);
-    TapText("Continue");
+    energy->OnAdvertisingComplete(true, "");
     Wait(1);
     EXPECT_EQ(energy->GetSpellEnergy(spell), 0);
 
-    // Still waiting, the card asks for no second advertisement.
-    card->OnAdWatchTap();
-    Wait(1);
-    EXPECT_FALSE(drive::Sees("Advertisement") || drive::Sees("Ad Failed"));
+    // Still waiting: a second end finds the card.
+    energy->OnAdvertisingComplete(true, "");
+    EXPECT_EQ(TakeErrors("SpellCardView is null"), 0);
 }
 
-TEST_F(PrototypeCards, AFailedAdvertisementGivesNothingAndMayBeTriedAgain) {
+TEST_F(PrototypeCards, AFailedAdvertisementLetsTheCardGoAndSaysSoEvenWithNoCardWaiting) {
     TapObject("EnergyCard");
-    SetFault(platform::ServiceStep::AdShow, true);
+    const int before = energy->GetSpellEnergy(spell);
+    card->OnAdWatchTap();
     for (int attempt = 0; attempt < 2; ++attempt) {
-        TapText("Recharge");
+        energy->OnAdvertisingComplete(false, "no fill");
         UntilText("Ad is not available.", 5);
         Wait(1);
         TapText("OK");
         Wait(1);
     }
-    EXPECT_EQ(energy->GetSpellEnergy(spell), 0);
-    EXPECT_EQ(TakeErrors("Failed to get bonus"), 2);
-    Allow("Rewarded ad failed to open");
+    EXPECT_EQ(TakeErrors("Failed to get bonus: no fill"), 2);
+    energy->OnAdvertisingComplete(true, "");
+    EXPECT_EQ(TakeErrors("SpellCardView is null"), 1);
+    EXPECT_EQ(energy->GetSpellEnergy(spell), before);
 }
 
 TEST_F(PrototypeCards, FourFixedSlotsFillInOrderAndRefuseAFifthSpell) {

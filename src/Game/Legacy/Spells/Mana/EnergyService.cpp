@@ -10,7 +10,6 @@
 #include "Game/Legacy/Spells/Cards/SpellCardViewBase.h"
 #include "Game/Store/Advertising/AdPlacementsConfig.h"
 #include "Game/Store/Advertising/AdWatchRewardHelper.h"
-#include "Game/Store/Advertising/AdvertisingLauncher.h"
 
 namespace legacy {
 
@@ -40,19 +39,6 @@ void EnergyService::SetSpellEnergy(boot::SpellId spellId, int energy) {
 void EnergyService::RechargeEnergyForAd(engine::Ref<SpellCardViewBase> cardView) {
     if (!_currentAdCardView) {
         _currentAdCardView = cardView;
-        StartWatchAd(adPlacementsConfig->rechargeSpecialSpell);
-    }
-}
-
-void EnergyService::StartWatchAd(const std::string& placement) {
-    const auto onComplete = [self = engine::Ref(this)](bool success, const std::string& message) {
-        if (self) {
-            self->OnAdvertisingComplete(success, message);
-        }
-    };
-    const auto launcher = store::AdvertisingLauncher::Instance();
-    if (!launcher || !launcher->TryShowRewarded(placement, onComplete)) {
-        OnAdComplete(false);
     }
 }
 

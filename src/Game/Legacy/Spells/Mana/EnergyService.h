@@ -23,8 +23,8 @@ struct EnergySpellData {
 
 using EnergyBalances = engine::OrderedMap<boot::SpellId, EnergySpellData>;
 
-/// The charges of the spells that are paid with energy, which an advertisement refills.
-/// A spell without an entry has none and gets none.
+/// The charges of the spells that are paid with energy. A card may wait for an advertisement to refill its
+/// spell's; a spell without an entry has none and gets none.
 class EnergyService final : public engine::Component {
 public:
     /// The caller goes on sharing the balances.
@@ -37,17 +37,20 @@ public:
     /// Ignores a negative amount.
     void SetSpellEnergy(boot::SpellId spellId, int energy);
 
-    /// Shows an advertisement for the card's spell. Ignored while another card waits for one.
+    /// Lets the card wait for an advertisement's recharge. Ignored while another card waits.
     void RechargeEnergyForAd(engine::Ref<SpellCardViewBase> cardView);
+    /// No advertisement is asked for energy: the waiting card waits on.
+    void StartWatchAd(const std::string& /*placement*/) {}
+    /// The end of a rewarded advertisement for the waiting card: a success adds its spell's rewarded points,
+    /// a failure lets the card go and says so.
+    void OnAdvertisingComplete(bool success, const std::string& message);
 
 private:
-    void StartWatchAd(const std::string& placement);
-    void OnAdvertisingComplete(bool success, const std::string& message);
     void OnAdComplete(bool success);
     void Reward();
 
     std::string popup = "Message";
-    engine::Ref<store::AdPlacementsConfig> adPlacementsConfig;
+    engine::Ref<store::AdPlacementsConfig> adPlacementsConfig;  // read by nothing
     std::shared_ptr<EnergyBalances> _spellEnergyBalances = std::make_shared<EnergyBalances>();
     engine::Ref<SpellCardViewBase> _currentAdCardView;
 
