@@ -86,6 +86,18 @@ TEST_F(Feedback, ASpellSoundThatFailsToStopIsOnlyLogged) {
     EXPECT_EQ(TakeErrors("The speaker is gone."), 1);
 }
 
+TEST_F(Feedback, MusicThatFailsToStopIsOnlyLogged) {
+    AddFile("configs/boot/Audio.json", R"({"type": "boot::MasterAudioConfig", "uiAudioConfig": {},
+        "backgroundMusics": [{"place": "Meta", "clip": "audio/music/meta.ogg"},
+                             {"place": "Core", "clip": "audio/music/battle.ogg"}]})");
+    BackgroundAudioPlayer& music = Begin().BackgroundAudioPlayer();
+    music.Play(BackgroundMusicPlace::Meta);
+    speaker->broken = true;
+    EXPECT_NO_THROW(music.Play(BackgroundMusicPlace::Core)) << "the old music is stopped first";
+    EXPECT_NO_THROW(music.Stop());
+    EXPECT_EQ(TakeErrors("The speaker is gone."), 2);
+}
+
 TEST_F(Feedback, MusicPlaysOnThroughTheSamePlaceAndADuplicateController) {
     AudioController& audio = Begin();
     Spawn(R"({"boot::BackgroundMusicLauncher": {"backgroundMusicPlace": "Meta"}})");

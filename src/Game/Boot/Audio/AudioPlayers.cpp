@@ -164,7 +164,7 @@ void BackgroundAudioPlayer::Play(BackgroundMusicPlace place) {
 
 void BackgroundAudioPlayer::Stop() {
     if (_currentAudio) {
-        _currentAudio->Stop();
+        engine::Guarded([this] { _currentAudio->Stop(); });
     }
 }
 
