@@ -1,3 +1,4 @@
+#include "Engine/Core/Time.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Ui/Canvas.h"
@@ -65,6 +66,25 @@ TEST_F(Adaptive, APageIsAdjustedAlikeHoweverOftenItShows) {
         EXPECT_THAT(RectOf("List"), support::IsRect(670, 200, 770, 1010));
         The<ui::Container>("Page").HideAtOnce();
     }
+}
+
+TEST_F(Adaptive, ASizerAskedToActOnStartWaitsItsDelayInGameTime) {
+    Build(R"({"name": "Tabs", "rect": {"anchor": "bottom", "size": [100, 200]}},
+        {"name": "Early", "rect": {"anchor": "center", "size": [100, 100]}, "common::RectTransformSizer":
+         {"changeTransform": ".", "targetTransform": "Tabs", "canvas": "Canvas", "performOnStart": true}},
+        {"name": "Idle", "rect": {"anchor": "center", "size": [100, 100]}, "common::RectTransformSizer":
+         {"changeTransform": ".", "targetTransform": "Tabs", "canvas": "Canvas"}})");
+    const engine::Rect authored = RectOf("Idle");
+    engine::Time::SetScale(0);
+    Wait(0.5f);
+    EXPECT_EQ(RectOf("Early"), authored);
+    engine::Time::SetScale(1);
+    Step();
+    EXPECT_EQ(RectOf("Early"), authored);
+    Wait(0.05f);
+    EXPECT_THAT(RectOf("Early"),
+                support::IsRect(authored.min.x, RectOf("Tabs").max.y, authored.max.x, authored.max.y));
+    EXPECT_EQ(RectOf("Idle"), authored);
 }
 
 TEST_F(Adaptive, AListCentresAnItemAsFarAsItCanScroll) {
