@@ -8,9 +8,10 @@ namespace common {
 ENGINE_REGISTER(PulseScaleAnimator, &PulseScaleAnimator::StopPulse)
 
 engine::Routine PulseScaleAnimator::PulseCoroutine(int count, engine::Vec3 originalScale) {
+    _pulseCount = count;
     _originalScale = originalScale;
     _pulse.Stop();
-    _pulse = Start(Pulse(count));
+    _pulse = Start(Pulse());
     co_await _pulse;
 }
 
@@ -19,10 +20,10 @@ void PulseScaleAnimator::StopPulse() {
     GetTransform().SetLocalScale(_originalScale);
 }
 
-engine::Routine PulseScaleAnimator::Pulse(int count) {
+engine::Routine PulseScaleAnimator::Pulse() {
     const engine::Vec3 peak = _originalScale * scaleFactor;
     co_await ScaleAnimator::Scale(GetTransform(), {}, _originalScale, showHideDuration, scaleUpCurve);
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < _pulseCount; ++i) {
         co_await ScaleAnimator::Scale(GetTransform(), _originalScale, peak, pulseCycleDuration / 2,
                                       scaleUpCurve);
         co_await ScaleAnimator::Scale(GetTransform(), peak, _originalScale, pulseCycleDuration / 2,

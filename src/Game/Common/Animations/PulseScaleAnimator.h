@@ -14,7 +14,7 @@ public:
     void StopPulse();
 
 private:
-    engine::Routine Pulse(int count);
+    engine::Routine Pulse();
 
     float scaleFactor = 1.5f;
     float pulseCycleDuration = 0.5f;
@@ -23,6 +23,7 @@ private:
     engine::Curve scaleDownCurve;
     engine::Vec3 _originalScale{1};
     engine::RoutineHandle _pulse;
+    int _pulseCount = 0;
 
     ENGINE_FIELDS(PulseScaleAnimator, scaleFactor, pulseCycleDuration, showHideDuration, scaleUpCurve,
                   scaleDownCurve)
