@@ -1,5 +1,8 @@
 #pragma once
 
+#include <initializer_list>
+#include <string>
+
 #include "Game/Boot/GameData/GameDataService.h"
 #include "Support/EngineTest.h"
 #include "Support/MemoryStore.h"
@@ -48,5 +51,17 @@ protected:
 };
 
 using GameDataTest = WithGameData<EngineTest>;
+
+/// The stored texts of pieces of gear as a first run has them, by their gear type numbers, with commas
+/// between.
+inline std::string NewGearPieces(std::initializer_list<int> gearTypes) {
+    std::string text;
+    for (int gearType : gearTypes) {
+        text += (text.empty() ? "" : ",") + std::string(R"({"Level":1,"GearType":)") +
+                std::to_string(gearType) +
+                R"(,"GemSlots":{},"MaxGemCount":5,"UnlockedGemSlots":2,"GearKitType":0})";
+    }
+    return text;
+}
 
 }  // namespace support

@@ -90,6 +90,17 @@ public:
         }
     }
 
+    /// Appends each item of `needed` whose kind, as `kindOf` tells, the list lacks.
+    template <class List, class KindOf>
+    void Restore(const std::string& member, List& list, const List& needed, KindOf kindOf) {
+        for (const auto& item : needed) {
+            if (std::ranges::none_of(list, [&](const auto& held) { return kindOf(held) == kindOf(item); })) {
+                Note(Item(member, list.size()), "missing", Text(item));
+                list.push_back(item);
+            }
+        }
+    }
+
     template <class Key>
     static std::string Entry(const std::string& member, const Key& key) {
         return member + "[" + KeyText(key) + "]";

@@ -365,6 +365,9 @@ TEST_F(Gear, PlacingAGemReportsTheFirstObstacle) {
 TEST_F(Gear, GemsGoIntoAndOutOfTheCurrentPreset) {
     GearModel& gear = LoadGear();
     EXPECT_THROW(gear.AddGem(Gem("might2"), 2), ArgumentOutOfRangeError);
+    // A loaded preset holds every piece; one may still go missing in memory.
+    std::erase_if(gear.GetCurrentGearPreset(),
+                  [](const GearData& piece) { return piece.GearType == GearType::Ring; });
     EXPECT_THROW(gear.AddGem(Gem("ring"), 0), engine::ArgumentNullError);
     EXPECT_THROW(gear.SetGearPreset(2), ArgumentOutOfRangeError);
     gear.AddGem(Gem("haste"), 2);

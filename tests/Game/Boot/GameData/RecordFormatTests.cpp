@@ -10,13 +10,7 @@ using namespace testing;
 
 namespace {
 
-const std::string NewPreset =
-    R"([{"Level":1,"GearType":0,"GemSlots":{},"MaxGemCount":5,"UnlockedGemSlots":2,"GearKitType":0},)"
-    R"({"Level":1,"GearType":1,"GemSlots":{},"MaxGemCount":5,"UnlockedGemSlots":2,"GearKitType":0},)"
-    R"({"Level":1,"GearType":2,"GemSlots":{},"MaxGemCount":5,"UnlockedGemSlots":2,"GearKitType":0},)"
-    R"({"Level":1,"GearType":3,"GemSlots":{},"MaxGemCount":5,"UnlockedGemSlots":2,"GearKitType":0},)"
-    R"({"Level":1,"GearType":4,"GemSlots":{},"MaxGemCount":5,"UnlockedGemSlots":2,"GearKitType":0},)"
-    R"({"Level":1,"GearType":5,"GemSlots":{},"MaxGemCount":5,"UnlockedGemSlots":2,"GearKitType":0}])";
+const std::string NewPreset = "[" + support::NewGearPieces({0, 1, 2, 3, 4, 5}) + "]";
 
 /// What a first start stores, with the random id and nickname masked.
 const std::map<std::string, std::string> NewPlayer = {
@@ -119,6 +113,9 @@ std::string Kept(const std::string& key, const std::string& freshKey = "") {
         putBack(R"("DeckSlotIndexState":{"0":1,)", R"("DeckSlotIndexState":{"0":0,)");
     } else if (key == "player_statistics_data") {
         putBack(R"("CastCount":2}]}]},)", R"("CastCount":2}]}],"Pve":[]},)");
+    } else if (key == "gears_progressions_data") {
+        putBack(R"("GearKitType":0}]})",
+                R"("GearKitType":0},)" + support::NewGearPieces({0, 1, 2, 4, 5}) + "]}");
     }
     return text;
 }
@@ -163,7 +160,7 @@ TEST_F(RecordFormat, EveryMemberSurvivesALoadAndASave) {
     PlantVeteran();
     store->writeCount = 0;
     LoadData();
-    EXPECT_EQ(store->writeCount, 2);  // the two records that lacked needed entries
+    EXPECT_EQ(store->writeCount, 3);  // the three records that lacked needed entries
 
     store->DeleteAll();
     SaveAll();
@@ -183,8 +180,7 @@ TEST_F(RecordFormat, UnknownMembersAreSkippedAndMissingOnesTakeTheirDefaults) {
               R"("Level":1,"MaxHealthPoints":100,"LeastMatchResult":{"MatchType":0,"MatchResult":0,)"
               R"("SupportChest":false,"SkipDoubleReward":false}})");
     EXPECT_EQ(Stored("gears_progressions_data"),
-              R"({"GearPresets":{"0":[{"Level":1,"GearType":0,"GemSlots":{},"MaxGemCount":5,)"
-              R"("UnlockedGemSlots":2,"GearKitType":0}]},"CurrentPresetIndex":0})");
+              R"({"GearPresets":{"0":)" + NewPreset + R"(},"CurrentPresetIndex":0})");
     EXPECT_EQ(Stored("cards_progressions_data"), R"({"Cards":[{"Level":1,"SpellId":0,"State":1}]})");
 }
 

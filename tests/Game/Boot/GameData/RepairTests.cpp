@@ -17,8 +17,25 @@ void PrintTo(const Repair& repair, std::ostream* out) {
     *out << repair.record << " " << repair.stored;
 }
 
-const std::string Hat =
-    R"({"Level":1,"GearType":0,"GemSlots":{},"MaxGemCount":5,"UnlockedGemSlots":2,"GearKitType":0})";
+/// The warnings of pieces put back into a preset, from its place `first` on.
+std::vector<std::string> PutBack(int preset, size_t first, std::initializer_list<int> gearTypes) {
+    std::vector<std::string> warnings;
+    for (int gearType : gearTypes) {
+        warnings.push_back("gears_progressions_data: GearPresets[" + std::to_string(preset) + "][" +
+                           std::to_string(first++) + "] was missing, is now " +
+                           support::NewGearPieces({gearType}));
+    }
+    return warnings;
+}
+
+/// The lists joined.
+std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> lists) {
+    std::vector<std::string> joined;
+    for (const auto& list : lists) {
+        joined.insert(joined.end(), list.begin(), list.end());
+    }
+    return joined;
+}
 
 const Repair Repairs[] = {
     {"player_data",
@@ -123,23 +140,36 @@ const Repair Repairs[] = {
         "GemSlots": {"0": "hat_attack_common", "1": "nope", "70": "hat_attack_common"}}, {"GearType": 99, "Level": 4},
         {"Level": -3, "GearType": 1, "GearKitType": 3}, {"GearType": 0}], "1": [{"GearType": 0}]},
         "CurrentPresetIndex": 7})",
-     {R"(gears_progressions_data: GearPresets[0][1] was {"Level":4,"GearType":99,"GemSlots":{},"MaxGemCount":5,)"
-      R"("UnlockedGemSlots":2,"GearKitType":0}, is now removed)",
-      "gears_progressions_data: GearPresets[0][2].GearKitType was 3, is now 0",
-      "gears_progressions_data: GearPresets[0][2] was " + Hat + ", is now removed",
-      "gears_progressions_data: GearPresets[0][0].MaxGemCount was 65, is now 64",
-      "gears_progressions_data: GearPresets[0][0].UnlockedGemSlots was 80, is now 64",
-      "gears_progressions_data: GearPresets[0][0].Level was 2147483647, is now 20",
-      R"(gears_progressions_data: GearPresets[0][0].GemSlots[1] was "nope", is now removed)",
-      R"(gears_progressions_data: GearPresets[0][0].GemSlots[70] was "hat_attack_common", is now removed)",
-      "gears_progressions_data: GearPresets[0][1].Level was -3, is now 1",
-      "gears_progressions_data: CurrentPresetIndex was 7, is now 0"},
+     Joined(
+         {{R"(gears_progressions_data: GearPresets[0][1] was {"Level":4,"GearType":99,"GemSlots":{},)"
+           R"("MaxGemCount":5,"UnlockedGemSlots":2,"GearKitType":0}, is now removed)",
+           "gears_progressions_data: GearPresets[0][2].GearKitType was 3, is now 0",
+           "gears_progressions_data: GearPresets[0][2] was " + support::NewGearPieces({0}) +
+               ", is now removed"},
+          PutBack(0, 2, {2, 3, 4, 5}),
+          {"gears_progressions_data: GearPresets[0][0].MaxGemCount was 65, is now 64",
+           "gears_progressions_data: GearPresets[0][0].UnlockedGemSlots was 80, is now 64",
+           "gears_progressions_data: GearPresets[0][0].Level was 2147483647, is now 20",
+           R"(gears_progressions_data: GearPresets[0][0].GemSlots[1] was "nope", is now removed)",
+           R"(gears_progressions_data: GearPresets[0][0].GemSlots[70] was "hat_attack_common", is now removed)",
+           "gears_progressions_data: GearPresets[0][1].Level was -3, is now 1"},
+          PutBack(1, 1, {1, 2, 3, 4, 5}),
+          {"gears_progressions_data: CurrentPresetIndex was 7, is now 0"}}),
      R"({"GearPresets":{"0":[{"Level":20,"GearType":0,"GemSlots":{"0":"hat_attack_common"},"MaxGemCount":64,)"
      R"("UnlockedGemSlots":64,"GearKitType":0},{"Level":1,"GearType":1,)"},
-    {"gears_progressions_data",
-     R"({"GearPresets":{"0":[{"MaxGemCount":2147483647}]}})",
-     {"gears_progressions_data: GearPresets[0][0].MaxGemCount was 2147483647, is now 64"},
+    {"gears_progressions_data", R"({"GearPresets":{"0":[{"MaxGemCount":2147483647}]}})",
+     Joined({PutBack(0, 1, {1, 2, 3, 4, 5}),
+             {"gears_progressions_data: GearPresets[0][0].MaxGemCount was 2147483647, is now 64"}}),
      R"("MaxGemCount":64,)"},
+    {"gears_progressions_data",
+     R"({"GearPresets": {"0": [{"GearType": 5, "Level": 3}, {"GearType": 0, "GemSlots": {"0": "hat_attack_common"}},
+        {"GearType": 2}, {"GearType": 3}, {"GearType": 4}], "1": []}})",
+     Joined({PutBack(0, 5, {1}), PutBack(1, 0, {0, 1, 2, 3, 4, 5})}),
+     R"({"GearPresets":{"0":[{"Level":3,"GearType":5,"GemSlots":{},"MaxGemCount":5,"UnlockedGemSlots":2,)"
+     R"("GearKitType":0},{"Level":1,"GearType":0,"GemSlots":{"0":"hat_attack_common"},"MaxGemCount":5,)"
+     R"("UnlockedGemSlots":2,"GearKitType":0},)" +
+         support::NewGearPieces({2, 3, 4, 1}) + R"(],"1":[)" + support::NewGearPieces({0, 1, 2, 3, 4, 5}) +
+         R"(]},"CurrentPresetIndex":0})"},
     {"inventory_data",
      R"({"Gems": ["nope", "hat_attack_common"], "NewGems": ["hat_attack_common", "hat_attack_common"]})",
      {R"(inventory_data: Gems[0] was "nope", is now removed)",
@@ -194,7 +224,11 @@ TEST_F(Tables, ValuesThatCanBeTrueAreReadAndLeftAsTheyAre) {
     Plant("gears_progressions_data", gear);
     LoadData();
     EXPECT_EQ(Stored("player_data"), player);
-    EXPECT_EQ(Stored("gears_progressions_data"), gear);
+    // The boots as they were, and the pieces that the preset lacked put back.
+    EXPECT_EQ(Stored("gears_progressions_data"),
+              R"({"GearPresets":{"1":[{"Level":20,"GearType":5,"GemSlots":{"63":"hat_attack_common"},)"
+              R"("MaxGemCount":64,"UnlockedGemSlots":2,"GearKitType":0},)" +
+                  support::NewGearPieces({0, 1, 2, 3, 4}) + R"(]},"CurrentPresetIndex":1})");
     EXPECT_EQ(Data().GearModel().GetCurrentGearPresetIndex(), 1);
 }
 

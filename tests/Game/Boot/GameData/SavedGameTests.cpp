@@ -105,6 +105,10 @@ const Impossible Impossibles[] = {
     {"advertising_data", {{"RewardForAdWatch", R"({"currencyType": 9, "count": 5})"}}},
     {"advertising_data", {{"RewardForAdWatch", R"({"currencyType": 1, "count": -5})"}}},
     {"gears_progressions_data", {{"GearPresets", Presets}, {"CurrentPresetIndex", "7"}}},
+    {"gears_progressions_data",
+     {{"GearPresets",
+       R"({"0": [{"GearType": 0}, {"GearType": 1}, {"GearType": 3}, {"GearType": 4}, {"GearType": 5}],)"
+       R"( "1": [], "2": [{"GearType": 5, "Level": 3}]})"}}},
     {"inventory_data",
      {{"Gems", R"(["hat_attack_common", "no_such_gem"])"},
       {"NewGems", R"(["hat_attack_common", "hat_attack_common", "no_such_gem"])"}}},

@@ -303,6 +303,9 @@ std::vector<std::string> RecordRepairs::Mend(GearProgressionsData& data) const {
         mender.KeepItems(presetPath, preset,
                          [](size_t, const GearData& gear) { return gear.GearType != GearType::Undefined; });
         KeepFirstOfEach(mender, presetPath, preset, [](const GearData& gear) { return gear.GearType; });
+        // The hero page shows a piece of every type, and the first run's presets hold one each.
+        mender.Restore(presetPath, preset, first.GearPresets->begin()->second,
+                       [](const GearData& gear) { return gear.GearType; });
         for (size_t index = 0; index < preset.size(); ++index) {
             GearData& gear = preset[index];
             const std::string path = Mender::Item(presetPath, index);
