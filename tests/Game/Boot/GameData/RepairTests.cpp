@@ -37,6 +37,9 @@ std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> 
     return joined;
 }
 
+const std::string ThirdLevelBoots =
+    R"({"Level":3,"GearType":5,"GemSlots":{},"MaxGemCount":5,"UnlockedGemSlots":2,"GearKitType":0})";
+
 const Repair Repairs[] = {
     {"player_data",
      R"({"SelectedSpellSlotIndex": {"0": 42, "1": 5, "2": 5, "3": -1, "9": 1}, "ConsentPermissionStatus": 7,
@@ -146,30 +149,33 @@ const Repair Repairs[] = {
            "gears_progressions_data: GearPresets[0][2].GearKitType was 3, is now 0",
            "gears_progressions_data: GearPresets[0][2] was " + support::NewGearPieces({0}) +
                ", is now removed"},
-          PutBack(0, 2, {2, 3, 4, 5}),
           {"gears_progressions_data: GearPresets[0][0].MaxGemCount was 65, is now 64",
            "gears_progressions_data: GearPresets[0][0].UnlockedGemSlots was 80, is now 64",
            "gears_progressions_data: GearPresets[0][0].Level was 2147483647, is now 20",
            R"(gears_progressions_data: GearPresets[0][0].GemSlots[1] was "nope", is now removed)",
            R"(gears_progressions_data: GearPresets[0][0].GemSlots[70] was "hat_attack_common", is now removed)",
            "gears_progressions_data: GearPresets[0][1].Level was -3, is now 1"},
+          PutBack(0, 2, {2, 3, 4, 5}),
           PutBack(1, 1, {1, 2, 3, 4, 5}),
           {"gears_progressions_data: CurrentPresetIndex was 7, is now 0"}}),
      R"({"GearPresets":{"0":[{"Level":20,"GearType":0,"GemSlots":{"0":"hat_attack_common"},"MaxGemCount":64,)"
      R"("UnlockedGemSlots":64,"GearKitType":0},{"Level":1,"GearType":1,)"},
     {"gears_progressions_data", R"({"GearPresets":{"0":[{"MaxGemCount":2147483647}]}})",
-     Joined({PutBack(0, 1, {1, 2, 3, 4, 5}),
-             {"gears_progressions_data: GearPresets[0][0].MaxGemCount was 2147483647, is now 64"}}),
+     Joined({{"gears_progressions_data: GearPresets[0][0].MaxGemCount was 2147483647, is now 64"},
+             PutBack(0, 1, {1, 2, 3, 4, 5})}),
      R"("MaxGemCount":64,)"},
     {"gears_progressions_data",
      R"({"GearPresets": {"0": [{"GearType": 5, "Level": 3}, {"GearType": 0, "GemSlots": {"0": "hat_attack_common"}},
         {"GearType": 2}, {"GearType": 3}, {"GearType": 4}], "1": []}})",
-     Joined({PutBack(0, 5, {1}), PutBack(1, 0, {0, 1, 2, 3, 4, 5})}),
-     R"({"GearPresets":{"0":[{"Level":3,"GearType":5,"GemSlots":{},"MaxGemCount":5,"UnlockedGemSlots":2,)"
-     R"("GearKitType":0},{"Level":1,"GearType":0,"GemSlots":{"0":"hat_attack_common"},"MaxGemCount":5,)"
-     R"("UnlockedGemSlots":2,"GearKitType":0},)" +
-         support::NewGearPieces({2, 3, 4, 1}) + R"(],"1":[)" + support::NewGearPieces({0, 1, 2, 3, 4, 5}) +
-         R"(]},"CurrentPresetIndex":0})"},
+     // The pieces put back into the empty preset take the levels of preset 0, but not its gems.
+     Joined({PutBack(0, 5, {1}),
+             PutBack(1, 0, {0, 1, 2, 3, 4}),
+             {"gears_progressions_data: GearPresets[1][5] was missing, is now " + ThirdLevelBoots}}),
+     R"({"GearPresets":{"0":[)" + ThirdLevelBoots +
+         R"(,{"Level":1,"GearType":0,"GemSlots":{"0":"hat_attack_common"},"MaxGemCount":5,)"
+         R"("UnlockedGemSlots":2,"GearKitType":0},)" +
+         support::NewGearPieces({2, 3, 4, 1}) + R"(],"1":[)" + support::NewGearPieces({0, 1, 2, 3, 4}) + "," +
+         ThirdLevelBoots + R"(]},"CurrentPresetIndex":0})"},
     {"inventory_data",
      R"({"Gems": ["nope", "hat_attack_common"], "NewGems": ["hat_attack_common", "hat_attack_common"]})",
      {R"(inventory_data: Gems[0] was "nope", is now removed)",

@@ -298,14 +298,12 @@ std::vector<std::string> RecordRepairs::Mend(GearProgressionsData& data) const {
     mender.Identity(&GearData::GearType);
     const GearProgressionsData first = FirstRun::Gear();
     mender.Enums("", data, first);
+    const auto kindOf = [](const GearData& gear) { return gear.GearType; };
     for (auto& [presetIndex, preset] : *data.GearPresets) {
         const std::string presetPath = Mender::Entry("GearPresets", presetIndex);
         mender.KeepItems(presetPath, preset,
                          [](size_t, const GearData& gear) { return gear.GearType != GearType::Undefined; });
-        KeepFirstOfEach(mender, presetPath, preset, [](const GearData& gear) { return gear.GearType; });
-        // The hero page shows a piece of every type, and the first run's presets hold one each.
-        mender.Restore(presetPath, preset, first.GearPresets->begin()->second,
-                       [](const GearData& gear) { return gear.GearType; });
+        KeepFirstOfEach(mender, presetPath, preset, kindOf);
         for (size_t index = 0; index < preset.size(); ++index) {
             GearData& gear = preset[index];
             const std::string path = Mender::Item(presetPath, index);
@@ -323,6 +321,23 @@ std::vector<std::string> RecordRepairs::Mend(GearProgressionsData& data) const {
                                           _service.Gems().Contains(gemId);
                                });
         }
+    }
+    // The hero page shows a piece of every type, and the first run's presets hold one each. The presets share
+    // the pieces' levels and sockets, so a piece put back takes them from another preset that holds it,
+    // without its gems.
+    GearPreset pieces = first.GearPresets->begin()->second;
+    for (GearData& piece : pieces) {
+        for (const auto& [presetIndex, preset] : *data.GearPresets) {
+            if (const GearData* held = engine::FindIf(
+                    preset, [&](const GearData& gear) { return gear.GearType == piece.GearType; })) {
+                piece = *held;
+                piece.GemSlots = {};
+                break;
+            }
+        }
+    }
+    for (auto& [presetIndex, preset] : *data.GearPresets) {
+        mender.Restore(Mender::Entry("GearPresets", presetIndex), preset, pieces, kindOf);
     }
     const int fallback = data.GearPresets->Contains(first.CurrentPresetIndex) ? first.CurrentPresetIndex
                                                                               : data.GearPresets->Keys()[0];
