@@ -369,7 +369,7 @@ TEST_F(Gear, GemsGoIntoAndOutOfTheCurrentPreset) {
     std::erase_if(gear.GetCurrentGearPreset(),
                   [](const GearData& piece) { return piece.GearType == GearType::Ring; });
     EXPECT_THROW(gear.AddGem(Gem("ring"), 0), engine::ArgumentNullError);
-    EXPECT_THROW(gear.SetGearPreset(2), ArgumentOutOfRangeError);
+    EXPECT_THROW(gear.SetGearPreset(3), ArgumentOutOfRangeError);
     gear.AddGem(Gem("haste"), 2);
     gear.RemoveGem(Gem("might"));
     EXPECT_THAT(gear.GetGearGems(), ElementsAre("lost", "haste"));

@@ -114,8 +114,14 @@ std::string Kept(const std::string& key, const std::string& freshKey = "") {
     } else if (key == "player_statistics_data") {
         putBack(R"("CastCount":2}]}]},)", R"("CastCount":2}]}],"Pve":[]},)");
     } else if (key == "gears_progressions_data") {
-        putBack(R"("GearKitType":0}]})",
-                R"("GearKitType":0},)" + support::NewGearPieces({0, 1, 2, 4, 5}) + "]}");
+        // The presets put back share the pieces' levels and sockets, not their gems.
+        const std::string preset =
+            "[" + support::NewGearPieces({0, 1, 2}) +
+            R"(,{"Level":4,"GearType":3,"GemSlots":{},"MaxGemCount":4,"UnlockedGemSlots":3,)"
+            R"("GearKitType":0},)" +
+            support::NewGearPieces({4, 5}) + "]";
+        putBack(R"("GearKitType":0}]})", R"("GearKitType":0},)" + support::NewGearPieces({0, 1, 2, 4, 5}) +
+                                             R"(],"0":)" + preset + R"(,"2":)" + preset + "}");
     }
     return text;
 }
@@ -179,8 +185,9 @@ TEST_F(RecordFormat, UnknownMembersAreSkippedAndMissingOnesTakeTheirDefaults) {
               R"({"BestRating":0,"Rating":7,"MaxUnlockedRank":0,"CurrentRankRating":0,"Experience":0,)"
               R"("Level":1,"MaxHealthPoints":100,"LeastMatchResult":{"MatchType":0,"MatchResult":0,)"
               R"("SupportChest":false,"SkipDoubleReward":false}})");
-    EXPECT_EQ(Stored("gears_progressions_data"),
-              R"({"GearPresets":{"0":)" + NewPreset + R"(},"CurrentPresetIndex":0})");
+    EXPECT_EQ(Stored("gears_progressions_data"), R"({"GearPresets":{"0":)" + NewPreset + R"(,"1":)" +
+                                                     NewPreset + R"(,"2":)" + NewPreset +
+                                                     R"(},"CurrentPresetIndex":0})");
     EXPECT_EQ(Stored("cards_progressions_data"), R"({"Cards":[{"Level":1,"SpellId":0,"State":1}]})");
 }
 

@@ -28,6 +28,12 @@ std::vector<std::string> PutBack(int preset, size_t first, std::initializer_list
     return warnings;
 }
 
+/// The warning that a whole preset was put back, with its pieces.
+std::string PresetPutBack(int preset, const std::string& pieces) {
+    return "gears_progressions_data: GearPresets[" + std::to_string(preset) + "] was missing, is now [" +
+           pieces + "]";
+}
+
 /// The lists joined.
 std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> lists) {
     std::vector<std::string> joined;
@@ -39,6 +45,9 @@ std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> 
 
 const std::string ThirdLevelBoots =
     R"({"Level":3,"GearType":5,"GemSlots":{},"MaxGemCount":5,"UnlockedGemSlots":2,"GearKitType":0})";
+
+const std::string SocketedHat =
+    R"({"Level":1,"GearType":0,"GemSlots":{},"MaxGemCount":64,"UnlockedGemSlots":2,"GearKitType":0})";
 
 const Repair Repairs[] = {
     {"player_data",
@@ -157,25 +166,33 @@ const Repair Repairs[] = {
            "gears_progressions_data: GearPresets[0][1].Level was -3, is now 1"},
           PutBack(0, 2, {2, 3, 4, 5}),
           PutBack(1, 1, {1, 2, 3, 4, 5}),
-          {"gears_progressions_data: CurrentPresetIndex was 7, is now 0"}}),
+          {PresetPutBack(2,
+                         R"({"Level":20,"GearType":0,"GemSlots":{},"MaxGemCount":64,"UnlockedGemSlots":64,)"
+                         R"("GearKitType":0},)" +
+                             support::NewGearPieces({1, 2, 3, 4, 5})),
+           "gears_progressions_data: CurrentPresetIndex was 7, is now 0"}}),
      R"({"GearPresets":{"0":[{"Level":20,"GearType":0,"GemSlots":{"0":"hat_attack_common"},"MaxGemCount":64,)"
      R"("UnlockedGemSlots":64,"GearKitType":0},{"Level":1,"GearType":1,)"},
     {"gears_progressions_data", R"({"GearPresets":{"0":[{"MaxGemCount":2147483647}]}})",
      Joined({{"gears_progressions_data: GearPresets[0][0].MaxGemCount was 2147483647, is now 64"},
-             PutBack(0, 1, {1, 2, 3, 4, 5})}),
+             PutBack(0, 1, {1, 2, 3, 4, 5}),
+             {PresetPutBack(1, SocketedHat + "," + support::NewGearPieces({1, 2, 3, 4, 5})),
+              PresetPutBack(2, SocketedHat + "," + support::NewGearPieces({1, 2, 3, 4, 5}))}}),
      R"("MaxGemCount":64,)"},
     {"gears_progressions_data",
      R"({"GearPresets": {"0": [{"GearType": 5, "Level": 3}, {"GearType": 0, "GemSlots": {"0": "hat_attack_common"}},
         {"GearType": 2}, {"GearType": 3}, {"GearType": 4}], "1": []}})",
-     // The pieces put back into the empty preset take the levels of preset 0, but not its gems.
+     // The pieces put back into the empty and the missing preset take the levels of preset 0, not its gems.
      Joined({PutBack(0, 5, {1}),
              PutBack(1, 0, {0, 1, 2, 3, 4}),
-             {"gears_progressions_data: GearPresets[1][5] was missing, is now " + ThirdLevelBoots}}),
+             {"gears_progressions_data: GearPresets[1][5] was missing, is now " + ThirdLevelBoots,
+              PresetPutBack(2, support::NewGearPieces({0, 1, 2, 3, 4}) + "," + ThirdLevelBoots)}}),
      R"({"GearPresets":{"0":[)" + ThirdLevelBoots +
          R"(,{"Level":1,"GearType":0,"GemSlots":{"0":"hat_attack_common"},"MaxGemCount":5,)"
          R"("UnlockedGemSlots":2,"GearKitType":0},)" +
          support::NewGearPieces({2, 3, 4, 1}) + R"(],"1":[)" + support::NewGearPieces({0, 1, 2, 3, 4}) + "," +
-         ThirdLevelBoots + R"(]},"CurrentPresetIndex":0})"},
+         ThirdLevelBoots + R"(],"2":[)" + support::NewGearPieces({0, 1, 2, 3, 4}) + "," + ThirdLevelBoots +
+         R"(]},"CurrentPresetIndex":0})"},
     {"inventory_data",
      R"({"Gems": ["nope", "hat_attack_common"], "NewGems": ["hat_attack_common", "hat_attack_common"]})",
      {R"(inventory_data: Gems[0] was "nope", is now removed)",
@@ -230,11 +247,16 @@ TEST_F(Tables, ValuesThatCanBeTrueAreReadAndLeftAsTheyAre) {
     Plant("gears_progressions_data", gear);
     LoadData();
     EXPECT_EQ(Stored("player_data"), player);
-    // The boots as they were, and the pieces that the preset lacked put back.
+    // The boots as they were, and the pieces and presets that the record lacked put back.
+    const std::string Boots =
+        "[" + support::NewGearPieces({0, 1, 2, 3, 4}) +
+        R"(,{"Level":20,"GearType":5,"GemSlots":{},"MaxGemCount":64,"UnlockedGemSlots":2,)"
+        R"("GearKitType":0}])";
     EXPECT_EQ(Stored("gears_progressions_data"),
               R"({"GearPresets":{"1":[{"Level":20,"GearType":5,"GemSlots":{"63":"hat_attack_common"},)"
               R"("MaxGemCount":64,"UnlockedGemSlots":2,"GearKitType":0},)" +
-                  support::NewGearPieces({0, 1, 2, 3, 4}) + R"(]},"CurrentPresetIndex":1})");
+                  support::NewGearPieces({0, 1, 2, 3, 4}) + R"(],"0":)" + Boots + R"(,"2":)" + Boots +
+                  R"(},"CurrentPresetIndex":1})");
     EXPECT_EQ(Data().GearModel().GetCurrentGearPresetIndex(), 1);
 }
 

@@ -109,6 +109,10 @@ const Impossible Impossibles[] = {
      {{"GearPresets",
        R"({"0": [{"GearType": 0}, {"GearType": 1}, {"GearType": 3}, {"GearType": 4}, {"GearType": 5}],)"
        R"( "1": [], "2": [{"GearType": 5, "Level": 3}]})"}}},
+    {"gears_progressions_data",
+     {{"GearPresets",
+       R"({"1": [{"GearType": 0, "Level": 4}, {"GearType": 1}, {"GearType": 2}, {"GearType": 3}, {"GearType": 4},)"
+       R"( {"GearType": 5}]})"}}},
     {"inventory_data",
      {{"Gems", R"(["hat_attack_common", "no_such_gem"])"},
       {"NewGems", R"(["hat_attack_common", "hat_attack_common", "no_such_gem"])"}}},

@@ -323,8 +323,8 @@ std::vector<std::string> RecordRepairs::Mend(GearProgressionsData& data) const {
         }
     }
     // The hero page shows a piece of every type, and the first run's presets hold one each. The presets share
-    // the pieces' levels and sockets, so a piece put back takes them from another preset that holds it,
-    // without its gems.
+    // the pieces' levels and sockets, so a piece or a preset put back takes them from another preset that
+    // holds the piece, without its gems.
     GearPreset pieces = first.GearPresets->begin()->second;
     for (GearData& piece : pieces) {
         for (const auto& [presetIndex, preset] : *data.GearPresets) {
@@ -339,6 +339,12 @@ std::vector<std::string> RecordRepairs::Mend(GearProgressionsData& data) const {
     for (auto& [presetIndex, preset] : *data.GearPresets) {
         mender.Restore(Mender::Entry("GearPresets", presetIndex), preset, pieces, kindOf);
     }
+    // The hero page has a button for each of the first run's presets.
+    engine::OrderedMap<int, GearPreset> presets;
+    for (const int presetIndex : first.GearPresets->Keys()) {
+        presets.Add(presetIndex, pieces);
+    }
+    mender.Restore("GearPresets", *data.GearPresets, presets);
     const int fallback = data.GearPresets->Contains(first.CurrentPresetIndex) ? first.CurrentPresetIndex
                                                                               : data.GearPresets->Keys()[0];
     mender.ResetUnless("CurrentPresetIndex", data.CurrentPresetIndex, fallback,
