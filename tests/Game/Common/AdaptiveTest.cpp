@@ -100,11 +100,15 @@ TEST_F(Adaptive, AListCentresAnItemAsFarAsItCanScroll) {
     EXPECT_FLOAT_EQ(list.NormalizedPosition().y, 1);
 }
 
-TEST_F(Adaptive, AnObjectFacesTheCamera) {
-    Spawn(R"({"position": [5, 0, 0], "engine::Camera": {}})");
+TEST_F(Adaptive, AnObjectFacesTheCameraItFoundAtStart) {
+    const auto first = Spawn(R"({"position": [5, 0, 0], "engine::Camera": {}})");
     const auto object = Spawn(R"({"common::LookAtCameraTransform": {}})");
     Step();
     EXPECT_NEAR(object->GetTransform().Forward().x, 1, 1e-4f);
+    Spawn(R"({"position": [0, 0, 5], "engine::Camera": {}})");
+    first->GetTransform().SetPosition({-5, 0, 0});
+    Step();
+    EXPECT_NEAR(object->GetTransform().Forward().x, -1, 1e-4f);
 }
 
 }  // namespace

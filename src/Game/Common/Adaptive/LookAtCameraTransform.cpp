@@ -7,9 +7,14 @@ namespace common {
 
 ENGINE_REGISTER(LookAtCameraTransform)
 
+void LookAtCameraTransform::FirstUpdate() {
+    _camera = engine::Camera::Main();
+    FaceCameraIf(lookOnStart);
+}
+
 void LookAtCameraTransform::FaceCameraIf(bool isWanted) {
-    if (const auto camera = engine::Camera::Main(); camera && isWanted) {
-        GetTransform().LookAt(camera->GetTransform().Position());
+    if (_camera && isWanted) {
+        GetTransform().LookAt(_camera->GetTransform().Position());
     }
 }
 
