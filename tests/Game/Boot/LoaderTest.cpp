@@ -165,6 +165,13 @@ TEST_F(Loader, AMissingConsentScreenIsLoggedAndPassed) {
     EXPECT_EQ(TakeErrors("Context screen is null"), 1);
 }
 
+TEST_F(Loader, AnAnswerFromAScreenThatIsGoneStillLetsTheGameGoOn) {
+    Launch();
+    UntilText("Your privacy");
+    FindInScene<AndroidContextScreenController>()->OnRequestComplete.Raise(nullptr, false);
+    UntilScene("TutorialCore", 1);
+}
+
 TEST_F(Loader, TheTrackingQuestionPassesAtOnceOnThisPlatform) {
     AskThrough(R"(IOSContextScreenView": {}, "boot::IOSContextScreenController)");
     Launch();

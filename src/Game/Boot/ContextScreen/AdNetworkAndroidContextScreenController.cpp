@@ -12,11 +12,26 @@ engine::IConsentService& Consent() {
     return engine::Service<engine::IConsentService>();
 }
 
+constexpr const char* PlatformName() {
+#if defined(__ANDROID__)
+    return "Android";
+#elif defined(__APPLE__)
+    return "Apple";
+#elif defined(_WIN32)
+    return "Windows";
+#elif defined(__linux__)
+    return "Linux";
+#else
+    return "Unknown";
+#endif
+}
+
 }  // namespace
 
 ENGINE_REGISTER(AdNetworkAndroidContextScreenController)
 
 void AdNetworkAndroidContextScreenController::ShowContextScreenIfNeed() {
+    common::Logger::LogDebug(this, fmt::format("Platform: {}", PlatformName()));
     common::Logger::LogDebug(this, "Updating the consent information");
     const auto update = [this] {
         Consent().UpdateConsentInformation(

@@ -36,7 +36,9 @@ void ContextScreenManager::ShowNextScreen() {
 
 void ContextScreenManager::OnScreenComplete(const engine::Ref<ContextScreenController>& screen,
                                             bool /*allowed*/) {
-    screen->OnRequestComplete.Unsubscribe(this);
+    if (screen) {
+        screen->OnRequestComplete.Unsubscribe(this);
+    }
     ShowNextScreen();
 }
 
