@@ -2,6 +2,7 @@
 
 #include "Drive/Sight.h"
 #include "Engine/Scene/World.h"
+#include "Engine/Ui/Image.h"
 #include "Engine/Ui/ScrollView.h"
 #include "Engine/Ui/Text.h"
 #include "Game/Battlefield/GameUnits/Health.h"
@@ -24,7 +25,10 @@
 #include "Game/Hero/GemViews/GemSlotView.h"
 #include "Game/Hero/GemsSystem/Inventory.h"
 #include "Game/Hero/Page/GemsTabView.h"
+#include "Game/Hero/Page/HeroGearView.h"
+#include "Game/Hero/Page/HeroPage.h"
 #include "Game/Hero/Page/HeroTabNotification.h"
+#include "Game/Hero/Page/PresetsButtons.h"
 #include "Game/Hero/SpellBook/Details/CardEvolutionDetailsView.h"
 #include "Support/GameTest.h"
 
@@ -180,6 +184,48 @@ TEST_F(HeroPageTest, TheNextMatchHasTheStatedDamageAndStartBonuses) {
     EXPECT_THAT(details, Contains(engine::Format("{0}", tower->Spell().GetParams().damage)));
     EXPECT_FLOAT_EQ(tower->State().TowerParams.cooldown, cooldown);
     EXPECT_EQ(context->LevelViewLinks()->CastleHealth()->MaxHealth(), health);
+}
+
+TEST_F(HeroPageTest, TheMarksFollowThePresetInUseAndWhatIsLeftToMerge) {
+    OpenPage();
+    const auto marked = [] {
+        std::vector<std::string> names;
+        for (const std::string name : {"Preset1", "Preset2", "Preset3"}) {
+            const auto image = The<PresetsButtons>().Owner().Find(name)->Get<ui::Image>();
+            if (image->GetSprite().Path().ends_with("square-gold.svg")) {
+                names.push_back(name);
+            }
+        }
+        return names;
+    };
+    const auto mergeBadge = [] { return The<GemsTabView>().Owner().Find("Merge/MergeBadge")->IsActive(); };
+    EXPECT_THAT(marked(), ElementsAre("Preset1"));
+    EXPECT_TRUE(mergeBadge()) << "five common boots gems";
+
+    Press("Preset2");
+    EXPECT_THAT(marked(), ElementsAre("Preset2"));
+    Press("BagGrid/Items/boots_wind_common");
+    Press("Socket1");
+    Press("GearManager/Close");
+    EXPECT_FALSE(mergeBadge()) << "one of the five is in a socket now";
+}
+
+TEST_F(HeroPageTest, WithoutTheMainScreensServicesThePageKeepsWhatItShows) {
+    OpenPage();
+    const auto cells = [] { return The<GemsTabView>().Owner().GetAllInChildren<GemSlotView>().size(); };
+    const size_t before = cells();
+    const engine::Ref<ui::Text> attack = The<HeroGearView>().Owner().Find("Attack/Amount")->Get<ui::Text>();
+    Data().InventoryModel().AddGem("boots_attack_rare");
+    attack->SetText("kept");
+
+    MetaGameContext::Clear();
+    The<HeroPage>().Refresh();
+    EXPECT_EQ(cells(), before);
+    EXPECT_EQ(attack->GetText(), "kept");
+    MetaGameContext::Instance();
+    The<HeroPage>().Refresh();
+    EXPECT_EQ(cells(), before + 1);
+    EXPECT_NE(attack->GetText(), "kept");
 }
 
 TEST_F(HeroPageTest, TheTabCountsNewGemsAndAffordableUpgrades) {

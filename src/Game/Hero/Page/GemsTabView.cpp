@@ -13,10 +13,8 @@ namespace hero {
 ENGINE_REGISTER(GemsTabView)
 
 void GemsTabView::Refresh() {
-    const std::vector<GemSlotData> bag = GemSlotData::OfBag();
-    gemList->Refresh(bag);
-    if (emptyHint) {
-        emptyHint->SetActive(bag.empty());
+    if (boot::MetaGameContext::IsExist()) {
+        gemList->Refresh(GemSlotData::OfBag());
     }
 }
 

@@ -12,6 +12,7 @@ class GemList;
 class GemsTabView final : public TabView {
 public:
     void Open() override { _isOpen = true; }
+    /// Only while the main screen's services are there.
     void Refresh() override;
     void Close() override { _isOpen = false; }
 
@@ -21,10 +22,9 @@ private:
 
     engine::Ref<GemList> gemList;
     engine::Ref<GearManagerView> gearManager;
-    engine::OptionalRef<engine::SceneObject> emptyHint;
     bool _isOpen = false;
 
-    ENGINE_FIELDS(GemsTabView, gemList, gearManager, emptyHint)
+    ENGINE_FIELDS(GemsTabView, gemList, gearManager)
 };
 
 }  // namespace hero

@@ -14,6 +14,9 @@ namespace hero {
 ENGINE_REGISTER(HeroGearView)
 
 void HeroGearView::Refresh() {
+    if (!boot::MetaGameContext::IsExist()) {
+        return;
+    }
     const engine::Ref<PlayerGear> playerGear = boot::MetaGameContext::Instance()->PlayerGear();
     presetsButtons->SetSelected(playerGear->CurrentPresetIndex());
     atkField->SetText(std::to_string(AtkCalculator::CalculateTotalAtkPercents()));

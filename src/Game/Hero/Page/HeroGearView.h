@@ -19,6 +19,7 @@ class HeroPage;
 class HeroGearView final : public engine::Component {
 public:
     void Initialize() { Refresh(); }
+    /// Only while the main screen's services are there.
     void Refresh();
     /// Ignored while another switch is being saved.
     void GearPresetTap(PresetClickedEventArgs args);

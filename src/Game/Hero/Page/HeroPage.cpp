@@ -29,7 +29,9 @@ bool CanMerge() {
 void HeroPage::Refresh() {
     heroInventoryView->Refresh();
     heroGearView->Refresh();
-    RefreshMergeNotificationIcon();  // socketing changes what is spare, but not the inventory
+    if (boot::MetaGameContext::IsExist()) {
+        RefreshMergeNotificationIcon();  // socketing changes what is spare, but not the inventory
+    }
 }
 
 void HeroPage::RefreshMergeNotificationIcon() {
