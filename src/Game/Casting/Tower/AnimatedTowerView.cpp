@@ -13,10 +13,10 @@ engine::Routine AnimatedTowerView::Attack() {
     if (!animator) {
         co_return;
     }
-    const int attackIndex = engine::GameRandom().Range(0, engine::Count(attackIndexDelay));
-    common::AnimatorUtility::SetIntegerSafe(*animator, "RandomAttackIndex", attackIndex);
+    _attackIndex = engine::GameRandom().Range(0, engine::Count(attackIndexDelay));
+    common::AnimatorUtility::SetIntegerSafe(*animator, "RandomAttackIndex", _attackIndex);
     animator->SetTrigger("Attack");
-    co_await engine::Seconds(engine::At(attackIndexDelay, attackIndex));
+    co_await engine::Seconds(engine::At(attackIndexDelay, _attackIndex));
 }
 
 }  // namespace casting

@@ -20,6 +20,7 @@ private:
     engine::OptionalRef<engine::Animator> animator;
     engine::Ref<engine::Transform> spawnProjectilePoint;
     std::vector<float> attackIndexDelay;  // for each animation, the seconds until it lets go of the spell
+    int _attackIndex = 0;                 // of the animation played last
 
     ENGINE_FIELDS(AnimatedTowerView, animator, spawnProjectilePoint, attackIndexDelay)
 };
