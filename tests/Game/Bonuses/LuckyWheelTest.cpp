@@ -137,6 +137,15 @@ TEST_F(Wheel, OpensOnlyWhenAskedAndOneAtATime) {
     EXPECT_TRUE(launcher.Start(launcher.TryToShowLuckWheel(true, {.luckyWheelOnStart = true})).IsRunning());
 }
 
+TEST_F(Wheel, AWheelCutOffWithItsObjectStartsAgain) {
+    OpenWheel();
+    LuckyWheel& popup = Popup();
+    popup.Owner().SetActive(false);
+    Step();
+    popup.Owner().SetActive(true);
+    EXPECT_TRUE(popup.StartWheelPopupProcess(Generate(1, 1, 1), false, {}).IsRunning());
+}
+
 TEST_F(Wheel, TheShippedOneFillsItsDiscAndRefusesAnUnknownPrize) {
     OpenExtras();
     std::vector<LuckyWheelBonusData> sectors = Generate(1, 1, 1);

@@ -3,6 +3,7 @@
 #include "Engine/Assets/Register.h"
 #include "Engine/Core/Checked.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/ScopeExit.h"
 #include "Engine/Ui/Container.h"
 #include "Game/Bonuses/LuckyWheel/IconLabelLuckyWheelSectorView.h"
 #include "Game/Bonuses/LuckyWheel/LuckyWheelBonusProcessors.h"
@@ -20,16 +21,16 @@ ENGINE_REGISTER(LuckyWheel, &LuckyWheel::FreeRollButton, &LuckyWheel::ShowMeAdBu
 engine::RoutineHandle LuckyWheel::StartWheelPopupProcess(std::vector<LuckyWheelBonusData> initBonuses,
                                                          bool needAdWheel,
                                                          std::function<void()> finishCallback) {
-    if (_process.IsRunning()) {
+    if (_popUpStarted) {
         Logger::LogError(this, "Wheel is already started");
         return {};
     }
     _isAdLoaded = false;
+    _popUpStarted = true;
     _state = PreparingToRoll;
     BuildSectors(std::move(initBonuses));
     uiContainer->Show();
-    _process = Start(WheelProcessRoutine(needAdWheel, std::move(finishCallback)));
-    return _process;
+    return Start(WheelProcessRoutine(needAdWheel, std::move(finishCallback)));
 }
 
 void LuckyWheel::Hide() {
@@ -75,6 +76,8 @@ void LuckyWheel::ShowAdChoice(bool shown) {
 }
 
 engine::Routine LuckyWheel::WheelProcessRoutine(bool needAdWheel, std::function<void()> finishCallback) {
+    // A routine cut off with its object does not reach the end, and the wheel must still start again.
+    const engine::ScopeExit cutOff([this] { _popUpStarted = false; });
     try {
         co_await OfferSpins(needAdWheel);
     } catch (const std::exception& error) {
@@ -83,6 +86,7 @@ engine::Routine LuckyWheel::WheelProcessRoutine(bool needAdWheel, std::function<
     if (finishCallback) {
         finishCallback();
     }
+    _popUpStarted = false;
     _state = FinishedPopUp;
 }
 

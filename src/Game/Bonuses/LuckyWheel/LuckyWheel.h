@@ -68,8 +68,8 @@ private:
     std::vector<LuckyWheelBonusData> _bonuses;
     std::vector<engine::Ref<AbstractLuckyWheelBonusSectorView>> _sectorsViews;  // in the order of `_bonuses`
     bool _isAdLoaded = false;
+    bool _popUpStarted = false;
     std::optional<bool> _isAdWatched;  // empty until the advertisement has ended
-    engine::RoutineHandle _process;
     LuckyWheelState _state = Closed;
 
     ENGINE_FIELDS(LuckyWheel, finishedRollHideDelay, closeButton, showMeAdButton, startFreeRollButton,

@@ -9,8 +9,9 @@ namespace bonuses {
 
 ENGINE_REGISTER(LuckyWheelForAd)
 
-void LuckyWheelForAd::LoadShowAdWheel(const Callback& canShowCallback) const {
-    canShowCallback(engine::GuardedOr(false, [] {
+void LuckyWheelForAd::LoadShowAdWheel(Callback canShowCallback) {
+    _canShowCallback = std::move(canShowCallback);
+    _canShowCallback(engine::GuardedOr(false, [] {
         return store::AdvertisingLauncher::Instance()->IsInitializedAndAvailable(
             store::AdvertisingType::Rewarded);
     }));
@@ -27,6 +28,11 @@ void LuckyWheelForAd::ShowAd(Callback successCallback) {
                           .paysAdWatchReward = true,
                           .onStarted = std::bind_front(&LuckyWheelForAd::OnAdStarted, this),
                           .onComplete = std::bind_front(&LuckyWheelForAd::OnAdvertisingComplete, this)});
+}
+
+void LuckyWheelForAd::WhenDestroyed() {
+    _canShowCallback = nullptr;
+    _successCallback = nullptr;
 }
 
 void LuckyWheelForAd::OnAdStarted(bool started) {

@@ -17,16 +17,17 @@ public:
     using Callback = std::function<void(bool)>;
 
     /// Tells at once whether there is an advertisement to show.
-    void LoadShowAdWheel(const Callback& canShowCallback) const;
+    void LoadShowAdWheel(Callback canShowCallback);
     /// Tells once whether it was watched or skipped with a ticket. One that cannot start has failed.
     void ShowAd(Callback successCallback);
 
 private:
-    void WhenDestroyed() override { _successCallback = nullptr; }
+    void WhenDestroyed() override;
     void OnAdStarted(bool started);
     void OnAdvertisingComplete(bool success, const std::string& message);
 
     engine::Ref<store::AdPlacementsConfig> adPlacementsConfig;
+    Callback _canShowCallback;
     Callback _successCallback;
     store::RewardedAdFlow _adFlow;
 
