@@ -25,6 +25,11 @@ public:
     const Config& Settings() const {
         return *_config.Cast<const Config>();
     }
+    /// The settings of its kind, or null for a task of another kind.
+    template <class Config>
+    const Config* FindSettings() const {
+        return _config.As<const Config>().Get();
+    }
 
 private:
     engine::Ref<const PlayerTaskConfig> _config;

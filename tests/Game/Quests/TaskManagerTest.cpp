@@ -1,5 +1,6 @@
 #include "Game/Quests/PlayerTaskManager.h"
 #include "Game/Quests/StatisticsTracker.h"
+#include "Game/Quests/Validators/TaskProcessor.h"
 #include "Support/GameDataTest.h"
 
 using namespace boot;
@@ -90,6 +91,38 @@ TEST_F(Tasks, EveryKindCountsItsOwnStatistic) {
     for (size_t i = 0; const auto& [kind, fields, expected] : cases) {
         EXPECT_EQ(Data().PlayerTasks().Tasks().At(std::to_string(i++)).ProgressValue, expected)
             << kind << fields;
+    }
+}
+
+TEST_F(Tasks, AProcessorCountsNothingForATaskOfAnotherKind) {
+    Finish(StatisticsTracker::OnCurrencyChanged(CurrencyType::Soft, 250, CurrencyActionType::Spend));
+    Begin(R"("type": "quests::CareerSectionConfig", "targetActiveTasksCount": 2)",
+          Spend("spend", 99) +
+              R"(, {"type": "quests::LevelRatingTaskConfig", "id": "level", "targetValue": 99})");
+    const std::vector<PlayerTask> tasks = manager->GetTasks(PlayerTaskSectionType::Career);
+    ASSERT_EQ(tasks.size(), 2u);
+    const PlayerTask& spend = tasks[0];
+    const PlayerTask& level = tasks[1];
+
+    const CurrencyPlayerTaskProcessor currency;
+    const LevelRatingTaskProcessor levelRating;
+    const MatchResultTaskProcessor matchResult;
+    const CastSpellPlayerTaskProcessor castSpell;
+    const FreeProductPlayerTaskProcessor freeProduct;
+    const ChestBuyPlayerTaskProcessor chestBuy;
+    // Three kinds give an empty result; the others run the shared check on a count of 0 (a level task
+    // counts from 0, the spending one from the 250 spent before it).
+    const std::tuple<const char*, const TaskProcessor&, const PlayerTask&, TaskProcessResult> cases[] = {
+        {"currency", currency, level, {}},
+        {"level rating", levelRating, spend, {}},
+        {"match result", matchResult, spend, {}},
+        {"cast spell", castSpell, spend, {"spend", false, -250, false}},
+        {"free product", freeProduct, level, {"level", false, 0, false}},
+        {"chest buy", chestBuy, spend, {"spend", false, -250, false}}};
+    for (const auto& [name, processor, task, expected] : cases) {
+        EXPECT_EQ(processor.CalculateCurrentValue(task), 0) << name;
+        const TaskProcessResult result = processor.CheckComplete(task);
+        EXPECT_EQ(result, expected) << name << ": " << result.taskId << " " << result.progress;
     }
 }
 

@@ -28,6 +28,19 @@ int CountPvpMatches(const MatchResultTaskConfig& config) {
         std::ranges::count_if(Statistics().GetMatchResults(boot::MatchType::Pvp), counts));
 }
 
+/// What `count` makes of the task's settings; a task of another kind counts 0.
+template <class Config, class Count>
+int CountOwnKind(const PlayerTask& task, Count count) {
+    const Config* config = task.FindSettings<Config>();
+    return config ? count(*config) : 0;
+}
+
+/// The shared check, or an empty result, without an error, for a task of another kind.
+template <class Config>
+TaskProcessResult CheckOwnKind(const TaskProcessor& processor, const PlayerTask& task) {
+    return task.FindSettings<Config>() ? processor.TaskProcessor::CheckComplete(task) : TaskProcessResult{};
+}
+
 }  // namespace
 
 TaskProcessResult TaskProcessor::CheckComplete(const PlayerTask& task) const {
@@ -55,65 +68,84 @@ TaskProcessResult TaskProcessor::CheckComplete(const PlayerTask& task) const {
     }
 }
 
+TaskProcessResult CurrencyPlayerTaskProcessor::CheckComplete(const PlayerTask& task) const {
+    return CheckOwnKind<CurrencyTaskConfig>(*this, task);
+}
+
 int CurrencyPlayerTaskProcessor::CalculateCurrentValue(const PlayerTask& task) const {
-    const auto& config = task.Settings<CurrencyTaskConfig>();
-    const boot::CurrencyStatisticsData& totals = Statistics().GetCurrencyStatistics(config.currency);
-    return config.action == boot::CurrencyActionType::Earn ? totals.Earned : totals.Spend;
+    return CountOwnKind<CurrencyTaskConfig>(task, [](const CurrencyTaskConfig& config) {
+        const boot::CurrencyStatisticsData& totals = Statistics().GetCurrencyStatistics(config.currency);
+        return config.action == boot::CurrencyActionType::Earn ? totals.Earned : totals.Spend;
+    });
+}
+
+TaskProcessResult LevelRatingTaskProcessor::CheckComplete(const PlayerTask& task) const {
+    return CheckOwnKind<LevelRatingTaskConfig>(*this, task);
 }
 
 int LevelRatingTaskProcessor::CalculateCurrentValue(const PlayerTask& task) const {
-    const boot::PlayerProgressModel& progress = GameDataService::Instance().PlayerProgress();
-    const bool countsLevel = task.Settings<LevelRatingTaskConfig>().progressType == PlayerProgressType::Level;
-    return countsLevel ? progress.Level() : progress.CurrentRankRating();
+    return CountOwnKind<LevelRatingTaskConfig>(task, [](const LevelRatingTaskConfig& config) {
+        const boot::PlayerProgressModel& progress = GameDataService::Instance().PlayerProgress();
+        return config.progressType == PlayerProgressType::Level ? progress.Level()
+                                                                : progress.CurrentRankRating();
+    });
+}
+
+TaskProcessResult MatchResultTaskProcessor::CheckComplete(const PlayerTask& task) const {
+    return CheckOwnKind<MatchResultTaskConfig>(*this, task);
 }
 
 int MatchResultTaskProcessor::CalculateCurrentValue(const PlayerTask& task) const {
-    const auto& config = task.Settings<MatchResultTaskConfig>();
-    const int pvp = CountPvpMatches(config);
-    const int pve = config.anyResult || config.targetResult == MatchResult::Win
-                        ? Statistics().GetCompletedStageCount()
-                        : 0;
-    if (config.anyMatchType) {
-        return engine::SaturatingAdd(pvp, pve);
-    }
-    if (config.matchType != boot::MatchType::Pvp && config.matchType != boot::MatchType::Pve) {
-        throw engine::ArgumentOutOfRangeError("matchType");
-    }
-    return config.matchType == boot::MatchType::Pvp ? pvp : pve;
+    return CountOwnKind<MatchResultTaskConfig>(task, [](const MatchResultTaskConfig& config) {
+        const int pvp = CountPvpMatches(config);
+        const int pve = config.anyResult || config.targetResult == MatchResult::Win
+                            ? Statistics().GetCompletedStageCount()
+                            : 0;
+        if (config.anyMatchType) {
+            return engine::SaturatingAdd(pvp, pve);
+        }
+        if (config.matchType != boot::MatchType::Pvp && config.matchType != boot::MatchType::Pve) {
+            throw engine::ArgumentOutOfRangeError("matchType");
+        }
+        return config.matchType == boot::MatchType::Pvp ? pvp : pve;
+    });
 }
 
 int CastSpellPlayerTaskProcessor::CalculateCurrentValue(const PlayerTask& task) const {
-    const auto& config = task.Settings<CastSpellTaskConfig>();
-    if (config.spellTaskType == SpellTaskTypes::AnySpell) {
-        return Statistics().GetAllCastSpellsCount();
-    }
-    if (config.spellTaskType == SpellTaskTypes::SpellId) {
-        return Statistics().GetCastSpellCount(config.spellId);
-    }
-    if (config.spellTaskType != SpellTaskTypes::RaritySpells) {
-        throw engine::ArgumentOutOfRangeError("spellTaskType");
-    }
-    int casts = 0;
-    for (const auto& spell :
-         PlayerTaskManager::Instance()->SpellCollection().GetSpellsByRarity(config.rareType)) {
-        casts = engine::SaturatingAdd(casts, Statistics().GetCastSpellCount(spell->id));
-    }
-    return casts;
+    return CountOwnKind<CastSpellTaskConfig>(task, [](const CastSpellTaskConfig& config) {
+        if (config.spellTaskType == SpellTaskTypes::AnySpell) {
+            return Statistics().GetAllCastSpellsCount();
+        }
+        if (config.spellTaskType == SpellTaskTypes::SpellId) {
+            return Statistics().GetCastSpellCount(config.spellId);
+        }
+        if (config.spellTaskType != SpellTaskTypes::RaritySpells) {
+            throw engine::ArgumentOutOfRangeError("spellTaskType");
+        }
+        int casts = 0;
+        for (const auto& spell :
+             PlayerTaskManager::Instance()->SpellCollection().GetSpellsByRarity(config.rareType)) {
+            casts = engine::SaturatingAdd(casts, Statistics().GetCastSpellCount(spell->id));
+        }
+        return casts;
+    });
 }
 
 int FreeProductPlayerTaskProcessor::CalculateCurrentValue(const PlayerTask& task) const {
-    const auto& config = task.Settings<FreeProductTaskConfig>();
-    int flags = config.anyType ? static_cast<int>(boot::FreeProductType::AllOfThem) : 0;
-    for (boot::FreeProductType kind : config.freeProductType) {
-        flags |= static_cast<int>(kind);
-    }
-    return Statistics().GetFreeProductBought(static_cast<boot::FreeProductType>(flags));
+    return CountOwnKind<FreeProductTaskConfig>(task, [](const FreeProductTaskConfig& config) {
+        int flags = config.anyType ? static_cast<int>(boot::FreeProductType::AllOfThem) : 0;
+        for (boot::FreeProductType kind : config.freeProductType) {
+            flags |= static_cast<int>(kind);
+        }
+        return Statistics().GetFreeProductBought(static_cast<boot::FreeProductType>(flags));
+    });
 }
 
 int ChestBuyPlayerTaskProcessor::CalculateCurrentValue(const PlayerTask& task) const {
-    const auto& config = task.Settings<ChestBuyTaskConfig>();
-    return config.anyType ? Statistics().GetAllChestsBoughtCount()
-                          : Statistics().GetAllChestBoughtCount(config.chestType);
+    return CountOwnKind<ChestBuyTaskConfig>(task, [](const ChestBuyTaskConfig& config) {
+        return config.anyType ? Statistics().GetAllChestsBoughtCount()
+                              : Statistics().GetAllChestBoughtCount(config.chestType);
+    });
 }
 
 }  // namespace quests
