@@ -81,6 +81,17 @@ TEST_F(PlayerSpells, AStateMachineIgnoresTheKindLastAskedForEvenAfterAStop) {
     machine->ChangeState(Idle);
     EXPECT_EQ(std::pair(idle->entered, drag->exited), std::pair(2, 1));
     machine->StopAndClearMachine();
+
+    // A kind that the machine lacks fails only after the current state has been left.
+    const auto alone = std::make_shared<legacy::SpellStateMachine>(
+        legacy::SpellStateMachine::States{{Idle, idle}}, engine::Ref(&The<legacy::PlayerDeck>()));
+    alone->StartMachine();
+    alone->ChangeState(Idle);
+    EXPECT_ANY_THROW(alone->ChangeState(Drag));
+    EXPECT_EQ(std::pair(idle->entered, idle->exited), std::pair(3, 3));
+    alone->ChangeState(Drag);
+    EXPECT_EQ(idle->entered, 3);
+    alone->StopAndClearMachine();
 }
 
 TEST_F(PlayerSpells, ThunderboltStrikesItsRadiusAndIsArmedAgainAfterItsCooldown) {

@@ -8,6 +8,7 @@ namespace legacy {
 
 void SpellStateMachine::StartMachine() {
     StopAndReset();
+    _isMachineActive = true;
     _processStateRoutine = _host->Start(ProcessStateRoutine());
 }
 
@@ -16,10 +17,10 @@ void SpellStateMachine::StopAndClearMachine() {
         state->Exit();
     }
     StopAndReset();
+    _isMachineActive = false;
 }
 
 void SpellStateMachine::ChangeState(SpellStateKind kind) {
-    const std::shared_ptr<SpellState>& next = _states.At(kind);
     if (kind == _currentStateType) {
         return;
     }
@@ -27,12 +28,12 @@ void SpellStateMachine::ChangeState(SpellStateKind kind) {
         _currentState->Exit();
     }
     _currentStateType = kind;
-    _currentState = next;
-    next->Enter();
+    _currentState = _states.At(kind);
+    _currentState->Enter();
 }
 
 engine::Routine SpellStateMachine::ProcessStateRoutine() {
-    for (;;) {
+    while (_isMachineActive) {
         if (_currentState) {
             _currentState->Process(engine::Time::Delta());
         }

@@ -31,8 +31,8 @@ public:
     /// Resets every state, and processes the current one at once.
     void StartMachine();
     void StopAndClearMachine();
-    /// Does nothing for the kind last asked for, even after a stop has cleared its state. Throws for a kind
-    /// that the machine lacks.
+    /// Does nothing for the kind last asked for, even after a stop has cleared its state. A kind that the
+    /// machine lacks throws once the current state has been exited, and is still taken as asked for.
     void ChangeState(SpellStateKind kind);
 
 private:
@@ -44,6 +44,7 @@ private:
     std::shared_ptr<SpellState> _currentState;
     std::optional<SpellStateKind> _currentStateType;
     engine::RoutineHandle _processStateRoutine;
+    bool _isMachineActive = false;
 };
 
 }  // namespace legacy
