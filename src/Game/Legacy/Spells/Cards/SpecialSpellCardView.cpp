@@ -34,7 +34,7 @@ void SpecialSpellCardView::UpdateSpellReady() {
     chargesBlock->SetActive(enoughEnergy);
     rechargeBlock->SetActive(!enoughEnergy);
     adFrame->SetActive(!enoughEnergy);
-    ShowReadiness(0, enoughEnergy);
+    ShowReadiness(static_cast<float>(_cooldownStepsLeft), enoughEnergy);
 }
 
 void SpecialSpellCardView::OnAdWatchTap() {

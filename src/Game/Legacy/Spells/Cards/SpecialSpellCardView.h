@@ -30,6 +30,7 @@ private:
     engine::Ref<engine::SceneObject> rechargeBlock;
     std::string chargesTemplate = "Charges: {0}";
     engine::Ref<EnergyService> _energyService;
+    int _cooldownStepsLeft = 0;  // the card cools down by steps, of which it is never given any
 
     ENGINE_FIELDS(SpecialSpellCardView, cardUIBgArt, energyBalanceText, adFrame, chargesBlock, rechargeBlock,
                   chargesTemplate)
