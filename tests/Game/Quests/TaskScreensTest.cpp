@@ -1,8 +1,12 @@
 #include "Drive/Sight.h"
 #include "Engine/Scene/World.h"
+#include "Engine/Ui/Image.h"
+#include "Engine/Ui/Slider.h"
+#include "Engine/Ui/Text.h"
 #include "Engine/Ui/Widget.h"
 #include "Game/Boot/GameData/GameDataService.h"
 #include "Game/Quests/PlayerTaskManager.h"
+#include "Game/Quests/View/Components/TaskProgressBarView.h"
 #include "Game/Quests/View/Tasks/PlayerTaskView.h"
 #include "Game/Quests/View/Tasks/TaskChestRewardView.h"
 #include "Support/GameTest.h"
@@ -110,6 +114,28 @@ TEST_F(TaskScreens, TheWidgetsBadgeShowsAChestUntilTheWindowCollectsIt) {
         Wait(1);
     }
     EXPECT_FALSE(showsChest());
+}
+
+TEST_F(TaskScreens, AProgressBarHoldsItsCountWithinTheTarget) {
+    const engine::Ref<TaskProgressBarView> bar = engine::FindInScene<TaskProgressBarView>();
+    ASSERT_TRUE(bar);
+    const engine::SceneObject& object = bar->Owner();
+    const struct {
+        int current, target;
+        const char* text;
+        float value;  // the slider keeps a share outside its range at its nearer end
+        bool isGreen;
+    } cases[] = {{7, 5, "5/5", 1, true},    {0, 5, "0/5", 0, false},    {3, 5, "3/5", 0.6f, false},
+                 {-3, 5, "-3/5", 0, false}, {5, 0, "0/0", 0, true},     {-3, 0, "-3/0", 0, false},
+                 {4, -2, "-2/-2", 1, true}, {-5, -2, "-5/-2", 1, false}};
+    for (const auto& [current, target, text, value, isGreen] : cases) {
+        bar->SetProgress(current, target);
+        EXPECT_EQ(object.Find("Label")->Get<ui::Text>()->GetText(), text) << current << " of " << target;
+        EXPECT_FLOAT_EQ(object.Get<ui::Slider>()->Value(), value) << current << " of " << target;
+        EXPECT_EQ(object.Find("Fill")->Get<ui::Image>()->GetSprite().Path(),
+                  isGreen ? "art/ui/bar-fill-green.svg" : "art/ui/bar-fill-blue.svg")
+            << current << " of " << target;
+    }
 }
 
 TEST_F(TaskScreens, AResetPaysWhatWasLeftOnceWhetherTheGameIsOpenOrNot) {

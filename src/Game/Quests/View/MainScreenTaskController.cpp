@@ -40,11 +40,14 @@ void MainScreenTaskController::Refresh() {
     if (!reward) {
         return;
     }
-    const boot::PlayerTaskData& record =
-        boot::GameDataService::Instance().PlayerTasks().Tasks().At(task->Id());
     taskView->Initialize(*task, reward);
-    taskView->SetState(record.stateType);
-    taskView->UpdateProgress(record.ProgressValue);
+    const boot::PlayerTaskData* record =
+        boot::GameDataService::Instance().PlayerTasks().GetTaskData(task->Id());
+    if (!record) {
+        return;
+    }
+    taskView->SetState(record->stateType);
+    taskView->UpdateProgress(record->ProgressValue);
     if (task->SectionType() == PlayerTaskSectionType::Career) {
         _periodEnd.reset();
         taskView->SetText(careerTaskTimerText);

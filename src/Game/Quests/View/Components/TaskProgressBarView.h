@@ -17,6 +17,8 @@ private:
     engine::Ref<ui::Image> fillImage;
     engine::Ref<ui::Slider> slider;
     engine::Ref<ui::Text> progressText;
+    int _currentProgress = 0;  // held within the target
+    int _targetProgress = 0;
 
     ENGINE_FIELDS(TaskProgressBarView, blueFillSprite, greenFillSprite, fillImage, slider, progressText)
 };
