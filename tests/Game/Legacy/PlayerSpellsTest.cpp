@@ -57,17 +57,21 @@ TEST_F(PlayerSpells, AHintStaysUpUntilAnotherCardIsSelected) {
 }
 
 TEST_F(PlayerSpells, AStateMachineIgnoresTheKindLastAskedForEvenAfterAStop) {
-    using enum legacy::SpellStateKind;
-    struct Counted final : legacy::SpellState {
+    struct Counted : legacy::SpellState {
         void Enter() override { ++entered; }
         void Exit() override { ++exited; }
         int entered = 0;
         int exited = 0;
     };
-    const auto idle = std::make_shared<Counted>();
-    const auto drag = std::make_shared<Counted>();
+    struct IdleState final : Counted {};
+    struct DragState final : Counted {};
+    const legacy::SpellStateKind Idle = typeid(IdleState);
+    const legacy::SpellStateKind Drag = typeid(DragState);
+    const auto idle = std::make_shared<IdleState>();
+    const auto drag = std::make_shared<DragState>();
+    // A second state of a kind is left out.
     const auto machine = std::make_shared<legacy::SpellStateMachine>(
-        legacy::SpellStateMachine::States{{Idle, idle}, {Drag, drag}},
+        std::vector<std::shared_ptr<legacy::SpellState>>{idle, drag, std::make_shared<IdleState>()},
         engine::Ref(&The<legacy::PlayerDeck>()));
     machine->StartMachine();
     machine->ChangeState(Idle);
@@ -84,7 +88,7 @@ TEST_F(PlayerSpells, AStateMachineIgnoresTheKindLastAskedForEvenAfterAStop) {
 
     // A kind that the machine lacks fails only after the current state has been left.
     const auto alone = std::make_shared<legacy::SpellStateMachine>(
-        legacy::SpellStateMachine::States{{Idle, idle}}, engine::Ref(&The<legacy::PlayerDeck>()));
+        std::vector<std::shared_ptr<legacy::SpellState>>{idle}, engine::Ref(&The<legacy::PlayerDeck>()));
     alone->StartMachine();
     alone->ChangeState(Idle);
     EXPECT_ANY_THROW(alone->ChangeState(Drag));

@@ -8,8 +8,13 @@
 namespace legacy {
 
 DragSpell::DragSpell(const SpellSetup& setup, engine::Ref<DragDetector> dragDetector,
-                     engine::Ref<PointerDetector> pointerDetector)
-    : BaseSpell(setup), _dragDetector(dragDetector), _pointerDetector(pointerDetector) {
+                     engine::Ref<PointerDetector> pointerDetector, SpellStateKind dragStateType,
+                     SpellStateKind idleStateType)
+    : BaseSpell(setup),
+      _dragDetector(dragDetector),
+      _pointerDetector(pointerDetector),
+      _dragStateType(dragStateType),
+      _idleStateType(idleStateType) {
     _dragDetector->AddListener(this);
     _pointerDetector->AddListener(this);
 }
@@ -21,14 +26,14 @@ void DragSpell::OnPointerDown(const ui::PointerEvent& event) {
     }
     if (IsCastStarted()) {
         Follow(event);
-        _spellStateMachine->ChangeState(SpellStateKind::Drag);
+        _spellStateMachine->ChangeState(_dragStateType);
     }
 }
 
 void DragSpell::OnPointerUp(const ui::PointerEvent& event) {
     if (IsCastStarted()) {
         Follow(event);
-        _spellStateMachine->ChangeState(SpellStateKind::Idle);
+        _spellStateMachine->ChangeState(_idleStateType);
     }
 }
 
@@ -71,7 +76,7 @@ void DragSpell::StartCast() {
         return;
     }
     // A repeated cast may still be in its last drag, whose end would stop the view that is shown here.
-    _spellStateMachine->ChangeState(SpellStateKind::Idle);
+    _spellStateMachine->ChangeState(_idleStateType);
     _view->GetTransform().SetPosition(_dragLastPosition);
     _view->Show();
     _spellStateMachine->StartMachine();
@@ -85,12 +90,6 @@ void DragSpell::SpawnViewIfNeeded() {
     if (_view) {
         InitializeView(_view);
     }
-}
-
-std::shared_ptr<SpellStateMachine> DragSpell::CreateStateMachine() const {
-    const SpellStateMachine::States states{{SpellStateKind::Idle, std::make_shared<SpellState>()},
-                                           {SpellStateKind::Drag, DragState()}};
-    return std::make_shared<SpellStateMachine>(states, _setup.host);
 }
 
 void DragSpell::StopMachine() {

@@ -32,18 +32,20 @@ public:
     void Clear() final;
 
 protected:
+    /// The spell's machine goes to `dragStateType` while the finger is down and to `idleStateType` while it
+    /// is up.
     DragSpell(const SpellSetup& setup, engine::Ref<DragDetector> dragDetector,
-              engine::Ref<PointerDetector> pointerDetector);
+              engine::Ref<PointerDetector> pointerDetector, SpellStateKind dragStateType,
+              SpellStateKind idleStateType);
 
     virtual void InitializeView(engine::Ref<DragSpellView> /*view*/) {}
-    /// What the spell does while the finger is down.
-    virtual std::shared_ptr<SpellState> DragState() const = 0;
+    /// A machine over the idle and the drag state, on the spell's host.
+    virtual std::shared_ptr<SpellStateMachine> CreateStateMachine() const = 0;
 
 private:
     void Follow(const ui::PointerEvent& event);
     void StartCast();
     void SpawnViewIfNeeded();
-    std::shared_ptr<SpellStateMachine> CreateStateMachine() const;
     void StopMachine();
     engine::Routine HideAndReturnToPullView(engine::Ref<DragSpellView> view);
 
@@ -52,6 +54,8 @@ private:
     std::shared_ptr<SpellStateMachine> _spellStateMachine;  // made at the first cast
     engine::Ref<DragSpellView> _view;
     engine::Vec3 _dragLastPosition;
+    SpellStateKind _dragStateType;
+    SpellStateKind _idleStateType;
 };
 
 }  // namespace legacy

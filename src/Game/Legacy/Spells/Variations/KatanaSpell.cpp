@@ -18,19 +18,19 @@ constexpr float CutDelaySeconds = 0.1f;
 }  // namespace
 
 void DragKatanaState::Enter() {
-    _spellView = _spell->View().Cast<KatanaSpellView>();
+    _spellView = Spell->View().Cast<KatanaSpellView>();
     _spellView->Blade().componentEntered.Subscribe(this, &DragKatanaState::OnNewEnter);
 }
 
 void DragKatanaState::Process(float deltaTime) {
-    if (_spell->DistanceEnergyLeft() <= 0) {
+    if (Spell->DistanceEnergyLeft() <= 0) {
         return;
     }
-    const engine::Vec3 position = MoveView(_spell->DragLastPosition(), deltaTime);
+    const engine::Vec3 position = MoveView(Spell->DragLastPosition(), deltaTime);
     _distanceSpend += glm::distance(_lastPosition, position);
     _lastPosition = position;
-    if (_spell->DistanceEnergyLeft() <= 0) {
-        _spell->OutOfEnergySpell();
+    if (Spell->DistanceEnergyLeft() <= 0) {
+        Spell->OutOfEnergySpell();
     }
 }
 
@@ -42,13 +42,13 @@ void DragKatanaState::Exit() {
 
 void DragKatanaState::ResetState() {
     _distanceSpend = 0;
-    _lastPosition = _spell->DragLastPosition();
+    _lastPosition = Spell->DragLastPosition();
 }
 
 engine::Vec3 DragKatanaState::MoveView(engine::Vec3 target, float deltaTime) const {
     const float farness = engine::InverseLerp(0, _spellView->Config().maxMoveSpeedDistance,
                                               glm::distance(_lastPosition, target));
-    const float speed = engine::Lerp(_progression->moveSpeed, _progression->maxMoveSpeed, farness);
+    const float speed = engine::Lerp(Progression->moveSpeed, Progression->maxMoveSpeed, farness);
     engine::Transform& blade = _spellView->GetTransform();
     blade.SetPosition(engine::MoveTowards(blade.Position(), target, speed * deltaTime));
     _spellView->ChangedPosition(_lastPosition, blade.Position());
@@ -56,13 +56,13 @@ engine::Vec3 DragKatanaState::MoveView(engine::Vec3 target, float deltaTime) con
 }
 
 void DragKatanaState::OnNewEnter(engine::Ref<battlefield::EffectsContainer> container) {
-    if (_spell->IsCastStarted()) {
+    if (Spell->IsCastStarted()) {
         AddDelayedDamage(*container);
     }
 }
 
 void DragKatanaState::AddDelayedDamage(battlefield::EffectsContainer& container) const {
-    const int damage = engine::RoundToInt(_spell->CalculateDamage(_progression->damage));
+    const int damage = engine::RoundToInt(Spell->CalculateDamage(Progression->damage));
     if (container.TryApplyEffect(std::make_shared<battlefield::DelayedDamageEffect>(
             CutDelaySeconds, damage, battlefield::DamageType::Arcana,
             std::make_shared<battlefield::EmptyView>()))) {
@@ -72,9 +72,15 @@ void DragKatanaState::AddDelayedDamage(battlefield::EffectsContainer& container)
 
 KatanaSpell::KatanaSpell(const SpellSetup& setup, engine::Ref<DragDetector> dragDetector,
                          engine::Ref<PointerDetector> pointerDetector)
-    : DragSpell(setup, dragDetector, pointerDetector),
+    : DragSpell(setup, dragDetector, pointerDetector, typeid(DragKatanaState), typeid(IdleKatanaState)),
       _katanaProgression(setup.progression.Cast<casting::KatanaProgression>()),
-      _dragState(std::make_shared<DragKatanaState>(this, _katanaProgression)) {}
+      _dragState(std::make_shared<DragKatanaState>(this, _katanaProgression)),
+      _idleState(std::make_shared<IdleKatanaState>()) {}
+
+std::shared_ptr<SpellStateMachine> KatanaSpell::CreateStateMachine() const {
+    return std::make_shared<SpellStateMachine>(
+        std::vector<std::shared_ptr<SpellState>>{_idleState, _dragState}, _setup.host);
+}
 
 float KatanaSpell::DistanceEnergy() const {
     return _katanaProgression->lifeTime * _katanaProgression->moveSpeed;

@@ -15,11 +15,16 @@ namespace legacy {
 class KatanaSpell;
 class KatanaSpellView;
 
+using KatanaSpellState = SpellStateOf<KatanaSpell, casting::KatanaProgression>;
+
+/// The blade while the finger is up: it rests.
+class IdleKatanaState final : public SpellState {};
+
 /// The blade while the finger is down: it chases the finger, and cuts a unit each time it enters it.
-class DragKatanaState final : public SpellState {
+class DragKatanaState final : public KatanaSpellState {
 public:
     DragKatanaState(engine::Ref<KatanaSpell> spell, engine::Ref<casting::KatanaProgression> progression)
-        : _spell(spell), _progression(progression) {}
+        : KatanaSpellState(spell, progression) {}
 
     float DistanceSpend() const { return _distanceSpend; }
 
@@ -33,8 +38,6 @@ private:
     void OnNewEnter(engine::Ref<battlefield::EffectsContainer> container);
     void AddDelayedDamage(battlefield::EffectsContainer& container) const;
 
-    engine::Ref<KatanaSpell> _spell;
-    engine::Ref<casting::KatanaProgression> _progression;
     engine::Ref<KatanaSpellView> _spellView;
     engine::Vec3 _lastPosition;
     float _distanceSpend = 0;
@@ -51,10 +54,11 @@ public:
     float DistanceEnergyLeft() const;
 
 private:
-    std::shared_ptr<SpellState> DragState() const override { return _dragState; }
+    std::shared_ptr<SpellStateMachine> CreateStateMachine() const override;
 
     engine::Ref<casting::KatanaProgression> _katanaProgression;
     std::shared_ptr<DragKatanaState> _dragState;
+    std::shared_ptr<IdleKatanaState> _idleState;
 };
 
 }  // namespace legacy

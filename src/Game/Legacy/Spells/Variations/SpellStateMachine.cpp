@@ -6,6 +6,15 @@
 
 namespace legacy {
 
+SpellStateMachine::SpellStateMachine(const std::vector<std::shared_ptr<SpellState>>& states,
+                                     engine::Ref<engine::Component> host)
+    : _host(host) {
+    for (const std::shared_ptr<SpellState>& state : states) {
+        const SpellState& held = *state;
+        _states.TryAdd(typeid(held), state);
+    }
+}
+
 void SpellStateMachine::StartMachine() {
     StopAndReset();
     _isMachineActive = true;

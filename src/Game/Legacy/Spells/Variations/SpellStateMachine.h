@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <optional>
+#include <typeindex>
+#include <vector>
 
 #include "Engine/Core/OrderedMap.h"
 #include "Engine/Scene/Component.h"
@@ -18,15 +20,26 @@ public:
     virtual void ResetState() {}
 };
 
-enum class SpellStateKind { Idle, Drag };
+/// A state's kind is its class.
+using SpellStateKind = std::type_index;
+
+/// A state of one kind of spell, over the spell and its progression row.
+template <class TSpell, class TProgression>
+class SpellStateOf : public SpellState {
+protected:
+    SpellStateOf(engine::Ref<TSpell> spell, engine::Ref<TProgression> progression)
+        : Spell(spell), Progression(progression) {}
+
+    const engine::Ref<TSpell> Spell;
+    const engine::Ref<TProgression> Progression;
+};
 
 /// Runs one state of a spell at a time, once a frame.
 class SpellStateMachine final : public engine::Object {
 public:
-    using States = engine::OrderedMap<SpellStateKind, std::shared_ptr<SpellState>>;
-
-    SpellStateMachine(States states, engine::Ref<engine::Component> host)
-        : _states(std::move(states)), _host(host) {}
+    /// Holds each state under its kind; a later state of a kind already held is left out.
+    SpellStateMachine(const std::vector<std::shared_ptr<SpellState>>& states,
+                      engine::Ref<engine::Component> host);
 
     /// Resets every state, and processes the current one at once.
     void StartMachine();
@@ -39,7 +52,7 @@ private:
     engine::Routine ProcessStateRoutine();
     void StopAndReset();
 
-    States _states;
+    engine::OrderedMap<SpellStateKind, std::shared_ptr<SpellState>> _states;
     engine::Ref<engine::Component> _host;
     std::shared_ptr<SpellState> _currentState;
     std::optional<SpellStateKind> _currentStateType;

@@ -13,7 +13,7 @@
 namespace legacy {
 
 void DragWindState::Enter() {
-    _windSpellView = _spell->View().Cast<WindSpellView>();
+    _windSpellView = Spell->View().Cast<WindSpellView>();
     _windSpellView->StartWindEmission();
     const casting::WindSpellAffectedContainer& cone = _windSpellView->AffectedContainer();
     cone.AffectedObjectsEntered().Subscribe(this, &DragWindState::OnEntered);
@@ -24,14 +24,14 @@ void DragWindState::Enter() {
 }
 
 void DragWindState::Process(float deltaTime) {
-    if (!_windSpellView || _emittedTime >= _progression->lifeTime) {
+    if (!_windSpellView || _emittedTime >= Progression->lifeTime) {
         return;
     }
-    _windSpellView->GetTransform().SetPosition(_spell->DragLastPosition());
+    _windSpellView->GetTransform().SetPosition(Spell->DragLastPosition());
     _emittedTime += deltaTime;
-    WindEmissionTick(_spell->DragLastPosition(), *_windSpellView);
-    if (_emittedTime >= _progression->lifeTime) {
-        _spell->OutOfEnergySpell();
+    WindEmissionTick(Spell->DragLastPosition(), *_windSpellView);
+    if (_emittedTime >= Progression->lifeTime) {
+        Spell->OutOfEnergySpell();
     }
 }
 
@@ -61,11 +61,11 @@ void DragWindState::ResetState() {
 }
 
 void DragWindState::WindEmissionTick(engine::Vec3 windPosition, const WindSpellView& view) const {
-    const float strongest = _progression->distancePerSecond;
+    const float strongest = Progression->distancePerSecond;
     for (const Unit& unit : view.AffectedContainer().AffectedObjects()) {
         // Not clamped: the corners of the cone lie beyond its length, and pull.
         const float distance = glm::distance(windPosition, unit->GetTransform().Position());
-        unit->PushMe(strongest - strongest * distance / _progression->pushZoneDistance, view.PushDirection());
+        unit->PushMe(strongest - strongest * distance / Progression->pushZoneDistance, view.PushDirection());
     }
 }
 
@@ -87,8 +87,8 @@ void DragWindState::AddContinuesDamageEffect(Unit unit) {
         return;
     }
     const auto effect = std::make_shared<battlefield::PeriodDamageEffect>(
-        casting::EndlessDamageDuration, _spell->CalculateDamage(_progression->damage),
-        _progression->damageCooldown, battlefield::DamageType::Air);
+        casting::EndlessDamageDuration, Spell->CalculateDamage(Progression->damage),
+        Progression->damageCooldown, battlefield::DamageType::Air);
     if (container->TryApplyEffect(effect)) {
         _damageEffects[unit] = effect;
     }
@@ -116,9 +116,15 @@ void DragWindState::AddStunEffect(Unit unit) {
 
 WindSpell::WindSpell(const SpellSetup& setup, engine::Ref<DragDetector> dragDetector,
                      engine::Ref<PointerDetector> pointerDetector)
-    : DragSpell(setup, dragDetector, pointerDetector),
+    : DragSpell(setup, dragDetector, pointerDetector, typeid(DragWindState), typeid(IdleWindState)),
       _windProgression(setup.progression.Cast<casting::WindProgression>()),
-      _dragState(std::make_shared<DragWindState>(this, _windProgression)) {}
+      _dragState(std::make_shared<DragWindState>(this, _windProgression)),
+      _idleState(std::make_shared<IdleWindState>()) {}
+
+std::shared_ptr<SpellStateMachine> WindSpell::CreateStateMachine() const {
+    return std::make_shared<SpellStateMachine>(
+        std::vector<std::shared_ptr<SpellState>>{_idleState, _dragState}, _setup.host);
+}
 
 float WindSpell::EmitMaxTime() const {
     return _windProgression->lifeTime;

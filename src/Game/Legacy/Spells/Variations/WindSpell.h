@@ -13,15 +13,21 @@ class WindProgression;
 
 namespace legacy {
 
+class WindSpell;
 class WindSpellView;
 
+using WindSpellState = SpellStateOf<WindSpell, casting::WindProgression>;
+
+/// The wind while the finger is up: it rests.
+class IdleWindState final : public SpellState {};
+
 /// The wind while the finger is down: it pushes and hurts the units in its cone, and stuns those it lets go.
-class DragWindState final : public SpellState {
+class DragWindState final : public WindSpellState {
 public:
     static constexpr float ReleaseStunSeconds = 0.5f;
 
-    DragWindState(engine::Ref<DragSpell> spell, engine::Ref<casting::WindProgression> progression)
-        : _spell(spell), _progression(progression) {}
+    DragWindState(engine::Ref<WindSpell> spell, engine::Ref<casting::WindProgression> progression)
+        : WindSpellState(spell, progression) {}
 
     float EmittedTime() const { return _emittedTime; }
 
@@ -41,8 +47,6 @@ private:
     void EndDamageEffects();
     static void AddStunEffect(Unit unit);
 
-    engine::Ref<DragSpell> _spell;
-    engine::Ref<casting::WindProgression> _progression;
     engine::Ref<WindSpellView> _windSpellView;
     engine::OrderedMap<Unit, std::shared_ptr<battlefield::Effect>> _damageEffects;
     float _emittedTime = 0;
@@ -61,10 +65,11 @@ public:
 
 private:
     void InitializeView(engine::Ref<DragSpellView> view) override;
-    std::shared_ptr<SpellState> DragState() const override { return _dragState; }
+    std::shared_ptr<SpellStateMachine> CreateStateMachine() const override;
 
     engine::Ref<casting::WindProgression> _windProgression;
     std::shared_ptr<DragWindState> _dragState;
+    std::shared_ptr<IdleWindState> _idleState;
 };
 
 }  // namespace legacy
