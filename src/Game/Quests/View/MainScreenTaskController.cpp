@@ -54,15 +54,19 @@ void MainScreenTaskController::Refresh() {
     } else {
         _periodEnd = PlayerTaskManager::Instance()->CalculateFinishDateTime(task->SectionType());
     }
-    OnTick();
+    UpdateNotification();
+}
+
+void MainScreenTaskController::UpdateNotification() {
+    notificationView->Show(IsAnyReadyToCollectChest(), CalculateReadyToCollectTasks());
 }
 
 void MainScreenTaskController::OnTick() {
     if (_periodEnd) {
         taskView->SetTimer(PlayerTaskManager::GetTimeLeft(*_periodEnd));
     }
-    // On every tick, since no event tells of a chest that unlocks or is collected.
-    notificationView->Show(IsAnyReadyToCollectChest(), CalculateReadyToCollectTasks());
+    // On every tick as well, since no event tells of a chest that unlocks or is collected.
+    UpdateNotification();
 }
 
 void MainScreenTaskController::TaskViewOnTapAction() {

@@ -46,6 +46,7 @@ private:
     void OnTaskRewardCollected(const PlayerTask&) override { Refresh(); }
 
     void Refresh();
+    void UpdateNotification();
     void OnTick();
     void TaskViewOnTapAction();
 
