@@ -209,6 +209,27 @@ TEST_F(PlayerSpells, WindBlowsOnlyUnderTheFingerAndStunsThoseItLetsGo) {
     EXPECT_FALSE(dummy->Owner().Get<battlefield::PhysicsAgentPushingObject>()->IsPushing());
 }
 
+TEST_F(PlayerSpells, AWindLeftArmedAfterItsGustBlowsAfreshFromTheNextPress) {
+    auto& row = Row<casting::WindProgression>(Wind);
+    row.cooldownTime = 0;
+    Card(Wind)->SpellConfig()->multicastEnabled = true;
+    const auto dummy = Dummy({0, 0, 6});
+    Select(Wind);
+    Press({0, 0, 4});
+    Wait(row.lifeTime + 1);
+    ASSERT_TRUE(IsSelected(Wind));
+    const float before = dummy->GetTransform().Position().z;
+    Wait(1);
+    EXPECT_EQ(dummy->GetTransform().Position().z, before);
+
+    // The machine is still in the drag state of the first gust; the next press starts a whole second one.
+    Lift();
+    Press({0, 0, 4});
+    Wait(row.damageCooldown * 1.5f);
+    EXPECT_GT(dummy->GetTransform().Position().z, before);
+    EXPECT_EQ(ViewsOut(), 1);
+}
+
 TEST_F(PlayerSpells, ADeckDestroyedInTheMiddleOfAGustLetsItsVictimsGo) {
     const auto dummy = Dummy({0, 0, 6});
     Select(Wind);

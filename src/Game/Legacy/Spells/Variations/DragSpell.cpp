@@ -66,20 +66,21 @@ void DragSpell::Follow(const ui::PointerEvent& event) {
 }
 
 void DragSpell::StartCast() {
-    if (!_spellStateMachine) {
-        _spellStateMachine = CreateStateMachine();
-    }
     FireCastBegin();
     SpawnViewIfNeeded();
     if (!_view) {
         FireCastComplete();
         return;
     }
-    // A repeated cast may still be in its last drag, whose end would stop the view that is shown here.
-    _spellStateMachine->ChangeState(_idleStateType);
     _view->GetTransform().SetPosition(_dragLastPosition);
     _view->Show();
+    if (!_spellStateMachine) {
+        _spellStateMachine = CreateStateMachine();
+    }
+    // A repeated cast may still be in the drag state of the last; it is left here and entered again by the
+    // press that started this one.
     _spellStateMachine->StartMachine();
+    _spellStateMachine->ChangeState(_idleStateType);
 }
 
 void DragSpell::SpawnViewIfNeeded() {
