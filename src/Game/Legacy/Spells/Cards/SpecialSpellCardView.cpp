@@ -23,18 +23,40 @@ void SpecialSpellCardView::Initialize(engine::Ref<EnergyService> energyService,
 }
 
 void SpecialSpellCardView::OnCasted() {
-    _energyService->SpendSpellEnergy(SpellConfig()->id);
+    UseEnergy();
     UpdateSpellReady();
 }
 
 void SpecialSpellCardView::UpdateSpellReady() {
+    UpdateEnoughEnergy();
+    ShowReadiness(static_cast<float>(_cooldownStepsLeft), _enoughEnergy);
+}
+
+void SpecialSpellCardView::UpdateEnoughEnergy() {
     const int energy = _energyService->GetSpellEnergy(SpellConfig()->id);
-    const bool enoughEnergy = energy > 0;
+    _enoughEnergy = energy > 0;
     energyBalanceText->SetText(engine::Format(chargesTemplate, energy));
-    chargesBlock->SetActive(enoughEnergy);
-    rechargeBlock->SetActive(!enoughEnergy);
-    adFrame->SetActive(!enoughEnergy);
-    ShowReadiness(static_cast<float>(_cooldownStepsLeft), enoughEnergy);
+    if (_enoughEnergy) {
+        SetEnergyEnoughColor();
+    } else {
+        SetEnergyNotEnoughColor();
+    }
+}
+
+void SpecialSpellCardView::SetEnergyEnoughColor() {
+    rechargeBlock->SetActive(false);
+    adFrame->SetActive(false);
+    chargesBlock->SetActive(true);
+}
+
+void SpecialSpellCardView::SetEnergyNotEnoughColor() {
+    rechargeBlock->SetActive(true);
+    adFrame->SetActive(true);
+    chargesBlock->SetActive(false);
+}
+
+void SpecialSpellCardView::UseEnergy() {
+    _energyService->SpendSpellEnergy(SpellConfig()->id);
 }
 
 void SpecialSpellCardView::OnAdWatchTap() {

@@ -23,6 +23,11 @@ public:
     void OnAdWatchTap();
 
 private:
+    void UpdateEnoughEnergy();
+    void SetEnergyEnoughColor();
+    void SetEnergyNotEnoughColor();
+    void UseEnergy();
+
     engine::Ref<casting::CardUIBgArt> cardUIBgArt;
     engine::Ref<ui::Text> energyBalanceText;
     engine::Ref<engine::SceneObject> adFrame;
@@ -31,6 +36,7 @@ private:
     std::string chargesTemplate = "Charges: {0}";
     engine::Ref<EnergyService> _energyService;
     int _cooldownStepsLeft = 0;  // the card cools down by steps, of which it is never given any
+    bool _enoughEnergy = false;
 
     ENGINE_FIELDS(SpecialSpellCardView, cardUIBgArt, energyBalanceText, adFrame, chargesBlock, rechargeBlock,
                   chargesTemplate)

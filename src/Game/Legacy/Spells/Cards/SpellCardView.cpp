@@ -72,10 +72,25 @@ void SpellCardView::UpdateEnoughMana() {
     // One point at least, and mana divided by cost at least 1: any mana pays for a free spell, and no mana
     // pays for a negative cost.
     _enoughMana = mana >= 1 && (cost == 0 || (cost > 0 && mana >= cost));
-    manaCostText->SetColor(_enoughMana ? defaultManaColor : notEnoughManaColor);
-    manaCostText->Owner().SetActive(_enoughMana);
-    notEnoughManaCostText->Owner().SetActive(!_enoughMana);
-    noManaShadow->SetActive(!_enoughMana);
+    if (_enoughMana) {
+        SetManaEnoughColor();
+    } else {
+        SetManaNotEnoughColor();
+    }
+}
+
+void SpellCardView::SetManaEnoughColor() {
+    manaCostText->SetColor(defaultManaColor);
+    noManaShadow->SetActive(false);
+    notEnoughManaCostText->Owner().SetActive(false);
+    manaCostText->Owner().SetActive(true);
+}
+
+void SpellCardView::SetManaNotEnoughColor() {
+    manaCostText->SetColor(notEnoughManaColor);
+    noManaShadow->SetActive(true);
+    notEnoughManaCostText->Owner().SetActive(true);
+    manaCostText->Owner().SetActive(false);
 }
 
 void SpellCardView::UseMana() {

@@ -28,6 +28,8 @@ private:
     void Update() override;
     void Refresh();
     void UpdateEnoughMana();
+    void SetManaEnoughColor();
+    void SetManaNotEnoughColor();
     void UseMana();
     /// False, logged, for a service without a pool.
     bool HasPool() const;
