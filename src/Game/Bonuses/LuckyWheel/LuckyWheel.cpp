@@ -76,7 +76,7 @@ void LuckyWheel::ShowAdChoice(bool shown) {
 }
 
 engine::Routine LuckyWheel::WheelProcessRoutine(bool needAdWheel, std::function<void()> finishCallback) {
-    // A routine cut off with its object does not reach the end, and the wheel must still start again.
+    // Cleared at the end, also of a routine cut off with its object, so that the wheel can start again.
     const engine::ScopeExit cutOff([this] { _popUpStarted = false; });
     try {
         co_await OfferSpins(needAdWheel);
@@ -86,7 +86,6 @@ engine::Routine LuckyWheel::WheelProcessRoutine(bool needAdWheel, std::function<
     if (finishCallback) {
         finishCallback();
     }
-    _popUpStarted = false;
     _state = FinishedPopUp;
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "Engine/Assets/Register.h"
+#include "Engine/Core/Platform.h"
 #include "Game/Common/LoggerSystem/Logger.h"
 
 namespace boot {
@@ -12,26 +13,12 @@ engine::IConsentService& Consent() {
     return engine::Service<engine::IConsentService>();
 }
 
-constexpr const char* PlatformName() {
-#if defined(__ANDROID__)
-    return "Android";
-#elif defined(__APPLE__)
-    return "Apple";
-#elif defined(_WIN32)
-    return "Windows";
-#elif defined(__linux__)
-    return "Linux";
-#else
-    return "Unknown";
-#endif
-}
-
 }  // namespace
 
 ENGINE_REGISTER(AdNetworkAndroidContextScreenController)
 
 void AdNetworkAndroidContextScreenController::ShowContextScreenIfNeed() {
-    common::Logger::LogDebug(this, fmt::format("Platform: {}", PlatformName()));
+    common::Logger::LogDebug(this, fmt::format("Platform: {}", engine::PlatformName()));
     common::Logger::LogDebug(this, "Updating the consent information");
     const auto update = [this] {
         Consent().UpdateConsentInformation(
