@@ -1,6 +1,8 @@
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Slider.h"
 #include "Engine/Ui/Text.h"
+#include "Game/Bonuses/Mana/HealthCounterUI.h"
+#include "Game/Bonuses/Mana/ManaCounterUI.h"
 #include "Game/Bonuses/Mana/ManaProcessors.h"
 #include "Game/Bonuses/Mana/ManaService.h"
 #include "Game/Bonuses/Mana/ManaTempoBonusView.h"
@@ -124,6 +126,44 @@ TEST_F(Mana, TempoPaysForTheTimeOfATurnAndShowsIt) {
             fmt::format("{} {} at {} {}", mark->Name(), mark->Get<ui::Text>()->VisibleText(), at.x, at.y));
     }
     EXPECT_THAT(marks, ElementsAre("Mark 10 at 0 9", "Mark 3 at 100 9", "Mark 5 at 200 9", "End 8 at 400 9"));
+}
+
+TEST_F(Mana, AHealthCounterShowsItsShareOfTheMaximumAndThePoints) {
+    const auto counter = Spawn<HealthCounterUI>(
+        R"({"rect": {}, "ui::Image": {}, "ui::Text": {}, "bonuses::HealthCounterUI": {"fillImage": ".", "textField": "."}})");
+    struct Case {
+        int health, maxHealth;
+        float fill;
+        std::string text;
+    };
+    for (const auto& [health, maxHealth, fill, text] : std::vector<Case>{{3, 3, 1, "3 / 3"},
+                                                                         {1, 4, 0.25f, "1 / 4"},
+                                                                         {0, 4, 0, "0 / 4"},
+                                                                         {-2, 4, 0, "0 / 4"},
+                                                                         {6, 4, 1, "6 / 4"},
+                                                                         {2, 0, 0, "2 / 0"}}) {
+        counter->UpdateHealth(health, maxHealth);
+        EXPECT_FLOAT_EQ(counter->Owner().Get<ui::Image>()->Fill(), fill) << health << " of " << maxHealth;
+        EXPECT_EQ(counter->Owner().Get<ui::Text>()->VisibleText(), text);
+    }
+}
+
+TEST_F(Mana, AManaBarIsLitOnlyWhileItsOwnSideMoves) {
+    const auto bar = Spawn<ManaCounterUI>(R"({"rect": {}, "ui::Image": {}, "ui::Text": {},
+        "bonuses::ManaCounterUI": {"fillImage": ".", "countText": ".", "team": "Black", "disabledSwitchers": ["."]},
+        "common::SceneObjectSwitcher": {"sceneObject1": "Lit", "sceneObject2": "Greyed"},
+        "children": [{"name": "Lit"}, {"name": "Greyed"}]})");
+    const auto isLit = [&] {
+        const bool lit = bar->Owner().Find("Lit")->IsActiveSelf();
+        EXPECT_NE(lit, bar->Owner().Find("Greyed")->IsActiveSelf());
+        return lit;
+    };
+    bar->SetTeamTurnView(boot::FigureTeam::White);
+    EXPECT_FALSE(isLit());
+    bar->SetTeamTurnView(boot::FigureTeam::Black);
+    EXPECT_TRUE(isLit());
+    bar->SetTeamTurnView(boot::FigureTeam::White);
+    EXPECT_FALSE(isLit());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Game/Bonuses/Configs/BonusesSettingsConfig.h"
 #include "Game/Bonuses/SecondChance/SecondChanceController.h"
+#include "Support/AnalyticsFile.h"
 #include "Support/MatchExtrasTest.h"
 
 namespace {
@@ -53,6 +54,11 @@ TEST_F(SecondChance, GemsBuyTheChosenBundleOnceAndOnlyWhenTheySuffice) {
     Data().PlayerResources().AddCurrency(boot::CurrencyType::Hard, price);
     Controller().AcceptForGems();
     EXPECT_EQ(Growth(), 3);
+}
+
+TEST_F(SecondChance, OpeningReportsItsPage) {
+    Press("Bundles");
+    EXPECT_THAT(support::AnalyticsSoFar(), testing::HasSubstr(R"("destination":"secondchance"})"));
 }
 
 TEST_F(SecondChance, OnlyTheFirstChoiceStartsTheCountdown) {

@@ -1,5 +1,7 @@
 // What a cast does when its target does not wait for it.
 #include "Engine/Core/Time.h"
+#include "Engine/Particles/ParticleSystem.h"
+#include "Game/Casting/AutoTower/Projectiles/ProjectileView.h"
 #include "Game/Casting/SpellRangeTest.h"
 
 namespace {
@@ -90,6 +92,24 @@ TEST_F(Flights, LongFramesMakeNoProjectileHitTheEnemyItLeaves) {
         Kill(target.enemy);
         Kill(behind.enemy);
         Wait(1);
+    }
+}
+
+TEST_F(Flights, ABoltFlashesAtItsMuzzleWhenItsFlightStartsAndNotWhenItAppears) {
+    struct Case {
+        std::string view;
+        size_t flash;  // sparks of the flash
+    };
+    for (const auto& [view, flash] : std::vector<Case>{
+             {"Fireball", 1}, {"MagicBolt", 1}, {"IceBolt", 1}, {"projectiles/FireballSubMissile", 0}}) {
+        const auto bolt =
+            Spawn<casting::ProjectileView>(R"({"template": "templates/spells/)" + view + R"(.json"})");
+        const auto muzzle = bolt->Owner().Find("Muzzle")->Get<engine::ParticleSystem>();
+        Step(2);
+        EXPECT_TRUE(muzzle->Particles().empty()) << view;
+        bolt->flyStartedEvent.Raise();
+        Step();
+        EXPECT_EQ(muzzle->Particles().size(), flash) << view;
     }
 }
 

@@ -1,6 +1,8 @@
 #include "Drive/Sight.h"
 #include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Scene/World.h"
+#include "Engine/Ui/Image.h"
+#include "Engine/Ui/Text.h"
 #include "Game/Bonuses/Mana/ManaService.h"
 #include "Game/Casting/AutoTower/Configs/SpellConfig.h"
 #include "Game/Legacy/Spells/Cards/SpecialSpellCardView.h"
@@ -43,13 +45,54 @@ TEST_F(PrototypeCards, AnEnergyCardWaitsForARechargeThatOnlyTheAdvertisementsEnd
 
     energy->OnAdvertisingComplete(true, "");
     UntilText("Charges: 3", 2);
-    EXPECT_TRUE(card->SpellReady());
+    Until([&] { return card->SpellReady(); }, "the cooldown of the last cast", 8);
     Until([&] { return Record("advertising_data_1.1") != adsBefore; }, "the watch time to be saved");
 
     // The card no longer waits.
     energy->OnAdvertisingComplete(true, "");
     EXPECT_EQ(TakeErrors("Failed to reward energy points. SpellCardView is null."), 1);
     EXPECT_EQ(energy->GetSpellEnergy(spell), 3);
+}
+
+TEST_F(PrototypeCards, AnEnergyCardCoolsDownAfterACastByOneStepEachSecond) {
+    energy->SetSpellEnergy(spell, 3);
+    card->UpdateSpellReady();
+    ASSERT_TRUE(card->SpellReady());
+    engine::Object listener;
+    int cooledDown = 0;
+    card->cooledDown.Subscribe(&listener, [&] { ++cooledDown; });
+    const engine::Ref<engine::SceneObject> counter = card->Owner().Find("Shades/Cooldown/Counter");
+    const auto fill = [&] { return card->Owner().Find("Shades/Cooldown")->Get<ui::Image>()->Fill(); };
+
+    TapObject("EnergyCard");  // the spell's cooldown is 8 seconds
+    EXPECT_FALSE(card->SpellReady());
+    EXPECT_TRUE(counter->IsActive());
+    EXPECT_EQ(counter->Get<ui::Text>()->VisibleText(), "8");
+    EXPECT_FLOAT_EQ(fill(), 1);
+    Wait(1.1);
+    EXPECT_EQ(counter->Get<ui::Text>()->VisibleText(), "7");
+    EXPECT_FLOAT_EQ(fill(), 7.f / 8);
+    Wait(6.5);
+    EXPECT_EQ(counter->Get<ui::Text>()->VisibleText(), "1");
+    EXPECT_FALSE(card->SpellReady());
+    EXPECT_EQ(cooledDown, 0);
+
+    Wait(0.5);
+    EXPECT_TRUE(card->SpellReady());
+    EXPECT_FALSE(counter->IsActive());
+    EXPECT_FLOAT_EQ(fill(), 0);
+    EXPECT_EQ(cooledDown, 1);
+    EXPECT_EQ(energy->GetSpellEnergy(spell), 2);
+
+    // A cast that spends the last charge still cools down; a recharge then waits for the cooldown's end.
+    energy->SetSpellEnergy(spell, 1);
+    card->OnCasted();
+    energy->SetSpellEnergy(spell, 3);
+    card->UpdateSpellReady();
+    EXPECT_FALSE(card->SpellReady());
+    Wait(8.1);
+    EXPECT_TRUE(card->SpellReady());
+    EXPECT_EQ(cooledDown, 2);
 }
 
 TEST_F(PrototypeCards, ACardWhoseSpellHasNoEnergyGainsNothingAndGoesOnWaiting) {

@@ -1,5 +1,6 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Ui/Animation.h"
+#include "Game/Battlefield/MatchData/MatchDataProvider.h"
 #include "Game/Legacy/MatchScreens/GameOverWindow.h"
 #include "Game/Legacy/MatchScreens/GameStateView.h"
 #include "Game/Legacy/MatchScreens/PlayerOrOpponentView.h"
@@ -84,6 +85,16 @@ TEST_F(TwoPlayerScreens, OnlyAnAnimatedChangeToTheLastTurnRaisesTheAlarm) {
     EXPECT_FALSE(alarms(0, true));
     EXPECT_FALSE(alarms(1, false));
     EXPECT_FALSE(alarms(1, true));
+}
+
+TEST_F(TwoPlayerScreens, ThePauseWindowsExitEndsTheMatchAndLeavesForTheLoader) {
+    OpenAtOnce();
+    battlefield::MatchDataProvider::Create();
+    TapObject("Pause");
+    Wait(0.5);
+    TapText("Exit to lobby");
+    UntilScene("Loader", 2);
+    EXPECT_FALSE(battlefield::MatchDataProvider::IsExist());
 }
 
 TEST_F(TwoPlayerScreens, ThePauseWindowQuitsTheGame) {

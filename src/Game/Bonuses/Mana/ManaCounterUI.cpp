@@ -9,7 +9,12 @@
 
 namespace bonuses {
 
-ENGINE_REGISTER(ManaCounterUI, &ManaCounterUI::Debug_SetFirst, &ManaCounterUI::Debug_SetSecond)
+ENGINE_REGISTER(ManaCounterUI, &ManaCounterUI::SetTeamTurnView, &ManaCounterUI::Debug_SetFirst,
+                &ManaCounterUI::Debug_SetSecond)
+
+void ManaCounterUI::SetTeamTurnView(boot::FigureTeam teamToMove) {
+    common::SwitchAll(disabledSwitchers, teamToMove == team);
+}
 
 void ManaCounterUI::Debug_SetFirst() {
     common::SwitchAll(disabledSwitchers, true);

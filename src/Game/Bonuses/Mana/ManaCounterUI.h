@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Scene/Component.h"
+#include "Game/Boot/GameData/Enums/MatchEnums.h"
 
 namespace common {
 class AbstractSwitcher;
@@ -15,9 +16,12 @@ namespace bonuses {
 
 struct ManaCountersUIUpdateEventArgs;
 
-/// The mana bar. It shows whichever pool has announced a change last.
+/// The mana bar. It shows whichever pool has announced a change last, and in a two-sided match whether its
+/// side may spend it now.
 class ManaCounterUI final : public engine::Component {
 public:
+    /// Lit while its own side moves, and greyed while the other side does.
+    void SetTeamTurnView(boot::FigureTeam teamToMove);
     void Debug_SetFirst();
     void Debug_SetSecond();
 
@@ -27,9 +31,10 @@ private:
 
     engine::Ref<ui::Image> fillImage;
     engine::Ref<ui::Text> countText;
-    std::vector<engine::Ref<common::AbstractSwitcher>> disabledSwitchers;
+    std::vector<engine::Ref<common::AbstractSwitcher>> disabledSwitchers;  // first lit, second greyed
+    boot::FigureTeam team = boot::FigureTeam::White;                       // whose pool it shows
 
-    ENGINE_FIELDS(ManaCounterUI, fillImage, countText, disabledSwitchers)
+    ENGINE_FIELDS(ManaCounterUI, fillImage, countText, disabledSwitchers, team)
 };
 
 }  // namespace bonuses

@@ -3,16 +3,13 @@
 #include "Engine/Assets/Register.h"
 #include "Game/Boot/GameData/GameDataService.h"
 #include "Game/Boot/Initializations/MetaGameContext.h"
-#include "Game/Store/Advertising/AdPlacementsConfig.h"
-#include "Game/Store/Advertising/RewardedSkipits.h"
 #include "Game/Store/Offers/OfferPopup.h"
 #include "Game/Store/Offers/OfferProvider.h"
 #include "Game/Store/SupportChest/SupportChestController.h"
 
 namespace devtools {
 
-ENGINE_REGISTER(OfferGallery, &OfferGallery::ShowOffer, &OfferGallery::LoseMatch,
-                &OfferGallery::WatchSupportAd)
+ENGINE_REGISTER(OfferGallery, &OfferGallery::ShowOffer, &OfferGallery::LoseMatch)
 
 void OfferGallery::ShowOffer(std::string offerId) {
     const auto context = boot::MetaGameContext::Instance();
@@ -30,15 +27,6 @@ void OfferGallery::LoseMatch() {
     data.PlayerProgress().SetMatchResult(
         battlefield::MatchProgressResultData{.MatchType = MatchType::Pvp, .MatchResult = MatchResult::Lose});
     supportChest->TryShowSupportChestButton();
-}
-
-void OfferGallery::WatchSupportAd() {
-    store::RewardedSkipits::ShowRewarded(adPlacementsConfig->placementLoseChest,
-                                         [chest = supportChest](bool success, const std::string& message) {
-                                             if (chest) {
-                                                 chest->OnAdvertisingComplete(success, message);
-                                             }
-                                         });
 }
 
 }  // namespace devtools

@@ -5,9 +5,8 @@
 #include "Engine/Scene/Component.h"
 
 namespace store {
-class AdPlacementsConfig;
 class SupportChestController;
-}  // namespace store
+}
 
 namespace devtools {
 
@@ -18,13 +17,11 @@ public:
     void ShowOffer(std::string offerId);
     /// Stores a lost two-player match, and offers the chest as its game-over window would.
     void LoseMatch();
-    void WatchSupportAd();
 
 private:
     engine::Ref<store::SupportChestController> supportChest;
-    engine::Ref<store::AdPlacementsConfig> adPlacementsConfig;
 
-    ENGINE_FIELDS(OfferGallery, supportChest, adPlacementsConfig)
+    ENGINE_FIELDS(OfferGallery, supportChest)
 };
 
 }  // namespace devtools

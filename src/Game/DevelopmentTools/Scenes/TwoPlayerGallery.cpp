@@ -4,6 +4,9 @@
 
 #include "Engine/Assets/Register.h"
 #include "Engine/Core/Time.h"
+#include "Game/Bonuses/Mana/HealthCounterUI.h"
+#include "Game/Bonuses/Mana/ManaCounterUI.h"
+#include "Game/Bonuses/Mana/ManaService.h"
 #include "Game/Legacy/Figures/FigureTeamExtensions.h"
 #include "Game/Legacy/MatchScreens/GameOverWindow.h"
 #include "Game/Legacy/MatchScreens/GameStateView.h"
@@ -18,6 +21,7 @@ namespace {
 constexpr int CalibrationMatches = 5;
 constexpr int RatingStake = 24;
 constexpr int RestartCost = 1;
+constexpr int MaxHealth = 3;
 constexpr int Turns = 3;
 constexpr float MoveSeconds = 15;
 
@@ -33,7 +37,8 @@ ENGINE_REGISTER(TwoPlayerGallery, &TwoPlayerGallery::Introduce, &TwoPlayerGaller
 
 void TwoPlayerGallery::FirstUpdate() {
     restartButton->Initialize(false, RestartCost);
-    restartButton->OnRestart.Subscribe(this, &TwoPlayerGallery::Restart);
+    restartButton->OnRestart.Subscribe(this, &TwoPlayerGallery::PayAndRestart);
+    manaService->ForceUpdateUI();
     Introduce(0);
 }
 
@@ -52,6 +57,8 @@ void TwoPlayerGallery::Update() {
 
 void TwoPlayerGallery::Introduce(int calibrationMatchesLeft) {
     _secondsLeft.reset();
+    _health = MaxHealth;
+    ShowHealth();
     _player.RankCoreData.CalibrationInfo = {calibrationMatchesLeft > 0, CalibrationMatches,
                                             CalibrationMatches - calibrationMatchesLeft};
     gameStateView->ShowStartMatchUxAnimations(_player, _opponent, boot::FigureTeam::White,
@@ -65,13 +72,27 @@ void TwoPlayerGallery::Restart() {
     ShowTurn();
 }
 
+void TwoPlayerGallery::PayAndRestart() {
+    if (_health < RestartCost) {
+        return;
+    }
+    _health -= RestartCost;
+    ShowHealth();
+    Restart();
+}
+
+void TwoPlayerGallery::ShowHealth() {
+    healthCounter->UpdateHealth(_health, MaxHealth);
+}
+
 void TwoPlayerGallery::NextTurn() {
     _teamToMove = legacy::FigureTeamExtensions::Next(_teamToMove);
     if (_turnsLeft > 0) {
         --_turnsLeft;
     }
-    restartButton->SetInteractable(true);
-    if (_turnsLeft == 0) {
+    const bool canPay = _health >= RestartCost;
+    restartButton->SetInteractable(canPay);
+    if (_turnsLeft == 0 && canPay) {
         restartButton->Highlight();
     }
     ShowTurn();
@@ -83,6 +104,7 @@ void TwoPlayerGallery::ShowTurn() {
     opponentTimer->UpdateTime(ClockText(MoveSeconds));
     gameStateView->RefreshCheckAndMateLabels(false, false, false, false);
     gameStateView->OnStepStart(_teamToMove);
+    manaCounter->SetTeamTurnView(_teamToMove);
     turnsLeftView->UpdateTurns(_turnsLeft);
 }
 

@@ -3,6 +3,7 @@
 #include "Engine/Assets/Register.h"
 #include "Engine/Runtime.h"
 #include "Engine/Ui/Container.h"
+#include "Game/Battlefield/MatchData/MatchDataProvider.h"
 #include "Game/Boot/Loader/SceneRouter.h"
 #include "Game/Legacy/BoardMatch/MatchBookkeeping.h"
 
@@ -32,8 +33,11 @@ void PauseWindow::ExitToLobby() {
     FinishMatch([this] { _exit.Leave(); });
 }
 
-void PauseWindow::FinishMatch(const std::function<void()>& /*callback*/) {
-    throw engine::NotImplementedError("Finishing a two-player match is not implemented.");
+void PauseWindow::FinishMatch(const std::function<void()>& callback) {
+    if (battlefield::MatchDataProvider::IsExist()) {
+        battlefield::MatchDataProvider::Instance().SetMatchOvered();
+    }
+    callback();
 }
 
 }  // namespace legacy

@@ -21,9 +21,9 @@ public:
     void Hide();
     void Restart();
     void ExitGame();
-    /// Finishes the match first, and so never gets there.
+    /// Finishes the match, then loads the loader unless this window is already leaving.
     void ExitToLobby();
-    /// Throws `NotImplementedError`.
+    /// Lets the match data go with this scene, as the game-over window's exit does, then runs `callback`.
     void FinishMatch(const std::function<void()>& callback);
 
 private:

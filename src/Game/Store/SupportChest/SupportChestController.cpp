@@ -9,6 +9,7 @@
 #include "Game/Store/Advertising/AdPlacementsConfig.h"
 #include "Game/Store/Advertising/AdWatchRewardHelper.h"
 #include "Game/Store/Advertising/AdvertisingLauncher.h"
+#include "Game/Store/Advertising/RewardedSkipits.h"
 
 namespace store {
 
@@ -26,6 +27,15 @@ bool SupportChestController::TryShowSupportChestButton() {
     }
     supportChestView->SetActive(true);
     return true;
+}
+
+void SupportChestController::OnTap() {
+    RewardedSkipits::ShowRewarded(adPlacementsConfig->placementLoseChest,
+                                  [self = engine::Ref(this)](bool success, const std::string& message) {
+                                      if (self) {
+                                          self->OnAdvertisingComplete(success, message);
+                                      }
+                                  });
 }
 
 void SupportChestController::OnAdvertisingComplete(bool success, const std::string& message) {

@@ -18,8 +18,8 @@ class SupportChestController final : public engine::Component {
 public:
     /// Tells whether the chest is on offer. While no advertisement is loaded, the button is left as it is.
     bool TryShowSupportChestButton();
-    /// The button's handler. No advertisement is attached to it.
-    void OnTap() {}
+    /// The button's handler: asks for the lost match's rewarded advertisement.
+    void OnTap();
     /// For a rewarded advertisement: adds the chest to the stored match result and leaves for the main
     /// screens.
     void OnAdvertisingComplete(bool success, const std::string& message);
@@ -29,7 +29,7 @@ private:
     void ProcessAdResult();
 
     engine::Ref<engine::SceneObject> supportChestView;
-    /// Names the lost match's placement, for when the button shows an ad.
+    /// Names the lost match's placement.
     engine::Ref<AdPlacementsConfig> adPlacementsConfig;
     bool disableSupportChest = false;
     std::shared_ptr<engine::SceneLoad> _loadingOperation;

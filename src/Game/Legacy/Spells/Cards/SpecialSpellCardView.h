@@ -12,7 +12,8 @@ namespace legacy {
 
 class EnergyService;
 
-/// The card of a spell that costs a charge. Without any it offers an advertisement.
+/// The card of a spell that costs a charge. Without any it offers an advertisement. After a cast it cools
+/// down by steps of one second of game time, as many as its spell's cooldown rounds up to.
 class SpecialSpellCardView final : public SpellCardViewBase {
 public:
     void Initialize(engine::Ref<EnergyService> energyService, engine::Ref<casting::SpellConfig> config,
@@ -23,6 +24,7 @@ public:
     void OnAdWatchTap();
 
 private:
+    void Update() override;
     void UpdateEnoughEnergy();
     void SetEnergyEnoughColor();
     void SetEnergyNotEnoughColor();
@@ -35,7 +37,8 @@ private:
     engine::Ref<engine::SceneObject> rechargeBlock;
     std::string chargesTemplate = "Charges: {0}";
     engine::Ref<EnergyService> _energyService;
-    int _cooldownStepsLeft = 0;  // the card cools down by steps, of which it is never given any
+    int _cooldownStepsLeft = 0;
+    float _stepSecondsPassed = 0;  // of game time, in the step under way
     bool _enoughEnergy = false;
 
     ENGINE_FIELDS(SpecialSpellCardView, cardUIBgArt, energyBalanceText, adFrame, chargesBlock, rechargeBlock,
