@@ -69,6 +69,19 @@ protected:
         Settle();
     }
 
+    /// The time of the last watched advertisement in Unix milliseconds, 0 when there is none. Storage must
+    /// hold it too.
+    int64_t SavedWatchTime() {
+        const auto time = Data().Advertising().GetLeastAdWatchTime();
+        if (!time) {
+            return 0;
+        }
+        const int64_t ms = time->time_since_epoch().count();
+        EXPECT_THAT(Record("advertising_data_1.1"),
+                    HasSubstr(fmt::format(R"("LeastAdvertisingWatchTimeUnixMs":{})", ms)));
+        return ms;
+    }
+
     static std::vector<engine::Ref<BonusButtonView>> Cards() { return Window().BonusViews(); }
     static int Picks() { return Castle().MaxHealth() - CastleMaxHealth; }
     static int Gems() { return Data().PlayerResources().GetCurrencyBalance(boot::CurrencyType::Hard); }
@@ -168,6 +181,23 @@ TEST_F(BonusWindow, OnlyAWatchedAdRerolls) {
     EXPECT_TRUE(IsPaused());
     Pick();
     EXPECT_EQ(Picks(), 1);
+}
+
+TEST_F(BonusWindow, EachWatchedAdIsNotedAndSaved) {
+    Play();
+    LevelUp();
+    TapText("Reroll");
+    SkipAd();
+    EXPECT_EQ(TakeErrors("Failed to get bonus: "), 1);
+    EXPECT_EQ(SavedWatchTime(), 0);
+
+    TapText("Reroll");
+    WatchAd();
+    const int64_t reroll = SavedWatchTime();
+    EXPECT_GT(reroll, 0);
+    TapText("Extra Slot!");
+    WatchAd();
+    EXPECT_GT(SavedWatchTime(), reroll);
 }
 
 TEST_F(BonusWindow, AnAdAskedForRightAfterATapKeepsTheBattleHeld) {
@@ -409,6 +439,8 @@ TEST_F(ExtraRoll, TradesAnAdForAWindowEveryFewWaves) {
     Wait(3);
     TapObject("ExtraRoll");
     WatchAd();
+    const int64_t watched = SavedWatchTime();
+    EXPECT_GT(watched, 0);
     Pick();
     EXPECT_EQ(Picks(), 1);
 
@@ -420,6 +452,7 @@ TEST_F(ExtraRoll, TradesAnAdForAWindowEveryFewWaves) {
     TapObject("ExtraRoll");
     SkipAd();
     EXPECT_EQ(TakeErrors("Failed to show bonuses: "), 1);
+    EXPECT_EQ(SavedWatchTime(), watched) << "a skipped advertisement is not noted";
     EXPECT_FALSE(Window().IsBonusViewShowing());
     EXPECT_FALSE(IsPaused());
 }

@@ -137,6 +137,28 @@ TEST_F(Wheel, OpensOnlyWhenAskedAndOneAtATime) {
     EXPECT_TRUE(launcher.Start(launcher.TryToShowLuckWheel(true, {.luckyWheelOnStart = true})).IsRunning());
 }
 
+TEST_F(Wheel, APrizeThatFailsStillFinishesThePopup) {
+    OpenExtras();
+    LuckyWheel& popup = Popup();
+    popup.Owner().SetActive(true);
+    std::vector<LuckyWheelBonusData> sectors = Generate(1, 1, 1);
+    for (LuckyWheelBonusData& sector : sectors) {
+        // Mana for a pool that is gone
+        sector.BonusProcessor = std::make_shared<ManaLuckyWheelBonusProcessor>(2, nullptr);
+    }
+    int finished = 0;
+    popup.StartWheelPopupProcess(sectors, false, [&] {
+        ++finished;
+        popup.Hide();
+    });
+    Wait(0.5);
+    Press("FreeSpin");
+    UntilState(State::FinishedPopUp);
+    EXPECT_EQ(TakeErrors("ManaService"), 1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(popup.StartWheelPopupProcess(sectors, false, {}).IsRunning());
+}
+
 TEST_F(Wheel, AWheelCutOffWithItsObjectStartsAgain) {
     OpenWheel();
     LuckyWheel& popup = Popup();

@@ -232,6 +232,8 @@ TEST_F(BonusSheet, AConditionTakesWholeIdsJoinedByOr) {
         {"armor fire_2", {"fire_2"}},
         {"fire_1 or  mirror ", {"fire_1", "mirror"}},
         {"fire_1 ore", {"ore"}},
+        {"fire_1\vor mirror", {"mirror"}},      // only a plain space counts as a blank,
+        {"fire_1 or\u00a0mirror", {"mirror"}},  // also beside the "or"
     };
     for (const auto& [cell, ids] : cases) {
         EXPECT_THAT(BonusParser::ParseUnlockCondition(cell).bonusId, testing::ElementsAreArray(ids)) << cell;

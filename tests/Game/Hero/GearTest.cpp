@@ -130,7 +130,12 @@ TEST_F(GearTest, AnUnusableGemKeepsItsSlotAndSpoilsNoOther) {
     Socket(GearType::Hat, 0, "withdrawn");
     Socket(GearType::Robe, 0, "inert");
     Socket(GearType::Ring, 0, "fire");
+    GemsManipulationResults result{};
+    EXPECT_FALSE(Worn().CanSwapGem(GemOf("ward"), GearType::Hat, 0, result));
+    EXPECT_EQ(result, GemsManipulationResults::SlotIsEmpty) << "it shows empty, and nothing can be taken out";
     EXPECT_FALSE(Worn().CanPlaceGem(GemOf("ward"), GearType::Hat, 0));
+    Finish(Worn().SwapGem(GemOf("ward"), 0));
+    EXPECT_EQ(TakeErrors("Cant Swap gem: SlotIsEmpty"), 1);
     Finish(Worn().AddGem(GemOf("ward"), 1));
 
     EXPECT_EQ(Hat().Gems().size(), 1);

@@ -1,3 +1,5 @@
+#include "Drive/Sight.h"
+#include "Game/Rewards/Progressions/ProgressService.h"
 #include "Game/Rewards/RewardProcessor.h"
 #include "Game/Rewards/RewardService.h"
 #include "Game/Rewards/StageDrops/DropRewardCalculator.h"
@@ -145,6 +147,26 @@ TEST_F(Granting, AGemBoxThatCannotBeRolledLeavesTheOtherDrops) {
     EXPECT_EQ(TakeErrors("Failed to get random gem for Rarity: Epic, Player level: 1"), 1);
     EXPECT_TRUE(Service().IsReady());
     EXPECT_THAT(Drops(), SizeIs(1));
+}
+
+TEST_F(Granting, AResultThatCannotBeWorkedOutStillLiftsTheLoadingCover) {
+    battlefield::MatchProgressResultData result;
+    result.StageNumber = 1;
+    result.CoreLevel = 8;
+    Data().PlayerProgress().SetMatchResult(result);
+    // Alone of the services that the cover waits for, this one is in the scene.
+    Spawn(R"({"template": "templates/meta/Services.json", "overrides":
+        {"MainScreenLoader": {"flow::MainScreenLoader": {"waitServicesReadyCount": 1}}}})");
+    ProgressService& progress = The<ProgressService>();
+    progress.OnPlayerProgressChanged.Subscribe(&progress, [](const PlayerProgressState&) {
+        throw engine::InvalidOperationError("a broken level view");
+    });
+    EXPECT_TRUE(drive::Sees("Loading"));
+
+    Wait(1);
+    EXPECT_GE(TakeErrors("a broken level view"), 1);
+    EXPECT_FALSE(drive::Sees("Loading"));
+    EXPECT_TRUE(Service().IsReady());
 }
 
 }  // namespace

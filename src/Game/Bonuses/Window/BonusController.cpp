@@ -282,11 +282,7 @@ engine::Routine BonusController::RerollForGems() {
         boot::PlayerResourcesModel& resources = boot::GameDataService::Instance().PlayerResources();
         resources.SpendCurrency(boot::CurrencyType::Hard, price);
         Logger::Send(common::InAppVirtualPurchaseEvent("reset_bonuses", "ResetBonuses", 1, "Hard", price));
-        try {
-            co_await resources.ApplyChanges();
-        } catch (const std::exception& error) {
-            Logger::LogException(error);  // the reroll is paid for all the same
-        }
+        co_await resources.ApplyChanges();
     }
     HideOnFailure([this] {
         ResetBonuses();

@@ -86,8 +86,9 @@ bool PlayerGear::CanSwapGem(const Gem& gem, GearType gearType, int slotIndex,
     if (gem.ForGear() != gearType || !Model().CanSwapGem(gem, slotIndex, result)) {
         return false;
     }
+    // A gem that the table lacks can't be taken out, and the slot shows empty.
     if (!ExistingGear(gearType).GemAt(slotIndex)) {
-        result = GemsManipulationResults::SlotIsNotEmpty;
+        result = GemsManipulationResults::SlotIsEmpty;
         return false;
     }
     return true;

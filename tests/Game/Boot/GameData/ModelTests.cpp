@@ -21,7 +21,7 @@ TEST_F(Models, ASpellSitsInOneDeckSlot) {
     EXPECT_THAT(player.SelectedSpells(), ElementsAre(Pair(0, SpellId::Fireball), Pair(1, SpellId::Beam)));
 }
 
-TEST_F(Models, StagesAndScenariosCompleteOnce) {
+TEST_F(Models, StagesCompleteOnceButScenariosKeepEachMark) {
     PlayerModel& player = LoadData().Player();
     for (int stage : {3, 3, 4}) {
         player.MarkStageAsComplete(stage);
@@ -33,12 +33,12 @@ TEST_F(Models, StagesAndScenariosCompleteOnce) {
     player.MarkScenarioAsComplete(ScenarioId::MainMetaScenario, true);
     player.MarkScenarioAsComplete(ScenarioId::MainMetaScenario, true);
     Finish(player.ApplyChanges());
-    EXPECT_THAT(Stored("player_data"), HasSubstr(R"("CompletedScenarios":[2])"));
+    EXPECT_THAT(Stored("player_data"), HasSubstr(R"("CompletedScenarios":[2,2])"));
     player.MarkScenarioAsComplete(ScenarioId::MainMetaScenario, false);
     EXPECT_FALSE(player.IsScenarioComplete(ScenarioId::MainMetaScenario));
 }
 
-TEST_F(Models, UnmarkingAScenarioTakesTheCopiesOfAnOlderSave) {
+TEST_F(Models, UnmarkingAScenarioTakesEveryCopy) {
     Plant("player_data", R"({"CompletedScenarios": [1, 2, 4, 3, 3]})");
     PlayerModel& player = LoadData().Player();
     player.MarkScenarioAsComplete(ScenarioId::ShopMetaScenario, false);

@@ -44,11 +44,11 @@ bool PlayerModel::IsScenarioComplete(ScenarioId scenarioId) const {
 }
 
 void PlayerModel::MarkScenarioAsComplete(ScenarioId scenarioId, bool complete) {
-    // Once each; older saves may hold copies, and unmarking takes them all.
-    if (!complete) {
-        std::erase(_data.CompletedScenarios, scenarioId);
-    } else if (!IsScenarioComplete(scenarioId)) {
+    if (complete) {
         _data.CompletedScenarios.push_back(scenarioId);
+    } else {
+        // Every copy, or a scenario marked twice would still read as complete once unmarked.
+        std::erase(_data.CompletedScenarios, scenarioId);
     }
 }
 

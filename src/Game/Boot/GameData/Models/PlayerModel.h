@@ -41,7 +41,7 @@ public:
     bool IsTutorialComplete() const { return _data.IsTutorialComplete; }
     void MarkTutorialAsComplete(bool isTutorialComplete) { _data.IsTutorialComplete = isTutorialComplete; }
     bool IsScenarioComplete(ScenarioId scenarioId) const;
-    /// Adds or takes away one mark; a scenario can be marked more than once.
+    /// Each mark adds one entry, so a scenario can be listed more than once; unmarking takes every entry.
     void MarkScenarioAsComplete(ScenarioId scenarioId, bool complete);
     /// For each scenario, the last check-point action that was completed.
     const engine::OrderedMap<ScenarioId, int>& ScenarioCheckPointActionIndex() const {
