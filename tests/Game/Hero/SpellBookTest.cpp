@@ -249,6 +249,10 @@ struct Placing {
     std::vector<DeckSlotState> states;
 };
 
+void PrintTo(const Placing& placing, std::ostream* out) {
+    *out << placing.what;
+}
+
 class DeckPlacing : public DeckChoice, public testing::WithParamInterface<Placing> {};
 
 TEST_P(DeckPlacing, PutsThePickedCardThereSavesAtOnceAndGivesTheFormerCardBackToTheBook) {
