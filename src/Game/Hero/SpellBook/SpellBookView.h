@@ -32,7 +32,7 @@ class SpellCardService;
 /// The page of all spell cards: those that can still grow first, the locked ones last.
 class SpellBookView final : public engine::Component {
 public:
-    /// Sorts the cards anew, and redraws them and the counters.
+    /// Sorts the cards anew, and redraws them, the counters and the deck.
     void Refresh();
     void RefreshOrder();
     void RefreshShardBalance();
