@@ -2,6 +2,7 @@
 
 #include "Drive/Command.h"
 #include "Engine/Core/Checked.h"
+#include "Engine/Core/Enum.h"
 #include "Game/Battlefield/MatchData/MatchDataProvider.h"
 #include "Game/Bonuses/Configs/BonusData.h"
 
@@ -13,6 +14,15 @@ const Command ExpectStartBonus("expect-start-bonus", [](Driver&, Arguments& word
     const auto& startBonuses = battlefield::MatchDataProvider::CurrentMatch().StartBonuses;
     if (!engine::FindIf(startBonuses, [&](const auto& bonus) { return bonus && bonus->ID == id; })) {
         throw Failure("The match did not start with the bonus " + id);
+    }
+});
+
+const Command ExpectStartSpell("expect-start-spell", [](Driver&, Arguments& words) {
+    const std::string name = words.Text();
+    const auto& spells = battlefield::MatchDataProvider::CurrentMatch().Spells;
+    if (spells.empty() || engine::EnumName(spells.front().SpellId) != name) {
+        throw Failure("The match did not start with the spell " + name + " but with " +
+                      (spells.empty() ? "none" : engine::EnumName(spells.front().SpellId)));
     }
 });
 

@@ -2,13 +2,16 @@
 
 #include "Drive/Sight.h"
 #include "Engine/Scene/World.h"
+#include "Engine/Ui/Button.h"
 #include "Engine/Ui/Container.h"
 #include "Engine/Ui/Text.h"
 #include "Game/Boot/GameData/GameDataService.h"
+#include "Game/Boot/GameData/Storage/CoroutineHandler.h"
 #include "Game/Hero/SpellBook/CompactDetails/CardUpgradeView.h"
 #include "Game/Hero/SpellBook/Details/CardEvolutionDetailsView.h"
 #include "Game/Hero/SpellBook/Details/UpgradablePropertyView.h"
 #include "Game/Hero/SpellBook/SpellBookView.h"
+#include "Game/Hero/SpellCards/Slots/SlotViewController.h"
 #include "Game/Hero/SpellCards/SpellCardService.h"
 #include "Game/Tutorial/Scenario/Anchors/UIAnchor.h"
 #include "Support/GameTest.h"
@@ -18,8 +21,10 @@ namespace {
 using namespace boot;
 using namespace hero;
 using drive::Sees;
+using drive::SeesIn;
 using engine::FindInScene;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using tutorial::UIAnchorType;
 
 /// The spell book and its window, in the gallery scene, for a player with the three first cards.
@@ -66,7 +71,7 @@ TEST_F(SpellBook, SortsByStateThenRarityThenUnlockLevelWithPlaceholdersLast) {
     Resources().AddUniversalShard(RareType::Rare, 1);
 
     std::vector<std::string> order;
-    for (const auto& card : Book().Owner().Find("CardList/Cards")->Children()) {
+    for (const auto& card : Book().Owner().Find("CardList/Content/Cards")->Children()) {
         order.push_back(card->Name());
     }
     EXPECT_THAT(order, ElementsAre("Katana", "Fireball", "Thunderbolt", "MagicBolt", "Beam", "SpikyLog",
@@ -78,7 +83,7 @@ TEST_F(SpellBook, SortsByStateThenRarityThenUnlockLevelWithPlaceholdersLast) {
 
 TEST_F(SpellBook, OneCardIsSelectedAtATimeUntilTheListIsDragged) {
     const auto isSelected = [](const std::string& spell) {
-        return Book().Owner().Find("CardList/Cards/" + spell + "/View/Selection")->IsActive();
+        return Book().Owner().Find("CardList/Content/Cards/" + spell + "/View/Selection")->IsActive();
     };
     Press("Cards/Fireball/View/Face");
     Press("Cards/Thunderbolt/View/Face");
@@ -187,6 +192,136 @@ TEST_F(SpellBook, OwnedCardsGetTutorialAnchorsThatReportTheirTaps) {
     EXPECT_THAT(taps, ElementsAre(UIAnchorType::SpellBookPage_MagicBoltCard,
                                   UIAnchorType::SpellBookPage_MagicBoltUpgradeButton,
                                   UIAnchorType::CardDetails_UpgradeButton));
+}
+
+/// The deck of that save: Magic Bolt in slot 0, slot 1 empty, slots 2 and 3 locked.
+class DeckChoice : public SpellBook {
+protected:
+    static engine::SceneObject& Slot(int index) {
+        return *Book().Owner().Find("CardList/Content/Deck/Slots/Slot" + std::to_string(index + 1));
+    }
+    static bool Glows(int index) { return Slot(index).Find("Highlight")->IsActive(); }
+    static bool Shown(const std::string& spell) {
+        return Book().Owner().Find("CardList/Content/Cards/" + spell)->IsActive();
+    }
+    static std::vector<std::pair<int, SpellId>> Deck() {
+        const auto& deck = Data().Player().SelectedSpells();
+        return {deck.begin(), deck.end()};
+    }
+    static std::vector<DeckSlotState> SlotStates() {
+        return Data().PlayerProgress().DeckSlotIndexState().Values();
+    }
+
+    static ui::Button& UseButton(const std::string& spell) {
+        return *Book()
+                    .Owner()
+                    .Find("CardList/Content/Cards/" + spell + "/View/Selection/Use")
+                    ->Get<ui::Button>();
+    }
+
+    void Pick(const std::string& spell) {
+        Press("Cards/" + spell + "/View/Face");
+        Press("Cards/" + spell + "/View/Selection/Use");
+    }
+};
+
+TEST_F(DeckChoice, APickShowsTheCardAloneAndLightsOnlyTheOpenSlots) {
+    ASSERT_THAT(Deck(), ElementsAre(std::pair(0, SpellId::MagicBolt)));
+    Pick("Fireball");
+    EXPECT_TRUE(Shown("Fireball"));
+    EXPECT_FALSE(Shown("MagicBolt"));
+    EXPECT_TRUE(Sees("Tap a glowing slot"));
+    EXPECT_THAT((std::vector{Glows(0), Glows(1), Glows(2), Glows(3)}), ElementsAre(true, true, false, false));
+    EXPECT_TRUE(Sees("Level 5")) << "a locked slot says when it opens";
+
+    Press("Cancel");
+    EXPECT_FALSE(Sees("Tap a glowing slot"));
+    EXPECT_TRUE(Shown("MagicBolt"));
+    EXPECT_FALSE(Glows(0) || Glows(1));
+}
+
+/// A tap on an open slot, and the deck that it leaves.
+struct Placing {
+    const char* what;
+    int slot;
+    std::vector<std::pair<int, SpellId>> deck;
+    std::string savedDeck;
+    std::vector<DeckSlotState> states;
+};
+
+void PrintTo(const Placing& placing, std::ostream* out) {
+    *out << placing.what;
+}
+
+class DeckPlacing : public DeckChoice, public testing::WithParamInterface<Placing> {};
+
+TEST_P(DeckPlacing, PutsThePickedCardThereSavesAtOnceAndGivesTheFormerCardBackToTheBook) {
+    const Placing& c = GetParam();
+    Pick("Fireball");
+    Press(fmt::format("Slot{}/Highlight", c.slot + 1));
+    EXPECT_THAT(Deck(), testing::ElementsAreArray(c.deck));
+    EXPECT_THAT(SlotStates(), testing::ElementsAreArray(c.states));
+    EXPECT_THAT(Record("player_data_1.1"), HasSubstr(R"("SelectedSpellSlotIndex":)" + c.savedDeck));
+    EXPECT_THAT(Record("player_progress_data_1.1"), HasSubstr(fmt::format(R"("{}":1)", c.slot)));
+
+    EXPECT_FALSE(Sees("Tap a glowing slot")) << "the pick has ended";
+    EXPECT_FALSE(Glows(0) || Glows(1));
+    EXPECT_TRUE(Shown("MagicBolt"));
+    EXPECT_TRUE(SeesIn(fmt::format("Slot{}", c.slot + 1), "Fireball"));
+    EXPECT_FALSE(UseButton("Fireball").IsInteractable());
+    EXPECT_EQ(UseButton("MagicBolt").IsInteractable(), c.slot == 0)
+        << "only a card out of the deck is offered";
+}
+
+INSTANTIATE_TEST_SUITE_P(Slots, DeckPlacing,
+                         testing::Values(Placing{"AnEmptySlot",
+                                                 1,
+                                                 {{0, SpellId::MagicBolt}, {1, SpellId::Fireball}},
+                                                 R"({"0":5,"1":1})",
+                                                 {DeckSlotState::Card, DeckSlotState::Card,
+                                                  DeckSlotState::Locked, DeckSlotState::Locked}},
+                                         Placing{"TheFirstSlotWhoseCardGoesBack",
+                                                 0,
+                                                 {{0, SpellId::Fireball}},
+                                                 R"({"0":1})",
+                                                 {DeckSlotState::Card, DeckSlotState::Empty,
+                                                  DeckSlotState::Locked, DeckSlotState::Locked}}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(DeckChoice, ALockedSlotTakesNoCardAndACancelledPickChangesNothing) {
+    const std::string savedDeck = Record("player_data_1.1");
+    const std::string savedSlots = Record("player_progress_data_1.1");
+    Pick("Fireball");
+    Book().OnSlotTap(Slot(2).Get<SlotViewController>());
+    Step();
+    EXPECT_TRUE(Sees("Tap a glowing slot")) << "the pick waits for an open slot";
+    EXPECT_THAT(Deck(), ElementsAre(std::pair(0, SpellId::MagicBolt)));
+
+    Press("Cancel");
+    Book().OnSlotTap(Slot(1).Get<SlotViewController>());  // a tap that comes too late
+    Wait(0.5);
+    EXPECT_THAT(Deck(), ElementsAre(std::pair(0, SpellId::MagicBolt)));
+    EXPECT_THAT(SlotStates(), ElementsAre(DeckSlotState::Card, DeckSlotState::Empty, DeckSlotState::Locked,
+                                          DeckSlotState::Locked));
+    EXPECT_EQ(Record("player_data_1.1"), savedDeck);
+    EXPECT_EQ(Record("player_progress_data_1.1"), savedSlots);
+}
+
+TEST_F(DeckChoice, LeavingThePageEndsThePickAndAnUnlockStillFillsAnEmptySlot) {
+    Pick("Fireball");
+    ui::Container& page = *Book().Owner().Parent()->Get<ui::Container>();
+    page.Hide();
+    Wait(0.5);
+    page.Show();
+    Wait(0.5);
+    EXPECT_TRUE(Shown("MagicBolt"));
+    EXPECT_FALSE(Glows(1));
+
+    CoroutineHandler::StartRoutine(FindInScene<SpellCardService>()->UnlockCard(SpellId::Katana));
+    Wait(0.5);
+    Book().Refresh();
+    EXPECT_THAT(Deck(), ElementsAre(std::pair(0, SpellId::MagicBolt), std::pair(1, SpellId::Katana)));
+    EXPECT_TRUE(SeesIn("Slot2", "Katana"));
 }
 
 }  // namespace

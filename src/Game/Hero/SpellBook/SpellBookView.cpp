@@ -11,9 +11,11 @@
 #include "Engine/Ui/ScrollView.h"
 #include "Engine/Ui/Text.h"
 #include "Game/Boot/GameData/GameDataService.h"
+#include "Game/Boot/GameData/Storage/CoroutineHandler.h"
 #include "Game/Boot/Haptic/HapticController.h"
 #include "Game/Common/Adaptive/ScrollViewFocusFunctions.h"
 #include "Game/Common/LoggerSystem/Logger.h"
+#include "Game/Flow/Unlocks/UnlocksConfig.h"
 #include "Game/Flow/Windows/MainScreenLoader.h"
 #include "Game/Hero/SpellBook/Details/CardEvolutionDetailsView.h"
 #include "Game/Hero/SpellCards/Slots/SlotViewController.h"
@@ -28,6 +30,8 @@ namespace hero {
 ENGINE_REGISTER(SpellBookView, &SpellBookView::OnScrollSpellCards, &SpellBookView::OnCancelSelectionTap)
 
 using boot::CardState;
+using boot::DeckSlotState;
+using boot::GameDataService;
 using tutorial::UIAnchorType;
 
 /// A spell that the tutorial may point at, and the anchors of its card and its upgrade button.
@@ -47,6 +51,12 @@ auto OrderKey(const engine::Ref<CardViewController>& cardView) {
         boot::GameDataService::Instance().SpellUnlockLevelData().TryGetUnlockLevel(card.SpellId).value_or(0);
     return std::tuple(state == CardState::Locked, state != CardState::CanLevelUp,
                       state != CardState::MaxLevel, -static_cast<int>(card.Rarity()), unlockLevel);
+}
+
+/// The slot's state first: a slot that shows a card but whose spell was never saved is mended back to empty.
+engine::Routine SaveDeck() {
+    co_await GameDataService::Instance().PlayerProgress().ApplyChanges();
+    co_await GameDataService::Instance().Player().ApplyChanges();
 }
 
 engine::Ref<tutorial::UIAnchor> AddAnchor(engine::SceneObject& object, UIAnchorType type) {
@@ -75,6 +85,7 @@ void SpellBookView::Refresh() {
         cardView->Refresh();
     }
     RefreshShardBalance();
+    RefreshSlots();
 }
 
 void SpellBookView::RefreshOrder() {
@@ -134,10 +145,29 @@ void SpellBookView::CancelSelection() {
     ShowAllCards();
 }
 
+void SpellBookView::OnSlotTap(const engine::Ref<SlotViewController>& slot) {
+    boot::PlayerModel& player = GameDataService::Instance().Player();
+    boot::PlayerProgressModel& progress = GameDataService::Instance().PlayerProgress();
+    const DeckSlotState* state = progress.DeckSlotIndexState().Find(slot->Index);
+    if (!_selectedCardToDeck || !state || *state == DeckSlotState::Locked) {
+        return;
+    }
+    const boot::SpellId spell = _selectedCardToDeck->SpellCard()->SpellId;
+    // Such a card offers no pick; the deck refuses a spell twice.
+    if (!engine::Contains(player.SelectedSpells().Values(), spell)) {
+        player.SelectCard(spell, slot->Index);
+        progress.MarkSlotAsSelected(slot->Index);
+        boot::CoroutineHandler::StartRoutine(SaveDeck());
+    }
+    CancelSelection();
+    Refresh();
+}
+
 void SpellBookView::WhenCreated() {
     // A book that cannot be filled must not keep the loading cover over the whole game.
     engine::Guarded([this] {
         InitCardsList();
+        InitSlotViews();
         Refresh();
     });
     mainScreenLoader->NotifyReady();
@@ -155,6 +185,14 @@ void SpellBookView::WhenEnabled() {
     const auto closeDetails = [this] { engine::Guarded([this] { cardDetailsView->Close(); }); };
     uiContainer->showStarted.SubscribeWhileEnabled(this, closeDetails);
     uiContainer->hideStarted.SubscribeWhileEnabled(this, closeDetails);
+    // A pick left open would greet the player with one card when he comes back.
+    uiContainer->hideStarted.SubscribeWhileEnabled(this, [this] {
+        engine::Guarded([this] {
+            if (_selectedCardToDeck) {
+                CancelSelection();
+            }
+        });
+    });
 }
 
 void SpellBookView::InitCardsList() {
@@ -164,6 +202,46 @@ void SpellBookView::InitCardsList() {
     for (int i = 0; i < fakeCount; ++i) {
         _fakeCards.push_back(fakeCardPrefab.Instantiate(cardsContainer));
     }
+}
+
+void SpellBookView::InitSlotViews() {
+    for (int index = 0; index < engine::Count(deckSlots); ++index) {
+        const engine::Ref<SlotViewController>& view = deckSlots[index];
+        const auto item =
+            static_cast<boot::UnlockItemType>(static_cast<int>(boot::UnlockItemType::Slot1) + index);
+        const flow::UnlockData* unlock = flow::IsDeckSlot(item) ? unlocksConfig->Find(item) : nullptr;
+        view->Initialize(index, unlock ? unlock->level : 0);
+        view->CardTap.Subscribe(this, &SpellBookView::OnSlotTap);
+        _slotViews.Add(index, view);
+    }
+}
+
+// A slot view without a saved state stays hidden, and a saved slot without a view is shown nowhere here.
+void SpellBookView::RefreshSlots() {
+    const auto& states = GameDataService::Instance().PlayerProgress().DeckSlotIndexState();
+    for (const auto& [index, view] : _slotViews) {
+        const DeckSlotState* state = states.Find(index);
+        view->Owner().SetActive(state != nullptr);
+        if (state) {
+            engine::Guarded([&] { RefreshSlot(*view, *state); });
+        }
+    }
+}
+
+void SpellBookView::RefreshSlot(SlotViewController& view, DeckSlotState state) {
+    switch (state) {
+        case DeckSlotState::Card: {
+            const boot::SpellId spell = GameDataService::Instance().Player().SelectedSpells().At(view.Index);
+            return view.SetCard(engine::Require(cardService->GetSpellCard(spell), "spellCard"));
+        }
+        case DeckSlotState::Empty:
+            view.SpellCard = {};
+            return view.SetSlotState(SlotState::Add);
+        case DeckSlotState::Locked:
+            view.SpellCard = {};
+            return view.SetSlotState(SlotState::Locked);
+    }
+    throw engine::ArgumentOutOfRangeError("slotState");
 }
 
 engine::Ref<CardViewController> SpellBookView::CreateCardView(const engine::Ref<SpellCard>& spellCard) {

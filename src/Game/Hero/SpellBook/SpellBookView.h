@@ -3,11 +3,13 @@
 #include "Engine/Core/OrderedMap.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Template.h"
+#include "Game/Boot/GameData/Enums/SpellEnums.h"
 #include "Game/Common/Tools/ProtectedCoroutineLauncher.h"
 #include "Game/Hero/SpellBook/BalanceCounters.h"
 
 namespace flow {
 class MainScreenLoader;
+class UnlocksConfig;
 }  // namespace flow
 
 namespace tutorial {
@@ -30,7 +32,7 @@ class SpellCardService;
 /// The page of all spell cards: those that can still grow first, the locked ones last.
 class SpellBookView final : public engine::Component {
 public:
-    /// Sorts the cards anew, and redraws them and the counters.
+    /// Sorts the cards anew, and redraws them, the counters and the deck.
     void Refresh();
     void RefreshOrder();
     void RefreshShardBalance();
@@ -40,10 +42,13 @@ public:
     /// Upgrades the card, unless an upgrade is under way.
     void OnSpellCardUpgradeButtonTap(engine::Ref<SpellCard> spellCard);
 
-    /// Shows this card alone, until `CancelSelection`.
+    /// Shows this card alone and lights the open deck slots, until `CancelSelection` or a tap on a slot.
     void SelectCardToDeck(const SpellCard& spellCard);
     void CancelSelection();
     void OnCancelSelectionTap() { CancelSelection(); }
+    /// Puts the picked card into that slot, unless it is locked, saves the deck and ends the pick. A card
+    /// that held the slot goes back to the book.
+    void OnSlotTap(const engine::Ref<SlotViewController>& slot);
 
 private:
     struct TutorialCard;
@@ -51,6 +56,9 @@ private:
     void WhenCreated() override;
     void WhenEnabled() override;
     void InitCardsList();
+    void InitSlotViews();
+    void RefreshSlots();
+    void RefreshSlot(SlotViewController& view, boot::DeckSlotState state);
     engine::Ref<CardViewController> CreateCardView(const engine::Ref<SpellCard>& spellCard);
     void AddTutorialUIAnchorIfNeed(CardViewController& cardView, const TutorialCard& target);
     void CardViewOnToggleSelection(const engine::Ref<CardViewController>& cardView, bool isEnabled);
@@ -75,7 +83,9 @@ private:
     float scrollSpeed = 3;
     engine::Ref<engine::SceneObject> invisibleHover;  // active while a card is selected
     engine::Template<> fakeCardPrefab;
-    int fakeCount = 0;  // placeholders after the real cards
+    int fakeCount = 0;                                       // placeholders after the real cards
+    std::vector<engine::Ref<SlotViewController>> deckSlots;  // by slot index
+    engine::Ref<flow::UnlocksConfig> unlocksConfig;          // the levels that open locked slots
 
     std::vector<engine::Ref<CardViewController>> _cardViews;  // in the catalogue's order
     std::vector<engine::Ref<engine::SceneObject>> _fakeCards;
@@ -87,7 +97,8 @@ private:
 
     ENGINE_FIELDS(SpellBookView, uiContainer, mainScreenLoader, targetScenario, cardService, cardsContainer,
                   cancelSelectionButton, cardsCounter, counters, counterFakeAddInt, cardViewPrefab,
-                  cardDetailsView, mainScrollView, scrollSpeed, invisibleHover, fakeCardPrefab, fakeCount)
+                  cardDetailsView, mainScrollView, scrollSpeed, invisibleHover, fakeCardPrefab, fakeCount,
+                  deckSlots, unlocksConfig)
 };
 
 }  // namespace hero

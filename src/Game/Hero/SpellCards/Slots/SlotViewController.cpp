@@ -1,6 +1,7 @@
 #include "Game/Hero/SpellCards/Slots/SlotViewController.h"
 
 #include "Engine/Assets/Register.h"
+#include "Engine/Scene/SceneObject.h"
 
 namespace hero {
 
@@ -25,6 +26,18 @@ void SlotViewController::SetSlotState(hero::SlotState state) {
 void SlotViewController::SetCard(engine::Ref<hero::SpellCard> spellCard) {
     SpellCard = std::move(spellCard);
     SetSlotState(hero::SlotState::Card);
+}
+
+void SlotViewController::EnableHighlightAnimation() {
+    if (highlight) {
+        highlight->SetActive(true);
+    }
+}
+
+void SlotViewController::DisableHighlightAnimation() {
+    if (highlight) {
+        highlight->SetActive(false);
+    }
 }
 
 void SlotViewController::Refresh() {

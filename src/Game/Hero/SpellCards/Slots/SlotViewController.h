@@ -13,9 +13,9 @@ public:
     void SetCard(engine::Ref<hero::SpellCard> spellCard);
     void Refresh();
     void OnCardTap() { CardTap.Raise(this); }
-    /// Called while a picked card waits for a slot. Slots have no look for that.
-    void EnableHighlightAnimation() {}
-    void DisableHighlightAnimation() {}
+    /// Shows the highlight, if the slot has one, while a picked card waits for a slot.
+    void EnableHighlightAnimation();
+    void DisableHighlightAnimation();
 
     engine::Ref<hero::SpellCard> SpellCard;
     hero::SlotState SlotState = hero::SlotState::Card;
@@ -25,8 +25,9 @@ public:
 
 private:
     std::vector<engine::Ref<SlotViewBase>> slotViews;
+    engine::OptionalRef<engine::SceneObject> highlight;  // the slot's target for a tap while it glows
 
-    ENGINE_FIELDS(SlotViewController, slotViews)
+    ENGINE_FIELDS(SlotViewController, slotViews, highlight)
 };
 
 }  // namespace hero
