@@ -1,6 +1,7 @@
 #include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Scene/Template.h"
+#include "Engine/Services/Haptics.h"
 #include "Engine/Ui/Container.h"
 #include "Engine/Ui/ScrollView.h"
 #include "Engine/Ui/Text.h"
@@ -48,6 +49,9 @@ class ScenarioEngine : public support::WithGameData<support::UiTest> {
 protected:
     ScenarioEngine() {
         LoadData();
+        // The pointer's and the owl's buttons ask for the feedback of a tap, of which this one has none.
+        Provide<IVibrator>(std::make_shared<NoVibrator>());
+        Spawn(R"({"boot::HapticController": {}})");
         host->view = Template<MascotView>("templates/tutorial/Mascot.json").Instantiate();
         host->OnComplete.Subscribe(&listener, [this] { ++completions; });
     }
