@@ -113,16 +113,22 @@ TEST_F(UiTouch, AGroupSwallowsTouchesOrLetsThemThrough) {
 }
 
 TEST_F(UiTouch, OnlyTheHoleOfAMaskLetsTouchesThroughAndItFollowsItsTarget) {
-    BuildButtons(R"({"name": "Mask", "ui::HoleMask": {"target": "A"}})");
+    BuildButtons(R"({"name": "Mask", "ui::HoleMask": {"target": "A", "hole": "Hole"},
+                     "children": [{"name": "Hole", "rect": {}}]})");
     TapAt({1, 199});
     Tap("B");
     Named("A").GetRect().SetAnchoredPosition({0, 900});
     Tap("A");
     EXPECT_EQ(clicks, "AA");
     EXPECT_THAT(Reachable(), ElementsAre("A"));
+    EXPECT_THAT(ui::ScreenRect(Named("Hole").GetRect()), support::IsRect(0, 900, 200, 1100))
+        << "the mask's hole child lies over the target";
 
     The<ui::HoleMask>("Mask").FitTo(nullptr);
     EXPECT_THAT(Reachable(), IsEmpty());
+    Step();
+    EXPECT_THAT(ui::ScreenRect(Named("Hole").GetRect()), support::IsRect(0, 900, 200, 1100))
+        << "without a target it stays";
 }
 
 TEST_F(UiTouch, ASecondFingerOrALostFocusCancelsThePress) {
