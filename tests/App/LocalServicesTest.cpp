@@ -14,7 +14,9 @@ namespace {
 class LocalServices : public support::GameTest, public Object {
 protected:
     void SetUp() override {
-        AddFile("dev/Blank.json", R"({"objects": []})");
+        // The forms' buttons give the feedback of a tap, as the loader's singles do in the game.
+        AddFile("dev/Blank.json",
+                R"({"objects": [{"name": "Feedback", "template": "templates/boot/Feedback.json"}]})");
         Open("Blank");
     }
 

@@ -11,7 +11,6 @@
 #include "Engine/Runtime.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Scene/World.h"
-#include "Engine/Ui/Input.h"
 
 namespace drive {
 namespace {
@@ -29,9 +28,9 @@ size_t HeapBytes() {
 
 size_t ListenerCount() {
     const Lifecycle& lifecycle = Single<Lifecycle>();
-    std::vector<const EventBase*> events{
-        &Scenes::Loaded(),       &Scenes::Unloaded(), &Screen::Changed(), &Log::Written(),
-        &lifecycle.focusChanged, &lifecycle.quitting, &lifecycle.stopped, &Single<ui::Input>().clickSound};
+    std::vector<const EventBase*> events{&Scenes::Loaded(), &Scenes::Unloaded(),     &Screen::Changed(),
+                                         &Log::Written(),   &lifecycle.focusChanged, &lifecycle.quitting,
+                                         &lifecycle.stopped};
     for (int phase = 0; phase <= static_cast<int>(Phase::Drawing); ++phase) {
         events.push_back(&FrameLoop::On(static_cast<Phase>(phase)));
     }

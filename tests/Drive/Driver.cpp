@@ -38,14 +38,6 @@ private:
     std::vector<std::string>& _urls;
 };
 
-class NoVibrator final : public engine::IVibrator {
-public:
-    bool CanPlay(engine::HapticPreset) const override { return false; }
-    void Play(engine::HapticPreset) override {}
-    bool IsPlaying() const override { return false; }
-    void Stop() override {}
-};
-
 ui::Input& Input() {
     return engine::Single<ui::Input>();
 }
@@ -83,7 +75,7 @@ void Driver::Connect() {
     engine::Single<platform::ServiceFaults>() = _faults;
     engine::Provide<engine::IGraphics>(std::make_shared<platform::OffscreenGraphics>());
     engine::Provide<engine::IAudioDevice>(std::make_shared<engine::SilentAudioDevice>());
-    engine::Provide<engine::IVibrator>(std::make_shared<NoVibrator>());
+    engine::Provide<engine::IVibrator>(std::make_shared<engine::NoVibrator>());
     engine::Provide<engine::IUrlOpener>(std::make_shared<UrlRecorder>(_openedUrls));
 }
 

@@ -20,6 +20,15 @@ public:
     virtual void Stop() = 0;
 };
 
+/// A device without a motor, on which nothing is felt.
+class NoVibrator final : public IVibrator {
+public:
+    bool CanPlay(HapticPreset) const override { return false; }
+    void Play(HapticPreset) override {}
+    bool IsPlaying() const override { return false; }
+    void Stop() override {}
+};
+
 /// Plays preset vibrations under one switch. Reach it with `Single<Haptics>()`.
 class Haptics final : public Object {
 public:

@@ -1,10 +1,8 @@
 #include "Engine/Ui/Control.h"
 
 #include "Engine/Animation/Ease.h"
-#include "Engine/Core/Registry.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Ui/Effect.h"
-#include "Engine/Ui/Input.h"
 
 namespace ui {
 namespace {
@@ -43,9 +41,7 @@ void Control::OnPointerClick(const PointerEvent& event) {
     if (!interactable) {
         return;
     }
-    if (!sound.empty()) {
-        engine::Single<Input>().clickSound.RaiseGuarded(sound);
-    }
+    tapped.RaiseGuarded();
     WhenClicked(event);
 }
 

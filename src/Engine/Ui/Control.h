@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string>
-
+#include "Engine/Core/Event.h"
 #include "Engine/Ui/PointerEvent.h"
 #include "Engine/Ui/Widget.h"
 
@@ -11,6 +10,10 @@ namespace ui {
 /// and is dimmed while not interactable, when it still stops touches.
 class Control : public Widget, public IPointerHandler {
 public:
+    /// Each tap while it is interactable, before the control answers it. JSON binds the feedback of a tap
+    /// here, apart from what the tap does.
+    engine::Event<> tapped;
+
     bool IsInteractable() const { return interactable; }
     void SetInteractable(bool value) { interactable = value; }
 
@@ -37,11 +40,10 @@ private:
     float sink;             // the share of its size that it loses while pressed
     float touchMargin = 0;  // how far beyond its edges it still takes touches
     engine::Color disabledTint{0.58f, 0.56f, 0.64f, 1};
-    std::string sound = "click";
     bool _pressed = false;
     double _releasedAt = -1;  // real time
 
-    ENGINE_FIELDS(Control, interactable, sink, touchMargin, disabledTint, sound)
+    ENGINE_FIELDS(Control, tapped, interactable, sink, touchMargin, disabledTint)
 };
 
 }  // namespace ui

@@ -45,6 +45,11 @@ HoleMask::HoleMask() {
     SetTakesTouches(true);
 }
 
+void HoleMask::FitTo(engine::Ref<engine::RectTransform> rect) {
+    target = std::move(rect);
+    PlaceHole();
+}
+
 void HoleMask::Draw(Painter& painter) {
     const engine::Rect whole = GetRect().LocalRect();
     const std::optional<engine::Rect> hole = Hole();
@@ -78,6 +83,17 @@ std::optional<engine::Rect> HoleMask::Hole() const {
     const engine::Affine2 motion = parent ? AppearanceOf(*parent).motion : engine::Affine2{};
     const engine::Rect seen = BoundsOf(target->LocalRect(), motion * LocalToScreen(*target));
     return engine::Rect{ScreenToLocal(GetRect(), seen.min), ScreenToLocal(GetRect(), seen.max)};
+}
+
+void HoleMask::PlaceHole() {
+    const std::optional<engine::Rect> seen = Hole();
+    if (!hole || !seen) {
+        return;
+    }
+    // Against the lower left corner, which is where the anchors of a child of ours then lie.
+    hole->SetAnchors({0, 0}, {0, 0});
+    hole->SetSizeDelta(seen->Size());
+    hole->SetAnchoredPosition(seen->min - GetRect().LocalRect().min + seen->Size() * hole->Pivot());
 }
 
 }  // namespace ui

@@ -54,9 +54,6 @@ public:
     /// Whether a keyboard should be up.
     bool WantsText() const;
 
-    /// A button or a toggle was tapped; carries its `sound`, unless that is empty. The game plays it.
-    engine::Event<const std::string&> clickSound;
-
 private:
     void Deliver();
     void Press(int id, engine::Vec2 position);

@@ -46,7 +46,7 @@ protected:
             {"name": "A", "rect": {"anchor": "bottom-left", "size": [200, 200]}, "ui::Button": {},
              "children": [{"name": "Label", "ui::Solid": {}}]},
             {"name": "B", "rect": {"anchor": "bottom-left", "position": [300, 0], "size": [200, 200]},
-             "ui::Button": {"sound": "buy"}}]},)" +
+             "ui::Button": {}}]},)" +
               more);
         for (const char* name : {"A", "B"}) {
             The<ui::Button>(name).clicked.Subscribe(&listener, [this, name] { clicks += name; });
@@ -66,8 +66,8 @@ protected:
 
 TEST_F(UiTouch, AButtonSinksAndClicksOnlyWhenReleasedOverIt) {
     BuildButtons();
-    std::string sounds;
-    input.clickSound.Subscribe(&listener, [&](const std::string& sound) { sounds += sound; });
+    int taps = 0;
+    The<ui::Button>("B").tapped.Subscribe(&listener, [&] { ++taps; });
 
     Press({1, 1});
     EXPECT_LT(ui::ScreenRect(Named("Label").GetRect()).Width(), 195);
@@ -79,7 +79,7 @@ TEST_F(UiTouch, AButtonSinksAndClicksOnlyWhenReleasedOverIt) {
     The<ui::Button>("B").SetInteractable(false);
     Tap("B");
     EXPECT_EQ(clicks, "AB");
-    EXPECT_EQ(sounds, "clickbuy");
+    EXPECT_EQ(taps, 1) << "B was dragged across and tapped while it was interactable";
     EXPECT_THAT(Reachable(), ElementsAre("A"));
     Wait(0.3);
     EXPECT_FLOAT_EQ(ui::ScreenRect(Named("Label").GetRect()).Width(), 200);
@@ -113,16 +113,22 @@ TEST_F(UiTouch, AGroupSwallowsTouchesOrLetsThemThrough) {
 }
 
 TEST_F(UiTouch, OnlyTheHoleOfAMaskLetsTouchesThroughAndItFollowsItsTarget) {
-    BuildButtons(R"({"name": "Mask", "ui::HoleMask": {"target": "A"}})");
+    BuildButtons(R"({"name": "Mask", "ui::HoleMask": {"target": "A", "hole": "Hole"},
+                     "children": [{"name": "Hole", "rect": {}}]})");
     TapAt({1, 199});
     Tap("B");
     Named("A").GetRect().SetAnchoredPosition({0, 900});
     Tap("A");
     EXPECT_EQ(clicks, "AA");
     EXPECT_THAT(Reachable(), ElementsAre("A"));
+    EXPECT_THAT(ui::ScreenRect(Named("Hole").GetRect()), support::IsRect(0, 900, 200, 1100))
+        << "the mask's hole child lies over the target";
 
     The<ui::HoleMask>("Mask").FitTo(nullptr);
     EXPECT_THAT(Reachable(), IsEmpty());
+    Step();
+    EXPECT_THAT(ui::ScreenRect(Named("Hole").GetRect()), support::IsRect(0, 900, 200, 1100))
+        << "without a target it stays";
 }
 
 TEST_F(UiTouch, ASecondFingerOrALostFocusCancelsThePress) {

@@ -1,7 +1,7 @@
 #include "Engine/Audio/SoundManager.h"
 #include "Engine/Core/Checked.h"
 #include "Engine/Scene/Template.h"
-#include "Engine/Ui/Input.h"
+#include "Engine/Ui/Button.h"
 #include "Engine/Ui/Toggle.h"
 #include "Game/Boot/Audio/AudioController.h"
 #include "Game/Boot/Haptic/PlayerInteractionController.h"
@@ -147,7 +147,7 @@ TEST_F(Feedback, StoredSwitchesHoldAndAChangeIsSavedAtOnce) {
         EXPECT_THAT(Stored("player_data"), HasSubstr('"' + member + "\":false"));
     }
     EXPECT_EQ(Single<SoundManager>().MasterVolume(), 1);
-    Single<ui::Input>().clickSound.Raise("click");
+    Spawn<ui::Button>(R"({"rect": {}, "style": "TapFeedback"})")->tapped.Raise();
     EXPECT_THAT(motor->played, ElementsAre(HapticPreset::Tick));
     EXPECT_THAT(speaker->played, ElementsAre("audio/ui/open-chest.ogg", "audio/ui/tap.ogg"));
 }

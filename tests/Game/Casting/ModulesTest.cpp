@@ -56,10 +56,10 @@ protected:
         return losses;
     }
 
-    /// Takes 10 points from an enemy of 1000 whenever a parent of that kind runs it.
-    static std::string Witness(const std::string& parents) {
-        return R"(RelativeDamage "chancePercents": 100, "damagePercents": 1, "relativeFromMaxHealth": "True", "ParentModules": [)" +
-               parents + "]";
+    /// Takes 10 points a percent from an enemy of 1000 whenever a parent of that kind runs it.
+    static std::string Witness(const std::string& parents, int percents = 1) {
+        return R"(RelativeDamage "chancePercents": 100, "relativeFromMaxHealth": "True", "damagePercents": )" +
+               std::to_string(percents) + R"(, "ParentModules": [)" + parents + "]";
     }
 };
 
@@ -177,14 +177,21 @@ TEST_F(Modules, AnInnerModuleGoesUnderEveryParentAndIsDroppedWithoutOne) {
     EXPECT_FALSE(tower->ModuleProcessor().TryGetModule(ModuleType::RelativeDamage));
 }
 
-TEST_F(Modules, AModuleIsNeverPutInsideOrMergedIntoItself) {
+TEST_F(Modules, AModuleIsNeverNestedInsideItself) {
+    // Looking for relative damage under the explosion, the witness comes upon itself.
     EXPECT_THAT(LossesOfAHit({Blast, Witness(R"("Explosion", "RelativeDamage")")}), ElementsAre(10, 10));
-    // The witness is shared by both explosions, so the newcomer reaches it twice.
+}
+
+TEST_F(Modules, UnderASharedParentEachInnerModuleCountsOncePerBranchInEitherOrder) {
+    // Both explosions share the outer witness, so each of the inner ones reaches it twice.
     const std::string stun = R"(Stun "stunChance": 0)";
     const std::string blastInStun = Blast + R"(, "ParentModules": ["Stun"])";
-    EXPECT_THAT(
-        LossesOfAHit({Blast, stun, blastInStun, Witness(R"("Explosion")"), Witness(R"("RelativeDamage")")}),
-        ElementsAre(10, 10, 10, 10, 10, 10));
+    const std::string one = Witness(R"("RelativeDamage")", 1);
+    const std::string two = Witness(R"("RelativeDamage")", 2);
+    for (const auto& [first, second] : {std::pair(one, two), std::pair(two, one)}) {
+        EXPECT_THAT(LossesOfAHit({Blast, stun, blastInStun, Witness(R"("Explosion")"), first, second}),
+                    ElementsAre(10, 10, 60, 10, 10, 60));
+    }
 }
 
 TEST_F(Modules, EveryKindHasItsViewOrMissileForEverySpell) {

@@ -59,8 +59,10 @@ TEST_F(SpellViewParts, TheMageTurnsToTheLatestTargetAndAFailedTurnIsLogged) {
 
     body.Owner().Destroy();
     Step();
-    mage->StartLookAtTarget(left->GetTransform());
-    EXPECT_EQ(TakeErrors(""), 1);
+    EXPECT_NO_THROW(mage->StartLookAtTarget(left->GetTransform()));
+    EXPECT_EQ(TakeErrors("has been destroyed"), 1);
+    Wait(0.5);
+    EXPECT_EQ(TakeErrors(""), 0) << "the failed turn has ended";
 }
 
 }  // namespace

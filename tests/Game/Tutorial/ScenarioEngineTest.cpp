@@ -1,6 +1,7 @@
 #include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Scene/Template.h"
+#include "Engine/Services/Haptics.h"
 #include "Engine/Ui/Container.h"
 #include "Engine/Ui/ScrollView.h"
 #include "Engine/Ui/Text.h"
@@ -48,8 +49,15 @@ class ScenarioEngine : public support::WithGameData<support::UiTest> {
 protected:
     ScenarioEngine() {
         LoadData();
+        // The pointer's and the owl's buttons ask for the feedback of a tap, of which this one has none.
+        Provide<IVibrator>(std::make_shared<NoVibrator>());
+        Spawn(R"({"boot::HapticController": {}})");
         host->view = Template<MascotView>("templates/tutorial/Mascot.json").Instantiate();
         host->OnComplete.Subscribe(&listener, [this] { ++completions; });
+    }
+
+    static RectTransform& Hand(const UIHardPointer& pointer) {
+        return pointer.Owner().Find("Mask/Hole/Hand")->GetRect();
     }
 
     void Launch(const std::string& actions) {
@@ -161,9 +169,9 @@ TEST_F(ScenarioEngine, ThePointerLetsOnlyItsTargetBeTappedAndKeepsItsHandOnScree
     for (bool anywhere : {true, false}) {
         pointer->Focus(Named("Tab").GetRect(), anywhere, false, false);
         Wait(0.5);
-        EXPECT_TRUE(common::UIExtensions::IsFullyVisibleFrom(pointer->Owner().Find("Hand")->GetRect()));
+        EXPECT_TRUE(common::UIExtensions::IsFullyVisibleFrom(Hand(*pointer)));
         // Under a target in the corner, the hand is held 30 units inside the bottom and the right edge.
-        const engine::Rect hand = pointer->Owner().Find("Hand")->GetRect().WorldRect();
+        const engine::Rect hand = Hand(*pointer).WorldRect();
         EXPECT_NEAR(hand.min.y, HandPadding.bottom, 0.5f);
         EXPECT_NEAR(hand.max.x, engine::Screen::Size().x - HandPadding.right, 0.5f);
         Tap("Other");
@@ -172,6 +180,29 @@ TEST_F(ScenarioEngine, ThePointerLetsOnlyItsTargetBeTappedAndKeepsItsHandOnScree
         pointer->Unfocus();
     }
     EXPECT_EQ(tapsAnywhere, 2);
+}
+
+TEST_F(ScenarioEngine, WithTheScreensEdgesIgnoredTheHandKeepsItsPlaceAtTheTarget) {
+    Build(R"({"name": "Tab", "rect": {"anchor": "bottom-right", "size": [200, 100]}, "ui::Button": {}})");
+    const auto pointer = Template<UIHardPointer>("templates/tutorial/Pointer.json").Instantiate();
+    RectTransform& tab = Named("Tab").GetRect();
+    // Laid out to point at the top left corner of the target, which leaves most of it below the screen.
+    Hand(*pointer).SetAnchors({0, 1}, {0, 1});
+    for (bool ignoreScreenBounds : {false, true}) {
+        pointer->Focus(tab, false, false, ignoreScreenBounds);
+        Wait(0.5);
+        const Vec2 fingertip(Hand(*pointer).Position());
+        const Rect target = ui::ScreenRect(tab);
+        EXPECT_EQ(glm::distance(fingertip, {target.min.x, target.max.y}) < 0.5f, ignoreScreenBounds);
+        EXPECT_EQ(common::UIExtensions::IsFullyVisibleFrom(Hand(*pointer)), !ignoreScreenBounds);
+        // Laid out in the hole, the hand goes where the target goes.
+        tab.SetAnchoredPosition({-300, 200});
+        Step();
+        EXPECT_NEAR(glm::distance(Vec2(Hand(*pointer).Position()), fingertip), glm::length(Vec2(300, 200)),
+                    0.5f);
+        tab.SetAnchoredPosition({});
+        pointer->Unfocus();
+    }
 }
 
 TEST_F(ScenarioEngine, ThePointersTargetCannotBeScrolledAway) {

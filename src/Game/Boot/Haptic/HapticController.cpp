@@ -3,7 +3,6 @@
 #include "Engine/Assets/Register.h"
 #include "Engine/Core/Checked.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Ui/Input.h"
 #include "Game/Boot/Audio/AudioController.h"
 #include "Game/Boot/GameData/GameDataService.h"
 
@@ -29,12 +28,6 @@ void HapticController::PlayHaptic(HapticEvent hapticEvent) {
 
 void HapticController::ToggleHaptic(bool disabled) {
     engine::Single<engine::Haptics>().SetEnabled(!disabled);
-}
-
-void HapticController::WhenInstanceCreated() {
-    engine::Single<ui::Input>().clickSound.Subscribe(this, [this](const std::string& sound) {
-        PlayHaptic(engine::ParseEnum<HapticEvent>(sound).value_or(HapticEvent::TapUI));
-    });
 }
 
 void HapticController::WhenDisabled() {

@@ -21,8 +21,8 @@ struct HapticItem {
     ENGINE_FIELDS(HapticItem, name, hapticEvent, presetType, associatedSound)
 };
 
-/// Accompanies moments of the interface with a vibration and a sound. Every control's tap is a `TapUI`,
-/// unless its "sound" names another event.
+/// Accompanies moments of the interface with a vibration and a sound. A control that answers a tap binds
+/// its `tapped` to a `PlayerInteractionController` of its own.
 class HapticController final : public engine::SingleComponent<HapticController> {
 public:
     /// Plays the event's first item. Its sound plays even when vibration is off.
@@ -30,7 +30,6 @@ public:
     void ToggleHaptic(bool disabled);
 
 private:
-    void WhenInstanceCreated() override;
     void FirstUpdate() override { Start(ApplyStoredSwitch()); }
     void WhenDisabled() override;
     engine::Routine ApplyStoredSwitch();

@@ -4,7 +4,9 @@
 
 namespace boot {
 
-/// Lets a scene bind a haptic event to any event of its own.
+/// Lets a template bind a haptic event to any event of its own, such as a control's `tapped`:
+///
+///     "boot::PlayerInteractionController": {"hapticEvent": "TapUI"}, "ui::Button": {"tapped": ["Play"]}
 class PlayerInteractionController final : public engine::Component {
 public:
     void Play() { HapticController::Instance()->PlayHaptic(hapticEvent); }

@@ -2,20 +2,16 @@
 
 #include "Engine/Assets/Register.h"
 #include "Engine/Core/Time.h"
-#include "Game/Common/LoggerSystem/Logger.h"
 
 namespace casting {
 
 ENGINE_REGISTER(LookAtTargetComponent)
 
 void LookAtTargetComponent::StartLookAtTarget(engine::Ref<engine::Transform> target) {
-    try {
-        StopLooking();
-        _targetTransform = target;
-        _lookRoutine = Start(Look());
-    } catch (const std::exception& error) {
-        common::Logger::LogException(error);
-    }
+    StopLooking();
+    _targetTransform = target;
+    // An error of the turn ends the routine alone, which logs it: none leaves the start.
+    _lookRoutine = Start(Look());
 }
 
 void LookAtTargetComponent::StopLooking() {

@@ -15,9 +15,10 @@ void UIHardPointer::Focus(engine::Ref<engine::RectTransform> rectTransform, bool
     invisibleScreen->SetActive(tapOnAntPlace);
     mask->FitTo(rectTransform);
     SetTarget(rectTransform);
-    _ignoreScreenBounds = ignoreScreenBounds;
     hand->Owner().SetActive(!hideHandPointer);
-    PlaceHand();
+    if (!hideHandPointer && !ignoreScreenBounds) {
+        hand->SetPosition(common::UIExtensions::KeepWithinScreenBounds(*hand, HandPadding).position);
+    }
     uiContainer->Show();
 }
 
@@ -38,16 +39,6 @@ void UIHardPointer::SetTarget(engine::Ref<engine::RectTransform> target) {
     _lockedList = target ? target->Owner().GetInParents<ui::ScrollView>() : nullptr;
     if (_lockedList) {
         _lockedList->SetLocked(true);
-    }
-}
-
-void UIHardPointer::PlaceHand() {
-    if (!_target) {
-        return;
-    }
-    hand->SetPosition({ui::ScreenRect(*_target).Center(), 0});
-    if (!_ignoreScreenBounds) {
-        hand->SetPosition(common::UIExtensions::KeepWithinScreenBounds(*hand, HandPadding).position);
     }
 }
 

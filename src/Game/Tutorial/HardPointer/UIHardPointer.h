@@ -14,10 +14,12 @@ namespace tutorial {
 /// How near a pointing hand may come to the edges of the screen.
 inline constexpr common::ScreenPadding HandPadding{30, 30, 30, 30};
 
-/// Asks for a tap on one interface element: it shades all else, and a hand follows the target.
+/// Asks for a tap on one interface element: it shades all else, and a hand laid out in the mask's hole points
+/// at the target.
 class UIHardPointer final : public engine::Component {
 public:
-    /// The target takes its own tap through the hole, unless `tapOnAntPlace` lets a tap anywhere count.
+    /// The target takes its own tap through the hole, unless `tapOnAntPlace` lets a tap anywhere count. The
+    /// hand is moved inside the screen's edges, unless they are to be ignored.
     void Focus(engine::Ref<engine::RectTransform> rectTransform, bool tapOnAntPlace, bool hideHandPointer,
                bool ignoreScreenBounds);
     void Unfocus();
@@ -31,9 +33,7 @@ public:
     engine::Event<> OnHoverTap;
 
 private:
-    void LateUpdate() override { PlaceHand(); }
     void SetTarget(engine::Ref<engine::RectTransform> target);
-    void PlaceHand();
 
     engine::Ref<ui::HoleMask> mask;
     engine::Ref<ui::Container> uiContainer;
@@ -41,7 +41,6 @@ private:
     engine::Ref<engine::SceneObject> invisibleScreen;
     engine::Ref<engine::RectTransform> _target;
     engine::Ref<ui::ScrollView> _lockedList;
-    bool _ignoreScreenBounds = false;
 
     ENGINE_FIELDS(UIHardPointer, mask, uiContainer, hand, invisibleScreen)
 };

@@ -8,8 +8,9 @@ namespace casting {
 
 void AddOrMerge(ModuleSet& modules, const std::shared_ptr<SpellModule>& module) {
     const ModuleType kind = engine::Require(module, "module").GetModuleType();
-    // A parent that two branches share is offered the same module twice.
-    if (!modules.TryAdd(kind, module) && modules.At(kind) != module) {
+    // A parent that two branches share is offered a module once per branch. The second offer of the one
+    // just added merges it into itself, so that its numbers count per branch, as those of a later one do.
+    if (!modules.TryAdd(kind, module)) {
         modules.At(kind)->Plus(*module);
     }
 }

@@ -37,8 +37,9 @@ public:
     /// Runs the inner modules, one after the other.
     engine::Routine OnHit(HitInfo hitInfo) override;
 
-    /// Nests the one `innerModule` under the outermost modules of that kind, from this one down. Where there
-    /// is an inner module of its kind already, it is merged into that.
+    /// Nests the one `innerModule` under the outermost modules of that kind, from this one down, but never
+    /// inside itself. Where there is an inner module of its kind already, it is merged into that, once for
+    /// each way down that reaches it.
     void TryToAddInnerModule(ModuleType targetParentModule, const std::shared_ptr<SpellModule>& innerModule);
 
     bool CanLaunchModule(const HitInfo& hitInfo) const;
