@@ -166,6 +166,12 @@ void Driver::MoveClock(double hours) {
     _clock->Advance(hours * 3600);
 }
 
+void Driver::StartClockAt(int64_t utcMs) {
+    if (!_clock) {
+        _clock = std::make_shared<engine::SteppedClock>(utcMs);
+    }
+}
+
 void Driver::Tap(engine::Vec2 point) {
     Input().PointerDown(Finger, FlipY(point));
     Step(TapFrames);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -60,6 +61,9 @@ public:
     void UntilScene(const std::string& name, double seconds = Patience);
     /// Moves the UTC clock, either way.
     void MoveClock(double hours);
+    /// Before the first launch: the clock starts at this moment, as that of a game started again after it
+    /// was killed goes on from there.
+    void StartClockAt(int64_t utcMs);
 
     void Tap(engine::Vec2 point);
     /// These choose their target as `PointOnText` and `PointOnObject` of Sight.h do.

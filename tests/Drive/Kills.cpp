@@ -11,6 +11,7 @@
 #include "Drive/Driver.h"
 #include "Engine/Core/FrameLoop.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Ui/HitTest.h"
 #include "Engine/Ui/Input.h"
@@ -97,11 +98,13 @@ void Watch(Driver& driver, const Session& session, const std::function<void(int 
     driver.beforeFirstFrame = nullptr;
 }
 
-std::vector<Stretch> Rehearse(const Session& session) {
+/// `times` receives the UTC time of each frame.
+std::vector<Stretch> Rehearse(const Session& session, std::vector<int64_t>& times) {
     std::vector<Stretch> history;
     bool wasDown = false;
     Driver driver;
     Watch(driver, session, [&](int frame) {
+        times.push_back(engine::Time::UtcNowMs());
         if (!GameDataService::Instance().IsInitialized()) {
             return;
         }
@@ -209,7 +212,8 @@ int FramesLost(const Holdings& found, const std::vector<Stretch>& history, int k
 }  // namespace
 
 void PlayWithKills(const Session& session, int kills) {
-    const std::vector<Stretch> history = Rehearse(session);
+    std::vector<int64_t> times;
+    const std::vector<Stretch> history = Rehearse(session, times);
     if (std::ranges::none_of(history, &Stretch::IsBetweenActions)) {
         throw Failure("The session never comes to rest with a saved game.");
     }
@@ -220,6 +224,8 @@ void PlayWithKills(const Session& session, int kills) {
         try {
             Driver driver;
             PlayUntilKilled(driver, session, frame, Seconds(random.Range(0.f, Driver::FrameSeconds)));
+            // Time goes on through a kill: the clock of the script is not set back.
+            driver.StartClockAt(times.at(frame));
             mostLost = std::max(mostLost, FramesLost(StartAgain(driver), history, frame));
         } catch (const Failure& failure) {
             throw Failure(fmt::format("Killed in frame {}: {}", frame, failure.what()));

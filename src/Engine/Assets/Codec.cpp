@@ -39,7 +39,9 @@ int detail::ReadEnum(const Reader& reader, const EnumInfo& info) {
     if (reader.Value().IsString()) {
         return ReadEnumKey(reader, reader.Text(), info);
     }
-    const int value = Read<int>(reader);
+    // A number beyond an int is no value of the enumeration, rather than its nearest bound.
+    const int value = static_cast<int>(
+        reader.Integer(std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), false));
     if (reader.IsStrict() && !info.Has(value)) {
         FailUnknownValue(reader, std::to_string(value), info);
     }

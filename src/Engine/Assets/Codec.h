@@ -30,6 +30,24 @@ Json ToJson(const T& value) {
     return Codec<T>::Write(value);
 }
 
+/// Reads an item or an entry, which a tolerant reader lets fail alone.
+template <class T>
+void ReadPart(const Reader& reader, T& value) {
+    reader.Tolerate(value, [&](T& part) { Codec<T>::Read(reader, part); });
+}
+
+/// How a path names the entry of a map with this key: the name of an enum, the text, or the number.
+template <class Key>
+std::string EntryName(const Key& key) {
+    if constexpr (NamedEnum<Key>) {
+        return EnumName(key);
+    } else if constexpr (std::is_same_v<Key, std::string>) {
+        return key;
+    } else {
+        return std::to_string(key);
+    }
+}
+
 /// Reads a `T` from JSON text; throws `LoadError` naming `source`. Plain data can be read on any thread.
 template <class T>
 T FromJsonText(std::string_view text, std::string_view source, ReadMode mode) {
@@ -155,9 +173,11 @@ struct Codec<std::vector<T>> {
         items = std::vector<T>(reader.Items().size());
         for (size_t i = 0; i < items.size(); ++i) {
             if constexpr (std::is_same_v<T, bool>) {
-                items[i] = reader.Item(i).Bool();
+                bool item = false;
+                ReadPart(reader.Item(i), item);
+                items[i] = item;
             } else {
-                Codec<T>::Read(reader.Item(i), items[i]);
+                ReadPart(reader.Item(i), items[i]);
             }
         }
     }
@@ -191,11 +211,26 @@ struct Codec<OrderedMap<Key, Value>> {
         map.Clear();
         for (const Json::Member& member : reader.Members()) {
             const Reader entry = reader.Member(member);
-            const Key key = ReadKey(entry, member.name);
+            Key key{};
+            try {
+                key = ReadKey(entry, member.name);
+            } catch (const LoadError&) {
+                if (!reader.IsTolerant()) {
+                    throw;
+                }
+                reader.Entry(member, member.name).AddFault(ReadFault::Kind::Dropped);
+                continue;
+            }
             if (reader.IsStrict() && map.Contains(key)) {
                 entry.Fail("given twice");
             }
-            Codec<Value>::Read(entry, map[key]);
+            if (reader.IsTolerant()) {
+                // Named as the repairs name it, which may not be as stored: "Soft" for "0".
+                const std::string name = EntryName(key);
+                ReadPart(reader.Entry(member, name), map[key]);
+            } else {
+                Codec<Value>::Read(entry, map[key]);
+            }
         }
     }
 

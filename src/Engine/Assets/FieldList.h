@@ -118,7 +118,7 @@ private:
 
     template <class T>
     static void ReadAs(const Reader& reader, void* address) {
-        Codec<T>::Read(reader, *static_cast<T*>(address));
+        reader.Tolerate(*static_cast<T*>(address), [&](T& value) { Codec<T>::Read(reader, value); });
     }
 
     template <class T>

@@ -1,13 +1,16 @@
-// Mends values that read well but cannot be true, narrowly, and notes each repair. The field lists drive the
-// enum checks; the rest are rules stated per member by the owner of the data.
+// Mends values that read well but cannot be true, and those that a tolerant reading could not take, narrowly,
+// and notes each repair. The field lists drive the enum checks and the read faults; the rest are rules stated
+// per member by the owner of the data.
 #pragma once
 
 #include <algorithm>
 #include <deque>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "Engine/Assets/DequeCodec.h"
@@ -16,8 +19,10 @@ namespace engine {
 
 class Mender {
 public:
-    /// `subject` opens every note, such as the key of a record.
-    explicit Mender(std::string subject) : _subject(std::move(subject)) {}
+    /// `subject` opens every note, such as the key of a record. `faults` are those of the tolerant reading of
+    /// the value to mend, which `Enums` puts right.
+    explicit Mender(std::string subject, std::vector<ReadFault> faults = {})
+        : _subject(std::move(subject)), _faults(std::move(faults)) {}
 
     /// One line per repair: the subject, the member, and the value before and after.
     const std::vector<std::string>& Notes() const { return _notes; }
@@ -30,12 +35,18 @@ public:
         _identities.insert({std::type_index(typeid(Owner)), Offset(owner, owner.*member)});
     }
 
-    /// Every enum number outside its enumeration, wherever it is in `value`: a member takes its value in
-    /// `fallback`, a field of an item its default, and an item of a list or an entry of a map whose key,
-    /// value or identity is unknown leaves.
+    /// Every enum number outside its enumeration, and every value that the reading could not take,
+    /// wherever it is in `value`: a member takes its value in `fallback`, a field of an item its default, an
+    /// entry of a map the fallback's entry of its key, and otherwise an item of a list or an entry of a map
+    /// whose key, value or identity is unknown or unreadable leaves. A number that the reading brought to
+    /// its bound keeps it.
     template <class T>
     void Enums(const std::string& member, T& value, const T& fallback) {
         Sweep(member, value, fallback);
+        for (const ReadFault& fault : std::exchange(_faults, {})) {
+            const bool dropped = fault.kind == ReadFault::Kind::Dropped;
+            Note(fault.path, fault.stored, dropped ? "removed" : "its default");
+        }
     }
 
     /// Brings a number into [low, high].
@@ -101,9 +112,16 @@ public:
         }
     }
 
+    /// Appends `value`, which the list lacked.
+    template <class List, class Value>
+    void Append(const std::string& member, List& list, Value value) {
+        Note(Item(member, list.size()), "missing", Text(value));
+        list.push_back(std::move(value));
+    }
+
     template <class Key>
     static std::string Entry(const std::string& member, const Key& key) {
-        return member + "[" + KeyText(key) + "]";
+        return member + "[" + EntryName(key) + "]";
     }
     static std::string Item(const std::string& member, size_t index) {
         return member + "[" + std::to_string(index) + "]";
@@ -116,17 +134,6 @@ private:
     template <class T>
     static std::string Text(const T& value) {
         return ToJson(value).Dump();
-    }
-
-    template <class Key>
-    static std::string KeyText(const Key& key) {
-        if constexpr (NamedEnum<Key>) {
-            return EnumName(key);
-        } else if constexpr (std::is_same_v<Key, std::string>) {
-            return key;
-        } else {
-            return std::to_string(key);
-        }
     }
 
     template <class T>
@@ -152,23 +159,50 @@ private:
     }
 
     /// Compares the stored forms, which every value has.
+    /// A member that the reading brought to a bound keeps its one note, which names the stored value.
     template <class T>
     void Set(const std::string& member, T& value, const T& fixed) {
         std::string was = Text(value);
         std::string now = Text(fixed);
-        if (was != now) {
+        if (was == now) {
+            return;
+        }
+        value = fixed;
+        if (const auto bounded = _bounded.find(member); bounded != _bounded.end()) {
+            _notes[bounded->second.note] = NoteText(member, bounded->second.stored, now);
+        } else {
             Note(member, was, now);
-            value = fixed;
         }
     }
 
     template <class T>
     void Dropped(const std::string& member, const T& value) {
-        Note(member, Text(value), "removed");
+        const std::optional<ReadFault> fault = TakeFault(member);
+        Note(member, fault ? fault->stored : Text(value), "removed");
+    }
+
+    std::optional<ReadFault> TakeFault(const std::string& member) {
+        const auto found = std::ranges::find(_faults, member, &ReadFault::path);
+        if (found == _faults.end()) {
+            return std::nullopt;
+        }
+        ReadFault fault = std::move(*found);
+        _faults.erase(found);
+        return fault;
+    }
+
+    bool IsUnreadable(const std::string& member) const {
+        return std::ranges::any_of(_faults, [&](const ReadFault& fault) {
+            return fault.path == member && fault.kind == ReadFault::Kind::Unreadable;
+        });
     }
 
     void Note(const std::string& member, const std::string& was, const std::string& now) {
-        _notes.push_back(_subject + ": " + member + " was " + was + ", is now " + now);
+        _notes.push_back(NoteText(member, was, now));
+    }
+
+    std::string NoteText(const std::string& member, const std::string& was, const std::string& now) const {
+        return _subject + ": " + member + " was " + was + ", is now " + now;
     }
 
     template <class E>
@@ -179,6 +213,15 @@ private:
     /// Mends `value` in place; false when it is an item that must leave its list or map.
     template <class T>
     bool Sweep(const std::string& member, T& value, const T& fallback) {
+        if (const std::optional<ReadFault> fault = TakeFault(member)) {
+            if (fault->kind == ReadFault::Kind::Unreadable) {
+                Note(member, fault->stored, Text(fallback));
+                value = fallback;
+                return true;
+            }
+            _bounded[member] = {_notes.size(), fault->stored};
+            Note(member, fault->stored, Text(value));
+        }
         if constexpr (NamedEnum<T>) {
             if (!IsKnown(value)) {
                 Set(member, value, fallback);
@@ -200,10 +243,28 @@ private:
                       [&](size_t index, auto& item) { return SweepItem(Item(member, index), item); });
         } else if constexpr (IsMap<T>) {
             KeepEntries(member, value, [&](const auto& key, auto& entry) {
-                return KeyIsKnown(key) && SweepItem(Entry(member, key), entry);
+                const std::string path = Entry(member, key);
+                if (const auto* first = fallback.Find(key); first && !IsKnownItem(path, entry)) {
+                    const std::optional<ReadFault> fault = TakeFault(path);
+                    Note(path, fault ? fault->stored : Text(entry), Text(*first));
+                    entry = *first;
+                    return true;
+                }
+                return KeyIsKnown(key) && SweepItem(path, entry);
             });
         }
         return true;
+    }
+
+    /// False for an item that the reading could not take, or an enum item without a name.
+    template <class T>
+    bool IsKnownItem(const std::string& member, const T& item) const {
+        if constexpr (NamedEnum<T>) {
+            if (!IsKnown(item)) {
+                return false;
+            }
+        }
+        return !IsUnreadable(member);
     }
 
     template <class Key>
@@ -219,8 +280,11 @@ private:
     /// defaults field by field.
     template <class T>
     bool SweepItem(const std::string& member, T& item) {
+        if (!IsKnownItem(member, item)) {
+            return false;
+        }
         if constexpr (NamedEnum<T>) {
-            return IsKnown(item);
+            return true;
         } else {
             return Sweep(member, item, T{});
         }
@@ -257,7 +321,14 @@ private:
         }
     }
 
+    struct Bounded {
+        size_t note;
+        std::string stored;
+    };
+
     std::string _subject;
+    std::vector<ReadFault> _faults;
+    std::map<std::string, Bounded> _bounded;  // by member
     std::vector<std::string> _notes;
     std::set<std::pair<std::type_index, std::ptrdiff_t>> _identities;
 };

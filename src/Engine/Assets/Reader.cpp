@@ -15,6 +15,7 @@ Reader::Reader(const Json& value, const Reader& parent, std::string_view name, i
       _file(parent._file),
       _mode(parent._mode),
       _links(parent._links),
+      _faults(parent._faults),
       _parent(&parent),
       _name(name),
       _index(index) {}
@@ -26,9 +27,9 @@ bool Reader::Bool() const {
     return _value.AsBool();
 }
 
-int64_t Reader::Integer(int64_t min, int64_t max) const {
+int64_t Reader::Integer(int64_t min, int64_t max, bool bounded) const {
     constexpr double LargestExact = 9007199254740992;
-    const double number = Double();
+    const double number = Number();
     const bool isWhole =
         _value.IsInteger() || (std::abs(number) <= LargestExact && std::trunc(number) == number);
     if (isWhole) {
@@ -37,18 +38,45 @@ int64_t Reader::Integer(int64_t min, int64_t max) const {
             return whole;
         }
     }
+    // Beyond the range, a number is whole; within it, a fraction is no value of the type. The bounds of 64
+    // bits are no doubles, so 2^63 stands for them.
+    constexpr double Wide = 9223372036854775808.0;
+    const bool isBeyond = _value.IsInteger() || number < static_cast<double>(min) ||
+                          number > static_cast<double>(max) || number >= Wide || number <= -Wide;
+    if (_faults && bounded && isBeyond) {
+        AddFault(ReadFault::Kind::Bounded);
+        return number < 0 ? min : max;
+    }
     FailExpecting(fmt::format("a whole number from {} to {}", min, max));
 }
 
 float Reader::Float() const {
-    const auto number = static_cast<float>(Double());
-    if (!std::isfinite(number)) {
+    constexpr double Largest = std::numeric_limits<float>::max();
+    const double number = Number();
+    if (_faults && std::abs(number) > Largest) {
+        AddFault(ReadFault::Kind::Bounded);
+        return static_cast<float>(std::copysign(Largest, number));
+    }
+    const auto single = static_cast<float>(number);
+    if (!std::isfinite(single)) {
         FailExpecting("a number of single precision");
+    }
+    return single;
+}
+
+double Reader::Double() const {
+    const double number = Number();
+    if (_faults && std::isnan(number)) {
+        FailExpecting("a number");
+    }
+    if (_faults && std::isinf(number)) {
+        AddFault(ReadFault::Kind::Bounded);
+        return std::copysign(std::numeric_limits<double>::max(), number);
     }
     return number;
 }
 
-double Reader::Double() const {
+double Reader::Number() const {
     if (!_value.IsNumber()) {
         FailExpecting("a number");
     }
@@ -96,6 +124,26 @@ Reader Reader::Member(const Json::Member& member) const {
     return {member.value, *this, member.name, -1};
 }
 
+Reader Reader::Entry(const Json::Member& member, std::string_view key) const {
+    Reader entry(member.value, *this, key, -1);
+    entry._isEntry = true;
+    return entry;
+}
+
+void Reader::AddFault(ReadFault::Kind kind) const {
+    if (!_faults) {
+        return;
+    }
+    // The text of JSON has no word for them, and would show them as null.
+    std::string stored = _value.Dump();
+    if (_value.IsNumber() && std::isnan(_value.AsNumber())) {
+        stored = "NaN";
+    } else if (_value.IsNumber() && std::isinf(_value.AsNumber())) {
+        stored = _value.AsNumber() < 0 ? "-Infinity" : "Infinity";
+    }
+    _faults->push_back({kind, FaultPath(), std::move(stored)});
+}
+
 const std::string& Reader::FilePath() const {
     if (!Single<AssetLibrary>().FileExists(Text())) {
         Fail(fmt::format("there is no file '{}'", Text()));
@@ -104,9 +152,20 @@ const std::string& Reader::FilePath() const {
 }
 
 std::string Reader::Path() const {
-    const std::string above = _parent ? _parent->Path() : "";
+    return Path(false);
+}
+
+std::string Reader::FaultPath() const {
+    return Path(true);
+}
+
+std::string Reader::Path(bool entriesInBrackets) const {
+    const std::string above = _parent ? _parent->Path(entriesInBrackets) : "";
     if (_index >= 0) {
         return fmt::format("{}[{}]", above, _index);
+    }
+    if (_isEntry && entriesInBrackets) {
+        return fmt::format("{}[{}]", above, _name);
     }
     return fmt::format("{}{}{}", above, above.empty() ? "" : ".", _name);
 }

@@ -43,6 +43,8 @@ public:
 
     /// The end of the section's period; 0 when it has none.
     int64_t CalculateFinishDateTime(PlayerTaskSectionType sectionType) const;
+    /// The length of the section's period, after which it starts anew; none for a section that never does.
+    std::optional<int64_t> PeriodMs(PlayerTaskSectionType sectionType) const;
     /// Never negative.
     static std::chrono::milliseconds GetTimeLeft(int64_t finishTime);
 
@@ -61,7 +63,6 @@ private:
     std::optional<PlayerTask> GetNextTask(PlayerTaskSectionType sectionType) const;
     engine::Routine OnProgressChanged(TaskProcessResult result);
     engine::Routine OnTaskConditionComplete(PlayerTask task);
-    std::optional<int64_t> PeriodMs(PlayerTaskSectionType sectionType) const;
     static void LogTaskProgress(const PlayerTask& task, PlayerTaskStateType stateType);
 
     template <class Method, class... Args>

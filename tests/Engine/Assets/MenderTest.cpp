@@ -1,3 +1,6 @@
+#include <cmath>
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "Engine/Assets/Mender.h"
@@ -86,6 +89,77 @@ TEST(Mender, RulesClampKeepAndPutBack) {
                 ElementsAre("hoard: weight was 9, is now 5", "hoard: metals[1] was 5, is now removed",
                             "hoard: counts[Gold] was -1, is now removed",
                             "hoard: counts[Iron] was missing, is now 4"));
+}
+
+struct Ledger {
+    int count = 0;
+    float share = 0;
+    double weight = 0;
+    std::string name;
+    std::vector<int> tallies;
+    OrderedMap<Metal, int> counts;
+    OrderedMap<int, Coin> vaults;
+    std::optional<Coin> lucky;
+
+    ENGINE_FIELDS(Ledger, count, share, weight, name, tallies, counts, vaults, lucky)
+};
+
+/// Reads tolerantly and mends against `fallback`.
+std::vector<std::string> ReadAndMend(const Json& json, Ledger& ledger, const Ledger& fallback) {
+    std::vector<ReadFault> faults;
+    ledger = Read<Ledger>(Reader(json, "ledger", ReadMode::Lenient, faults));
+    Mender mender("ledger", std::move(faults));
+    mender.Enums("", ledger, fallback);
+    return mender.Notes();
+}
+
+TEST(Mender, AValueThatCannotBeReadCostsOnlyItselfWhereverItIs) {
+    const Json json = Json::Parse(
+        R"({"count": "ten", "share": 1e300, "weight": 1e300, "name": 7, "tallies": [1, "two", 1e12],
+            "counts": {"Gold": "x", "Iron": 2, "Tin": 1}, "vaults": {"1": {"metal": 5, "weight": 3.5}},
+            "lucky": {"weight": -1e20}})");
+    EXPECT_THROW(Read<Ledger>(Reader(json, "ledger", ReadMode::Lenient)), LoadError);
+    Ledger ledger;
+    const std::vector<std::string> notes =
+        ReadAndMend(json, ledger, {.count = 4, .name = "none", .counts = {{Metal::Gold, 9}}});
+
+    EXPECT_EQ(ledger.count, 4);
+    EXPECT_EQ(ledger.share, std::numeric_limits<float>::max());
+    EXPECT_EQ(ledger.weight, 1e300);
+    EXPECT_EQ(ledger.name, "none");
+    EXPECT_THAT(ledger.tallies, ElementsAre(1, std::numeric_limits<int>::max()));
+    EXPECT_EQ(ledger.counts, (OrderedMap<Metal, int>{{Metal::Gold, 9}, {Metal::Iron, 2}}));
+    EXPECT_EQ(ledger.vaults.At(1).weight, 0);
+    EXPECT_EQ(ledger.vaults.At(1).metal, Metal::Gold);
+    EXPECT_EQ(ledger.lucky->weight, std::numeric_limits<int>::min());
+    EXPECT_THAT(
+        notes,
+        ElementsAre(R"(ledger: count was "ten", is now 4)", "ledger: share was 1e+300, is now 3.4028235e+38",
+                    R"(ledger: name was 7, is now "none")", R"(ledger: tallies[1] was "two", is now removed)",
+                    "ledger: tallies[2] was 1000000000000.0, is now 2147483647",
+                    R"(ledger: counts[Gold] was "x", is now 9)", "ledger: vaults[1].weight was 3.5, is now 0",
+                    "ledger: lucky.weight was -1e+20, is now -2147483648",
+                    "ledger: counts[Tin] was 1, is now removed"));
+}
+
+// Values that no stored text holds, but that a reader may meet all the same.
+TEST(Mender, NotANumberTakesTheFallbackInfinityItsBoundAndABoundedValueKeepsOneNote) {
+    Json json;
+    json.Set("share", std::nan(""));
+    json.Set("count", int64_t{1} << 40);
+    json.Set("weight", -std::numeric_limits<double>::infinity());
+    Ledger ledger;
+    std::vector<ReadFault> faults;
+    ledger = Read<Ledger>(Reader(json, "ledger", ReadMode::Lenient, faults));
+    Mender mender("ledger", std::move(faults));
+    mender.Enums("", ledger, {.share = 0.5F});
+    mender.Clamp("count", ledger.count, 0, 100);
+    EXPECT_EQ(ledger.share, 0.5F);
+    EXPECT_EQ(ledger.count, 100);
+    EXPECT_EQ(ledger.weight, std::numeric_limits<double>::lowest());
+    EXPECT_THAT(mender.Notes(), ElementsAre("ledger: count was 1099511627776, is now 100",
+                                            "ledger: share was NaN, is now 0.5",
+                                            "ledger: weight was -Infinity, is now -1.7976931348623157e+308"));
 }
 
 }  // namespace

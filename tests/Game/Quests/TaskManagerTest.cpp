@@ -1,3 +1,4 @@
+#include "Engine/Core/Time.h"
 #include "Game/Quests/PlayerTaskManager.h"
 #include "Game/Quests/StatisticsTracker.h"
 #include "Game/Quests/Validators/TaskProcessor.h"
@@ -20,23 +21,27 @@ struct Payer : engine::Object, IPlayerTaskEventListener {
     std::vector<std::string> paid;
 };
 
+/// A manager with one section, whose daily period is half a day.
+std::string Manager(const std::string& section, const std::string& tasks) {
+    return R"({"quests::PlayerTaskManager": {"spellCollectionConfig": "configs/spells/Spells.json",
+            "tasksConfig": {"dailySectionDays": 0.5, "sections": [{)" +
+           section + R"(, "tasks": [)" + tasks + "]}]}}}";
+}
+
+std::string Spend(const std::string& id, int target, const std::string& more = "") {
+    return fmt::format(
+        R"({{"type": "quests::CurrencyTaskConfig", "id": "{}", "action": "Spend", "targetValue": {}{}}})", id,
+        target, more);
+}
+
 class Tasks : public support::GameDataTest {
 protected:
     Tasks() { LoadData(); }
 
     /// Starts a manager with one section.
     void Begin(const std::string& section, const std::string& tasks) {
-        manager = Spawn<PlayerTaskManager>(
-            R"({"quests::PlayerTaskManager": {"spellCollectionConfig": "configs/spells/Spells.json",
-            "tasksConfig": {"dailySectionDays": 0.5, "sections": [{)" +
-            section + R"(, "tasks": [)" + tasks + "]}]}}}");
+        manager = Spawn<PlayerTaskManager>(Manager(section, tasks));
         ASSERT_TRUE(StepUntil([&] { return !manager->IsRefreshing(); }));
-    }
-
-    static std::string Spend(const std::string& id, int target, const std::string& more = "") {
-        return fmt::format(
-            R"({{"type": "quests::CurrencyTaskConfig", "id": "{}", "action": "Spend", "targetValue": {}{}}})",
-            id, target, more);
     }
 
     void SpendAndProcess(int gold) {
@@ -175,5 +180,41 @@ TEST_F(Tasks, ABadTargetAndAnUnknownRecordAreReportedAndSpareTheRest) {
     EXPECT_THAT(In(Active), ElementsAre("zero"));
     EXPECT_THAT(In(CanCollect), ElementsAre("fine"));
 }
+
+/// How far ahead of now the stored start of a daily section is, in milliseconds.
+class TaskStarts : public support::GameDataTest, public testing::WithParamInterface<int64_t> {};
+
+TEST_P(TaskStarts, AStartFurtherAheadThanItsPeriodIsOfAClockSetBackAndTheSectionStartsAnew) {
+    constexpr int64_t HalfDay = 12 * 3600'000;
+    const int64_t now = engine::Time::UtcNowMs();
+    const int64_t start = engine::SaturatingAdd(now, GetParam());
+    Plant("player_tasks_data",
+          R"({"ChallengeActivationTime": {"DailyRegular": )" + std::to_string(start) + "}}");
+    const auto manager = Spawn<PlayerTaskManager>(Manager(
+        R"("type": "quests::DailyRegularSectionConfig", "targetActiveTasksCount": 1)", Spend("a", 9)));
+    LoadData();
+    ASSERT_TRUE(StepUntil([&] { return !manager->IsRefreshing(); }));
+
+    const bool isSetBack = GetParam() > HalfDay;
+    std::vector<std::string> warnings;
+    for (const engine::LogEntry& entry : log.Entries()) {
+        if (entry.level == engine::LogLevel::Warning) {
+            warnings.push_back(entry.text);
+        }
+    }
+    const std::string mended =
+        "player_tasks_data: ChallengeActivationTime[DailyRegular] was " + std::to_string(start) + ", is now ";
+    EXPECT_EQ(warnings.size(), isSetBack ? 1U : 0U);
+    EXPECT_THAT(warnings, testing::Each(testing::HasSubstr(mended)));
+    // The period runs from now, as a section started anew.
+    const int64_t finish = manager->CalculateFinishDateTime(PlayerTaskSectionType::DailyRegular);
+    EXPECT_NEAR(static_cast<double>(finish), static_cast<double>(isSetBack ? now + HalfDay : start + HalfDay),
+                60'000);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TaskStarts,
+                         testing::Values(int64_t{-1000}, int64_t{12 * 3600'000},
+                                         int64_t{12 * 3600'000 + 60'000},
+                                         std::numeric_limits<int64_t>::max()));
 
 }  // namespace

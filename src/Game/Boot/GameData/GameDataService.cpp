@@ -196,8 +196,8 @@ engine::Routine GameDataService::LoadTables() {
 }
 
 template <class Model>
-void GameDataService::Mend(Model& model) {
-    const std::vector<std::string> notes = RecordRepairs(*this).Mend(model._data);
+void GameDataService::Mend(RecordRepairs& repairs, Model& model) {
+    const std::vector<std::string> notes = repairs.Mend(model._data);
     for (const std::string& note : notes) {
         common::Logger::LogWarning(this, note);
     }
@@ -209,20 +209,21 @@ void GameDataService::Mend(Model& model) {
 void GameDataService::MendRecords() {
     // The deck spans records: the player's keeps the spells, which need cards, and the progress record the
     // slots that show them. The slots and the cards are mended first, then the deck against them, then the
-    // slots against the deck.
-    Mend(*_playerProgress);
-    Mend(*_cardProgress);
-    Mend(*_player);
-    Mend(*_playerProgress);
-    Mend(*_playerStatistics);
-    Mend(*_playerResources);
-    Mend(*_products);
-    Mend(*_playerTasks);
-    Mend(*_advertising);
-    Mend(*_gear);
-    Mend(*_inventory);
-    Mend(*_stageProgress);
-    Mend(*_towerMetaProgress);
+    // slots against the deck. The gems that leave their sockets stay in the inventory, mended after.
+    RecordRepairs repairs(*this);
+    Mend(repairs, *_playerProgress);
+    Mend(repairs, *_cardProgress);
+    Mend(repairs, *_player);
+    Mend(repairs, *_playerProgress);
+    Mend(repairs, *_playerStatistics);
+    Mend(repairs, *_playerResources);
+    Mend(repairs, *_products);
+    Mend(repairs, *_playerTasks);
+    Mend(repairs, *_advertising);
+    Mend(repairs, *_gear);
+    Mend(repairs, *_inventory);
+    Mend(repairs, *_stageProgress);
+    Mend(repairs, *_towerMetaProgress);
 }
 
 void GameDataService::InitializeRanks() {

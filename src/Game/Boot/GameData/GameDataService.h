@@ -21,6 +21,8 @@
 
 namespace boot {
 
+class RecordRepairs;
+
 /// The one holder of the player's state and of the read-only tables. Wait for `IsInitialized` before reading
 /// either: a model that is not loaded yet throws, and a table is empty. From then on they stay where they are
 /// until the game ends.
@@ -104,7 +106,7 @@ private:
     /// saves a record that it changed.
     void MendRecords();
     template <class Model>
-    void Mend(Model& model);
+    void Mend(RecordRepairs& repairs, Model& model);
     void InitializeRanks();
     void GearProgressionInitialization(const std::vector<hero::GearProgression>& rows);
 

@@ -130,7 +130,9 @@ std::string Kept(const std::string& key, const std::string& freshKey = "") {
 
 class RecordFormat : public support::GameDataTest {
 protected:
-    RecordFormat() { SetTable("gems", R"([{"id": "x"}, {"id": "y"}, {"id": "g"}])"); }
+    RecordFormat() {
+        SetTable("gems", R"([{"id": "x", "gearType": 3}, {"id": "y", "gearType": 3}, {"id": "g"}])");
+    }
 
     void PlantVeteran() {
         for (const auto& [key, text] : Veteran) {
@@ -229,13 +231,6 @@ std::vector<Damage> Damages() {
         {"AList", "inventory_data", "[]"},
         {"NotUtf8", "player_data", "{\"NickName\":\"\xff\xfe\"}"},
         {"TrailingText", "advertising_data", "{}{}"},
-        {"TextForANumber", "player_progress_data", R"({"Level":"high"})"},
-        {"NumberForAList", "cards_progressions_data", R"({"Cards":3})"},
-        {"UnknownKeyName", "player_resources_data", R"({"Currency":{"Pearls":1}})"},
-        {"TextForAKey", "stage_progress_data", R"({"StageProgresses":{"one":1}})"},
-        {"BeyondInt", "player_resources_data", R"({"Currency":{"Soft":2147483648}})"},
-        {"BeyondInt64", "products_data", R"({"LeastSurpriseTime":9223372036854775808})"},
-        {"BeyondFloat", "player_progress_data", R"({"LeastMatchResult":{"ProgressFactor":1e300}})"},
         {"BeyondDouble", "player_statistics_data", R"({"WinStreak":1e999})"},
         {"DeepNesting", "player_tasks_data",
          R"({"X":)" + std::string(50'000, '[') + std::string(50'000, ']') + "}"},

@@ -1,5 +1,9 @@
-// Stored values that read well but cannot be true are mended with one warning each, and the mended record is
-// saved, while the rest of the record and the other records stay as they are.
+// Stored values that read well but cannot be true, or that cannot be read as their members' types, are mended
+// with one warning each, and the mended record is saved, while the rest of the record and the other records
+// stay as they are.
+#include <regex>
+
+#include "Engine/Assets/DequeCodec.h"
 #include "Support/GameDataTest.h"
 
 using namespace testing;
@@ -51,7 +55,8 @@ const std::string SocketedHat =
 
 const Repair Repairs[] = {
     {"player_data",
-     R"({"SelectedSpellSlotIndex": {"0": 42, "1": 5, "2": 5, "3": -1, "9": 1}, "ConsentPermissionStatus": 7,
+     R"({"Id": "a", "NickName": "b", "SelectedSpellSlotIndex": {"0": 42, "1": 5, "2": 5, "3": -1, "9": 1},
+        "ConsentPermissionStatus": 7,
         "CompletedScenarios": [1, 9, 2], "ScenarioCheckPointIndex": {"8": 1, "MainMetaScenario": 3},
         "CoreCounter": -2, "AudioMuted": true})",
      {"player_data: SelectedSpellSlotIndex[0] was 42, is now removed",
@@ -66,20 +71,19 @@ const Repair Repairs[] = {
     {"player_progress_data",
      R"({"MaxHealthPoints": -5, "Level": 0, "Experience": -1, "DeckSlotIndexState": {"0": 1, "1": 9, "2": 0, "3": 2},
         "UnlockedItems": [4, 40], "LeastMatchResult": {"MatchType": 6, "MatchResult": 1, "WaveNumber": 3}})",
-     {"player_progress_data: DeckSlotIndexState[1] was 9, is now removed",
+     {"player_progress_data: DeckSlotIndexState[1] was 9, is now 2",
       "player_progress_data: LeastMatchResult.MatchType was 6, is now 0",
       "player_progress_data: UnlockedItems[1] was 40, is now removed",
       "player_progress_data: MaxHealthPoints was -5, is now 100",
       "player_progress_data: Level was 0, is now 1", "player_progress_data: Experience was -1, is now 0",
-      "player_progress_data: DeckSlotIndexState[2] was 0, is now removed",
-      "player_progress_data: DeckSlotIndexState[3] was 2, is now removed",
       "player_progress_data: DeckSlotIndexState[0] was 1, is now 0"},
-     R"("Experience":0,"Level":1,"MaxHealthPoints":100,"DeckSlotIndexState":{"0":0},)"},
+     R"("Experience":0,"Level":1,"MaxHealthPoints":100,"DeckSlotIndexState":{"0":0,"1":2,"2":0,"3":2},)"},
+    // A slot missing below another is put back as its unlock has it, and one beyond the fifth leaves.
     {"player_progress_data",
-     R"({"DeckSlotIndexState": {"1": 0}})",
-     {"player_progress_data: DeckSlotIndexState[1] was 0, is now removed",
-      R"(player_progress_data: DeckSlotIndexState was {}, is now {"0":0,"1":0,"2":2,"3":2})"},
-     R"("DeckSlotIndexState":{"0":0,"1":0,"2":2,"3":2})"},
+     R"({"DeckSlotIndexState": {"1": 0, "5": 0}, "UnlockedItems": [4]})",
+     {"player_progress_data: DeckSlotIndexState[5] was 0, is now removed",
+      "player_progress_data: DeckSlotIndexState[0] was missing, is now 0"},
+     R"("DeckSlotIndexState":{"1":0,"0":0})"},
     {"player_statistics_data",
      R"({"MatchStatistics": {"Pve": [{"Team": 4, "Result": 0, "SelectedSpells": [{"Spell": 77, "CastCount": 2}]}],
         "7": []}, "PageOpenCount": {"Main": 2, "12": 1}, "WinStreak": -1})",
@@ -213,7 +217,7 @@ const Repair Repairs[] = {
      R"({"TowerAttackSpeedLevel":0,"TowerDamageLevel":5,"TowerRadiusLevel":3})"},
 };
 
-class MendedRecord : public support::GameDataTest, public WithParamInterface<Repair> {
+class StoredRecords : public support::GameDataTest {
 protected:
     /// Without the sender's name.
     std::vector<std::string> Warnings() const {
@@ -225,7 +229,14 @@ protected:
         }
         return texts;
     }
+
+    /// The copy of the text as it was stored, kept when a value in it could not be read.
+    std::string Backup(const std::string& record) const {
+        return store->GetString(StoredKey(record) + "_unreadable_1", "none");
+    }
 };
+
+class MendedRecord : public StoredRecords, public WithParamInterface<Repair> {};
 
 TEST_P(MendedRecord, IsWarnedOfOnceARepairAndSaved) {
     const Repair& repair = GetParam();
@@ -241,13 +252,177 @@ TEST_P(MendedRecord, IsWarnedOfOnceARepairAndSaved) {
 
 INSTANTIATE_TEST_SUITE_P(, MendedRecord, ValuesIn(Repairs));
 
+/// One stored value that cannot be read as its member's type, in a record that is otherwise whole. `text`
+/// holds "@" where the value goes: the record is planted with `stored` there, and must hold `mended` there
+/// afterwards, and nothing else changed.
+struct Unreadable {
+    std::string record;
+    std::string text;
+    std::string stored;
+    std::string mended;
+    std::string warning;  // after the record's key
+};
+
+void PrintTo(const Unreadable& unreadable, std::ostream* out) {
+    *out << unreadable.record << " " << unreadable.stored;
+}
+
+std::string Filled(std::string text, const std::string& value) {
+    return text.replace(text.find('@'), 1, value);
+}
+
+/// The text that the record saves after reading `text`.
+template <class Record>
+std::string SavedForm(const std::string& text) {
+    return engine::FromJsonText<Record>(text, "expected", engine::ReadMode::Lenient).ToJsonText();
+}
+
+const std::map<std::string, std::string (*)(const std::string&)> SavedForms = {
+    {boot::PlayerData::Key, &SavedForm<boot::PlayerData>},
+    {boot::PlayerProgressData::Key, &SavedForm<boot::PlayerProgressData>},
+    {boot::PlayerStatisticsData::Key, &SavedForm<boot::PlayerStatisticsData>},
+    {boot::PlayerResourcesData::Key, &SavedForm<boot::PlayerResourcesData>},
+    {boot::CardsProgressionsData::Key, &SavedForm<boot::CardsProgressionsData>},
+    {boot::ProductsData::Key, &SavedForm<boot::ProductsData>},
+    {boot::PlayerTasksData::Key, &SavedForm<boot::PlayerTasksData>},
+    {boot::AdvertisingData::Key, &SavedForm<boot::AdvertisingData>},
+    {boot::GearProgressionsData::Key, &SavedForm<boot::GearProgressionsData>},
+    {boot::InventoryData::Key, &SavedForm<boot::InventoryData>},
+    {boot::StageProgressData::Key, &SavedForm<boot::StageProgressData>},
+    {boot::TowerMetaProgressData::Key, &SavedForm<boot::TowerMetaProgressData>},
+};
+
+const std::string Player = R"({"Id": "a", "NickName": "b", "StageCycleCount": 2, "CoreCounter": @})";
+const std::string Progress =
+    R"({"Level": 12, "DeckSlotIndexState": {"0": 0, "1": 0, "2": 2, "3": 2}, "UnlockedItems": [4, 5],)"
+    R"( "LeastMatchResult": {"MatchResult": 1, "ProgressFactor": @, "WaveNumber": 3}})";
+const std::string Statistics = R"({"MatchStatistics": {"Pve": [], "Pvp": []}, "WinStreak": @})";
+const std::string Shards = R"("UniversalShards": {"Common": 0, "Rare": 4, "Epic": 0})";
+const std::string Cards =
+    R"({"Cards": [{"SpellId": 5, "Level": 2, "State": 4}, {"SpellId": 1, "Level": @}]})";
+const std::string Tasks =
+    R"({"Tasks": {"a": {"Id": "a", "StartValue": @, "ProgressValue": 1, "stateType": 1}}})";
+const std::string Gear = R"({"GearPresets": {"0": [{"GearType": 0, "Level": @},)" +
+                         support::NewGearPieces({1, 2, 3, 4, 5}) + R"(], "1": [)" +
+                         support::NewGearPieces({0, 1, 2, 3, 4, 5}) + R"(], "2": [)" +
+                         support::NewGearPieces({0, 1, 2, 3, 4, 5}) + "]}}";
+const std::string Stages =
+    R"({"StageProgresses": {"1": 2@}, "ChestStates": {"1": [{"index": 0, "state": 1}]}})";
+
+// For each record, a member of the wrong type and a number that its type cannot hold, in a member, in an
+// item of a list or in an entry of a map. A member takes its first-run value, or the default of its item,
+// and an item or an entry without one leaves.
+const Unreadable Unreadables[] = {
+    {"player_data", Player, R"("many")", "0", R"(CoreCounter was "many", is now 0)"},
+    {"player_data", Player, "10000000000", "2147483647", "CoreCounter was 10000000000, is now 2147483647"},
+    {"player_progress_data", Progress, R"("x")", "null",
+     R"(LeastMatchResult.ProgressFactor was "x", is now null)"},
+    {"player_progress_data", Progress, "1e308", "3.4028235e38",
+     "LeastMatchResult.ProgressFactor was 1e+308, is now 3.4028235e+38"},
+    {"player_statistics_data", Statistics, "[]", "0", "WinStreak was [], is now 0"},
+    {"player_statistics_data", Statistics, "-1e300", "0", "WinStreak was -1e+300, is now 0"},
+    {"player_resources_data", R"({"Currency": {"Soft": 10, "Hard": @}, )" + Shards + "}", R"("lots")", "25",
+     R"(Currency[Hard] was "lots", is now 25)"},
+    {"player_resources_data", R"({"Currency": {"Soft": @, "Hard": 5}, )" + Shards + "}",
+     "9223372036854775807", "2147483647", "Currency[Soft] was 9223372036854775807, is now 2147483647"},
+    {"player_resources_data", R"({"Currency": {"Soft": 1, "Hard": 5}, "Skipits": @, )" + Shards + "}",
+     R"("many")", "0", R"(Skipits was "many", is now 0)"},
+    {"cards_progressions_data", Cards, "true", "1", "Cards[1].Level was true, is now 1"},
+    {"cards_progressions_data", Cards, "-10000000000", "1", "Cards[1].Level was -10000000000, is now 1"},
+    {"products_data", R"({"OfferShow": {"a": 1@}})", R"(, "b": "x")", "",
+     R"(OfferShow[b] was "x", is now removed)"},
+    {"products_data", R"({"LeastSurpriseTime": @})", "9223372036854775808", "9223372036854775807",
+     "LeastSurpriseTime was 9.223372036854776e+18, is now 9223372036854775807"},
+    {"player_tasks_data", Tasks, R"({"n": 1})", "0", R"(Tasks[a].StartValue was {"n":1}, is now 0)"},
+    {"player_tasks_data", Tasks, "2147483648", "2147483647",
+     "Tasks[a].StartValue was 2147483648, is now 2147483647"},
+    {"advertising_data", R"({"IsInterstitialDisabled": @})", "1", "false",
+     "IsInterstitialDisabled was 1, is now false"},
+    {"advertising_data", R"({"LeastAdvertisingWatchTimeUnixMs": @})", "-1e30", "-9223372036854775808",
+     "LeastAdvertisingWatchTimeUnixMs was -1e+30, is now -9223372036854775808"},
+    {"gears_progressions_data", Gear, R"("top")", "1", R"(GearPresets[0][0].Level was "top", is now 1)"},
+    {"gears_progressions_data", Gear, "1e10", "20", "GearPresets[0][0].Level was 10000000000.0, is now 20"},
+    {"inventory_data", R"({"Gems": ["hat_attack_common"@]})", ", 5", "", "Gems[1] was 5, is now removed"},
+    {"stage_progress_data", Stages, R"(, "2": "x")", "", R"(StageProgresses[2] was "x", is now removed)"},
+    {"stage_progress_data", Stages, R"(, "3": 4294967296)", "",
+     "StageProgresses[3] was 4294967296, is now removed"},
+    {"stage_progress_data", R"({"ChestStates": {"1": [{"index": 0, "state": @}]}})", R"("open")", "0",
+     R"(ChestStates[1][0].state was "open", is now 0)"},
+    {"tower_progress_data", R"({"TowerDamageLevel": 2, "TowerRadiusLevel": @})", R"("far")", "0",
+     R"(TowerRadiusLevel was "far", is now 0)"},
+    {"tower_progress_data", R"({"TowerDamageLevel": @, "TowerRadiusLevel": 1})", "1e10", "5",
+     "TowerDamageLevel was 10000000000.0, is now 5"},
+};
+
+class UnreadableValue : public StoredRecords, public WithParamInterface<Unreadable> {};
+
+TEST_P(UnreadableValue, CostsOnlyItselfWithAWarningAndTheTextKeptAside) {
+    const Unreadable& unreadable = GetParam();
+    const std::string stored = Filled(unreadable.text, unreadable.stored);
+    Plant(unreadable.record, stored);
+    LoadData();
+    EXPECT_THAT(Warnings(), ElementsAre(unreadable.record + ": " + unreadable.warning));
+    EXPECT_EQ(Stored(unreadable.record),
+              SavedForms.at(unreadable.record)(Filled(unreadable.text, unreadable.mended)));
+    EXPECT_EQ(Backup(unreadable.record), stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(, UnreadableValue, ValuesIn(Unreadables));
+
+TEST_F(StoredRecords, AValueThatReadsWholeKeepsNoCopyAside) {
+    Plant("player_data", Filled(Player, "3"));
+    LoadData();
+    EXPECT_THAT(Warnings(), IsEmpty());
+    EXPECT_EQ(Backup("player_data"), "none");
+}
+
+class NewIdentity : public StoredRecords, public WithParamInterface<std::string> {};
+
+TEST_P(NewIdentity, AMissingOrUnreadableIdAndNameAreMadeAsAFirstRunMakesThem) {
+    Plant("player_data", GetParam());
+    LoadData();
+    const boot::PlayerModel& player = Data().Player();
+    EXPECT_TRUE(std::regex_match(player.Id(), std::regex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}")))
+        << player.Id();
+    EXPECT_TRUE(std::regex_match(player.Nickname(), std::regex(R"(Player[1-9]\d{3})"))) << player.Nickname();
+    EXPECT_THAT(Warnings(),
+                ElementsAre(StartsWith("player_data: Id was "), StartsWith("player_data: NickName was ")));
+    EXPECT_THAT(Stored("player_data"), HasSubstr(R"("Id":")" + player.Id() + R"(")"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, NewIdentity, Values("{}", R"({"Id": 5, "NickName": ""})"));
+
+TEST_F(StoredRecords, AGemOfAnotherGearOrASecondCopyInOnePieceGoesBackToTheBag) {
+    Plant(
+        "gears_progressions_data",
+        R"({"GearPresets": {"0": [{"GearType": 0, "GemSlots": {"0": "hat_attack_common", "1": "hat_attack_common"}},)"
+        R"( {"GearType": 5, "GemSlots": {"0": "hat_attack_common", "1": "boots_attack_common"}}]}})");
+    Plant("inventory_data", R"({"Gems": ["hat_attack_common", "boots_attack_common"]})");
+    LoadData();
+    boot::GearModel& gear = Data().GearModel();
+    EXPECT_THAT(gear.GetGearData(boot::GearType::Hat, 0).GemSlots.Values(), ElementsAre("hat_attack_common"));
+    EXPECT_THAT(gear.GetGearData(boot::GearType::Boots, 0).GemSlots.Values(),
+                ElementsAre("boots_attack_common"));
+    // The record held one hat gem, and the preset three: the two taken out stay the player's.
+    EXPECT_THAT(Data().InventoryModel().GetGems(), ElementsAre("hat_attack_common", "boots_attack_common",
+                                                               "hat_attack_common", "hat_attack_common"));
+    EXPECT_THAT(
+        Warnings(),
+        IsSupersetOf({
+            R"(gears_progressions_data: GearPresets[0][0].GemSlots[1] was "hat_attack_common", is now removed)",
+            R"(gears_progressions_data: GearPresets[0][1].GemSlots[0] was "hat_attack_common", is now removed)",
+            R"(inventory_data: Gems[2] was missing, is now "hat_attack_common")",
+            R"(inventory_data: Gems[3] was missing, is now "hat_attack_common")",
+        }));
+}
+
 using Tables = support::GameDataTest;
 
 TEST_F(Tables, ValuesThatCanBeTrueAreReadAndLeftAsTheyAre) {
-    const std::string player =
-        R"({"SelectedSpellSlotIndex": {"0": 5, "3": 1}, "ConsentPermissionStatus": 2})";
+    const std::string player = R"({"Id": "a", "NickName": "b", "SelectedSpellSlotIndex": {"0": 5, "3": 1},)"
+                               R"( "ConsentPermissionStatus": 2})";
     const std::string gear = R"({"GearPresets": {"1": [{"Level": 20, "GearType": 5, "MaxGemCount": 64,)"
-                             R"( "GemSlots": {"63": "hat_attack_common"}}]}, "CurrentPresetIndex": 1})";
+                             R"( "GemSlots": {"63": "boots_attack_common"}}]}, "CurrentPresetIndex": 1})";
     Plant("player_data", player);
     Plant("gears_progressions_data", gear);
     LoadData();
@@ -258,7 +433,7 @@ TEST_F(Tables, ValuesThatCanBeTrueAreReadAndLeftAsTheyAre) {
         R"(,{"Level":20,"GearType":5,"GemSlots":{},"MaxGemCount":64,"UnlockedGemSlots":2,)"
         R"("GearKitType":0}])";
     EXPECT_EQ(Stored("gears_progressions_data"),
-              R"({"GearPresets":{"1":[{"Level":20,"GearType":5,"GemSlots":{"63":"hat_attack_common"},)"
+              R"({"GearPresets":{"1":[{"Level":20,"GearType":5,"GemSlots":{"63":"boots_attack_common"},)"
               R"("MaxGemCount":64,"UnlockedGemSlots":2,"GearKitType":0},)" +
                   support::NewGearPieces({0, 1, 2, 3, 4}) + R"(],"0":)" + Boots + R"(,"2":)" + Boots +
                   R"(},"CurrentPresetIndex":1})");
@@ -266,7 +441,8 @@ TEST_F(Tables, ValuesThatCanBeTrueAreReadAndLeftAsTheyAre) {
 }
 
 TEST_F(Tables, ADeckWithoutSlotsOnRecordKeepsItsSpells) {
-    const std::string player = R"({"SelectedSpellSlotIndex": {"0": 5, "6": 1}, "IsTutorialComplete": true})";
+    const std::string player =
+        R"({"Id": "a", "NickName": "b", "SelectedSpellSlotIndex": {"0": 5, "6": 1}, "IsTutorialComplete": true})";
     Plant("player_data", player);
     Plant("player_progress_data", R"({"Level": 3})");
     LoadData();

@@ -9,6 +9,7 @@
 #include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Assets/Mender.h"
 #include "Engine/Core/Checked.h"
+#include "Engine/Core/Time.h"
 #include "Game/Boot/GameData/GameDataService.h"
 #include "Game/Boot/GameData/Records/FirstRun.h"
 #include "Game/Boot/GameData/Records/TowerMetaProgressData.h"
@@ -55,6 +56,32 @@ void KeepFirstOfEach(Mender& mender, const std::string& member, List& list, Kind
     std::set<decltype(kindOf(list.front()))> seen;
     mender.KeepItems(member, list,
                      [&](size_t, const auto& item) { return seen.insert(kindOf(item)).second; });
+}
+
+// A slot for each of the unlocks from `Slot1` to `Slot5`.
+constexpr int DeckSlots =
+    static_cast<int>(UnlockItemType::Slot5) - static_cast<int>(UnlockItemType::Slot1) + 1;
+
+/// One past the highest slot that can be, or 0.
+int SlotCount(const engine::OrderedMap<int, DeckSlotState>& slots) {
+    int count = 0;
+    for (const int slot : slots.Keys()) {
+        if (slot < DeckSlots) {
+            count = std::max(count, slot + 1);
+        }
+    }
+    return count;
+}
+
+/// The states that the player's unlocks give the slots below `count`: empty once unlocked, or locked.
+engine::OrderedMap<int, DeckSlotState> UnlockedSlots(const PlayerProgressData& data, int count) {
+    engine::OrderedMap<int, DeckSlotState> slots;
+    for (int slot = 0; slot < count; ++slot) {
+        const auto unlock = static_cast<UnlockItemType>(static_cast<int>(UnlockItemType::Slot1) + slot);
+        const bool isUnlocked = data.UnlockedItems && engine::Contains(*data.UnlockedItems, unlock);
+        slots.Add(slot, isUnlocked ? DeckSlotState::Empty : DeckSlotState::Locked);
+    }
+    return slots;
 }
 
 bool IsSpell(SpellId spell) {
@@ -105,9 +132,19 @@ StageNumbers CampaignStageNumbers() {
 }  // namespace
 
 std::vector<std::string> RecordRepairs::Mend(PlayerData& data) const {
-    Mender mender(PlayerData::Key);
-    // The first run's random id and name take no part here.
-    mender.Enums("", data, PlayerData());
+    std::vector<engine::ReadFault> faults = data.TakeReadFaults();
+    // Analytics know the player by the id, and matches show the name: a record without them gets new ones,
+    // made as the first run makes them. Only then, since making them draws random numbers.
+    const auto isNamed = [](const std::optional<std::string>& name) { return name && !name->empty(); };
+    const bool isNameless = !isNamed(data.Id) || !isNamed(data.NickName) ||
+                            std::ranges::any_of(faults, [](const engine::ReadFault& fault) {
+                                return fault.path == "Id" || fault.path == "NickName";
+                            });
+    const PlayerData first = isNameless ? FirstRun::Player() : PlayerData();
+    Mender mender(PlayerData::Key, std::move(faults));
+    mender.Enums("", data, first);
+    mender.ResetUnless("Id", data.Id, first.Id, isNamed);
+    mender.ResetUnless("NickName", data.NickName, first.NickName, isNamed);
     // A spell in the deck needs a slot, and is in one slot at most. A progress record without slots makes
     // them as the deck fills.
     const auto& slots = _service.PlayerProgress().DeckSlotIndexState();
@@ -140,9 +177,14 @@ std::vector<std::string> RecordRepairs::Mend(PlayerData& data) const {
 }
 
 std::vector<std::string> RecordRepairs::Mend(PlayerProgressData& data) const {
-    Mender mender(PlayerProgressData::Key);
+    Mender mender(PlayerProgressData::Key, data.TakeReadFaults());
     const PlayerProgressData first = FirstRun::Progress();
-    mender.Enums("", data, first);
+    // A slot of an unknown or unreadable state takes the state that the player's unlocks give it.
+    PlayerProgressData fallback = first;
+    fallback.DeckSlotIndexState =
+        UnlockedSlots(data, std::max(SlotCount(*first.DeckSlotIndexState),
+                                     data.DeckSlotIndexState ? SlotCount(*data.DeckSlotIndexState) : 0));
+    mender.Enums("", data, fallback);
     mender.ResetUnless("MaxHealthPoints", data.MaxHealthPoints, first.MaxHealthPoints,
                        [](int health) { return health > 0; });
     mender.Clamp("Level", data.Level, 1, Most);
@@ -152,20 +194,15 @@ std::vector<std::string> RecordRepairs::Mend(PlayerProgressData& data) const {
                          {"MaxUnlockedRank", &data.MaxUnlockedRank},
                          {"CurrentRankRating", &data.CurrentRankRating}});
     if (data.DeckSlotIndexState) {
-        // The slots are read by index from 0 up to their count.
+        // The slots are read by index from 0 up to their count, so one missing below another is put back.
         auto& slots = *data.DeckSlotIndexState;
-        mender.KeepEntries("DeckSlotIndexState", slots, [&](int slot, DeckSlotState) {
-            for (int before = 0; before < slot; ++before) {
-                if (!slots.Contains(before)) {
-                    return false;
-                }
-            }
-            return slot >= 0;
-        });
+        mender.KeepEntries("DeckSlotIndexState", slots,
+                           [&](int slot, DeckSlotState) { return slot >= 0 && slot < DeckSlots; });
         if (slots.empty()) {
-            mender.ResetUnless("DeckSlotIndexState", data.DeckSlotIndexState, first.DeckSlotIndexState,
+            mender.ResetUnless("DeckSlotIndexState", data.DeckSlotIndexState, fallback.DeckSlotIndexState,
                                [](const auto&) { return false; });
         }
+        mender.Restore("DeckSlotIndexState", slots, UnlockedSlots(data, SlotCount(slots)));
         // A slot that shows a card needs a spell in the deck, which the player record keeps.
         const auto& deck = _service.Player().SelectedSpells();
         for (auto& [slot, state] : *data.DeckSlotIndexState) {
@@ -178,7 +215,7 @@ std::vector<std::string> RecordRepairs::Mend(PlayerProgressData& data) const {
 }
 
 std::vector<std::string> RecordRepairs::Mend(PlayerStatisticsData& data) const {
-    Mender mender(PlayerStatisticsData::Key);
+    Mender mender(PlayerStatisticsData::Key, data.TakeReadFaults());
     mender.Identity(&SpellStatisticsData::Spell);
     const PlayerStatisticsData first = FirstRun::Statistics();
     mender.Enums("", data, first);
@@ -196,7 +233,7 @@ std::vector<std::string> RecordRepairs::Mend(PlayerStatisticsData& data) const {
 }
 
 std::vector<std::string> RecordRepairs::Mend(PlayerResourcesData& data) const {
-    Mender mender(PlayerResourcesData::Key);
+    Mender mender(PlayerResourcesData::Key, data.TakeReadFaults());
     RewardIdentities(mender);
     mender.Identity(&BluePrintData::GearType);
     const PlayerResourcesData first = FirstRun::Resources(_service.Ranks());
@@ -232,7 +269,7 @@ std::vector<std::string> RecordRepairs::Mend(PlayerResourcesData& data) const {
 }
 
 std::vector<std::string> RecordRepairs::Mend(CardsProgressionsData& data) const {
-    Mender mender(CardsProgressionsData::Key);
+    Mender mender(CardsProgressionsData::Key, data.TakeReadFaults());
     mender.Identity(&CardProgressData::SpellId);
     mender.Enums("", data, FirstRun::Cards());
     if (data.Cards) {
@@ -264,7 +301,7 @@ std::vector<std::string> RecordRepairs::Mend(CardsProgressionsData& data) const 
 }
 
 std::vector<std::string> RecordRepairs::Mend(ProductsData& data) const {
-    Mender mender(ProductsData::Key);
+    Mender mender(ProductsData::Key, data.TakeReadFaults());
     mender.Enums("", data, ProductsData());
     NoNegativeCounts(mender, "OfferShow", data.OfferShow);
     NoNegativeCounts(mender, "ProductPurchaseCount", data.ProductPurchaseCount);
@@ -274,7 +311,7 @@ std::vector<std::string> RecordRepairs::Mend(ProductsData& data) const {
 }
 
 std::vector<std::string> RecordRepairs::Mend(PlayerTasksData& data) const {
-    Mender mender(PlayerTasksData::Key);
+    Mender mender(PlayerTasksData::Key, data.TakeReadFaults());
     mender.Enums("", data, PlayerTasksData());
     // The task list is the task manager's, which outlives scenes and is there from the loader on.
     if (const engine::Ref<quests::PlayerTaskManager> manager = quests::PlayerTaskManager::Instance()) {
@@ -282,12 +319,21 @@ std::vector<std::string> RecordRepairs::Mend(PlayerTasksData& data) const {
         tasks.Initialize(manager->TasksConfig());
         mender.KeepEntries("Tasks", data.Tasks,
                            [&](const std::string& id, const PlayerTaskData&) { return tasks.GetTask(id); });
+        // A start further ahead than a whole period is that of a clock set back, and the section would not
+        // start anew for as long. It is made due, so that the manager starts the section anew from now.
+        const int64_t now = engine::Time::UtcNowMs();
+        for (auto& [section, start] : data.ChallengeActivationTime) {
+            if (const std::optional<int64_t> period = manager->PeriodMs(section)) {
+                mender.ResetUnless(Mender::Entry("ChallengeActivationTime", section), start, now - *period,
+                                   [&](int64_t time) { return time <= engine::SaturatingAdd(now, *period); });
+            }
+        }
     }
     return mender.Notes();
 }
 
 std::vector<std::string> RecordRepairs::Mend(AdvertisingData& data) const {
-    Mender mender(AdvertisingData::Key);
+    Mender mender(AdvertisingData::Key, data.TakeReadFaults());
     RewardIdentities(mender);
     mender.Enums("", data, AdvertisingData());
     if (data.RewardForAdWatch) {
@@ -296,8 +342,8 @@ std::vector<std::string> RecordRepairs::Mend(AdvertisingData& data) const {
     return mender.Notes();
 }
 
-std::vector<std::string> RecordRepairs::Mend(GearProgressionsData& data) const {
-    Mender mender(GearProgressionsData::Key);
+std::vector<std::string> RecordRepairs::Mend(GearProgressionsData& data) {
+    Mender mender(GearProgressionsData::Key, data.TakeReadFaults());
     mender.Identity(&GearData::GearType);
     const GearProgressionsData first = FirstRun::Gear();
     mender.Enums("", data, first);
@@ -307,6 +353,8 @@ std::vector<std::string> RecordRepairs::Mend(GearProgressionsData& data) const {
         mender.KeepItems(presetPath, preset,
                          [](size_t, const GearData& gear) { return gear.GearType != GearType::Undefined; });
         KeepFirstOfEach(mender, presetPath, preset, kindOf);
+        std::map<std::string, int> held;  // the copies of each gem in the preset's sockets
+        std::set<std::string> taken;
         for (size_t index = 0; index < preset.size(); ++index) {
             GearData& gear = preset[index];
             const std::string path = Mender::Item(presetPath, index);
@@ -323,6 +371,21 @@ std::vector<std::string> RecordRepairs::Mend(GearProgressionsData& data) const {
                                    return socket >= 0 && socket < MostSockets &&
                                           _service.Gems().Contains(gemId);
                                });
+            // A gem goes into a piece of its gear type, once. One that breaks this goes back to the bag.
+            std::set<std::string> placed;
+            mender.KeepEntries(
+                Mender::FieldPath(path, "GemSlots"), gear.GemSlots, [&](int, const std::string& gemId) {
+                    ++held[gemId];
+                    const bool fits =
+                        _service.Gems().At(gemId).gearType == gear.GearType && placed.insert(gemId).second;
+                    if (!fits) {
+                        taken.insert(gemId);
+                    }
+                    return fits;
+                });
+        }
+        for (const std::string& gemId : taken) {
+            _unsocketed[gemId] = std::max(_unsocketed[gemId], held[gemId]);
         }
     }
     // The hero page shows a piece of every type, and the first run's presets hold one each. The presets share
@@ -356,16 +419,24 @@ std::vector<std::string> RecordRepairs::Mend(GearProgressionsData& data) const {
 }
 
 std::vector<std::string> RecordRepairs::Mend(InventoryData& data) const {
-    Mender mender(InventoryData::Key);
+    Mender mender(InventoryData::Key, data.TakeReadFaults());
+    mender.Enums("", data, InventoryData());
     const auto isGem = [&](size_t, const std::string& gemId) { return _service.Gems().Contains(gemId); };
     mender.KeepItems("Gems", data.Gems, isGem);
     mender.KeepItems("NewGems", data.NewGems, isGem);
     KeepFirstOfEach(mender, "NewGems", data.NewGems, [](const std::string& gemId) { return gemId; });
+    // The owned gems include the socketed ones, so a gem taken out of a socket that the record lacks is
+    // added: it stays the player's.
+    for (const auto& [gemId, copies] : _unsocketed) {
+        for (auto owned = std::ranges::count(data.Gems, gemId); owned < copies; ++owned) {
+            mender.Append("Gems", data.Gems, gemId);
+        }
+    }
     return mender.Notes();
 }
 
 std::vector<std::string> RecordRepairs::Mend(StageProgressData& data) const {
-    Mender mender(StageProgressData::Key);
+    Mender mender(StageProgressData::Key, data.TakeReadFaults());
     mender.Enums("", data, StageProgressData());
     for (auto& [stage, slots] : data.ChestStates) {
         const std::string path = Mender::Entry("ChestStates", stage);
@@ -379,7 +450,8 @@ std::vector<std::string> RecordRepairs::Mend(StageProgressData& data) const {
 
 std::vector<std::string> RecordRepairs::Mend(TowerMetaProgressData& data) const {
     using Ladder = hero::TowerProgressionParameterType;
-    Mender mender(TowerMetaProgressData::Key);
+    Mender mender(TowerMetaProgressData::Key, data.TakeReadFaults());
+    mender.Enums("", data, TowerMetaProgressData());
     // A level names a row of its ladder. Without the ladders, as in a developer scene, only the bottom is
     // known.
     engine::Ref<hero::TowerProgressionDataHolder> ladders;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,8 @@ class RecordRepairs {
 public:
     /// The tables must be loaded. The deck spans records: the progress record and the cards are mended
     /// before the player record, whose deck they bound, and the progress record again after it, since its
-    /// slots must show the deck.
+    /// slots must show the deck. The gear is mended before the inventory, which keeps the gems that left
+    /// their sockets.
     explicit RecordRepairs(const GameDataService& service) : _service(service) {}
 
     std::vector<std::string> Mend(PlayerData& data) const;
@@ -38,13 +40,15 @@ public:
     std::vector<std::string> Mend(ProductsData& data) const;
     std::vector<std::string> Mend(PlayerTasksData& data) const;
     std::vector<std::string> Mend(AdvertisingData& data) const;
-    std::vector<std::string> Mend(GearProgressionsData& data) const;
+    std::vector<std::string> Mend(GearProgressionsData& data);
     std::vector<std::string> Mend(InventoryData& data) const;
     std::vector<std::string> Mend(StageProgressData& data) const;
     std::vector<std::string> Mend(TowerMetaProgressData& data) const;
 
 private:
     const GameDataService& _service;
+    /// Of each gem taken out of a socket, the most copies that one preset held of it.
+    std::map<std::string, int> _unsocketed;
 };
 
 }  // namespace boot

@@ -2,7 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "Engine/Assets/Reader.h"
 #include "Engine/Routines/Routine.h"
 #include "Game/Boot/GameData/Records/IPrototype.h"
 
@@ -23,6 +26,10 @@ public:
 
     void SetDataPersister(std::shared_ptr<DataPersister> persister) { _persister = std::move(persister); }
 
+    /// The stored values that the reading could not take as they stood, until the repairs take them.
+    void SetReadFaults(std::vector<engine::ReadFault> faults) { _readFaults = std::move(faults); }
+    std::vector<engine::ReadFault> TakeReadFaults() { return std::exchange(_readFaults, {}); }
+
     /// Takes a copy now, and returns the routine that stores it.
     engine::Routine SaveRoutine() const;
     /// Stores the record at once, on this thread.
@@ -32,6 +39,7 @@ private:
     virtual std::shared_ptr<const UpdatableData> Snapshot() const = 0;
 
     std::shared_ptr<DataPersister> _persister;
+    std::vector<engine::ReadFault> _readFaults;
 };
 
 /// Implements `UpdatableData` for a record `T` with a `Key` and a field list. A new record is also listed in

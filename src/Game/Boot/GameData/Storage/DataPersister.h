@@ -16,14 +16,21 @@ class UpdatableData;
 class DataPersister : public engine::Object {
 public:
     /// Gives the callback the stored record, or none: in the same frame when nothing is stored, and after
-    /// logging the error and setting the text aside when it cannot be read.
+    /// logging the error and setting the text aside when it cannot be read. A value in it that cannot be
+    /// read fails only itself: the record carries it as a read fault, for the repairs, and a copy of the
+    /// text is kept aside.
     template <class T>
     engine::Routine LoadFromPrefsRoutine(std::string key, std::function<void(std::optional<T>)> callback) {
         const auto record = std::make_shared<std::optional<T>>();
         co_await ReadRecord(key, [record](std::string_view text, std::string_view source) {
-            T data = engine::FromJsonText<T>(text, source, engine::ReadMode::Lenient);
+            const engine::Json json = engine::Json::Parse(text, source);
+            std::vector<engine::ReadFault> faults;
+            T data = engine::Read<T>(engine::Reader(json, source, engine::ReadMode::Lenient, faults));
             data.Validate();
+            const bool isWhole = faults.empty();
+            data.SetReadFaults(std::move(faults));
             *record = std::move(data);
+            return isWhole;
         });
         callback(std::move(*record));
     }
@@ -34,6 +41,7 @@ public:
         const auto table = std::make_shared<T>();
         co_await ReadTable(fileName, [table](std::string_view text, std::string_view source) {
             *table = engine::FromJsonText<T>(text, source, engine::ReadMode::Strict);
+            return true;
         });
         callback(std::move(*table));
     }
@@ -45,8 +53,9 @@ public:
     virtual void SaveToPrefs(const UpdatableData& data) = 0;
 
 protected:
-    /// Runs on the worker thread, and throws for a text that it cannot use.
-    using Parser = std::function<void(std::string_view text, std::string_view source)>;
+    /// Runs on the worker thread, and throws for a text that it cannot use. False when it used the text
+    /// only in part.
+    using Parser = std::function<bool(std::string_view text, std::string_view source)>;
 
     virtual engine::Routine ReadRecord(std::string key, Parser parse) = 0;
     virtual engine::Routine ReadTable(std::string fileName, Parser parse) = 0;

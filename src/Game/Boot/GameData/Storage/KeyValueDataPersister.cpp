@@ -17,13 +17,18 @@ engine::IKeyValueStore& Store() {
     return engine::Service<engine::IKeyValueStore>();
 }
 
-void SetAside(const std::string& storedKey, std::string text) {
+/// Keeps the text under the first free backup key.
+void KeepCopy(const std::string& storedKey, std::string text) {
     std::string backupKey;
     int number = 0;
     do {
         backupKey = storedKey + "_unreadable_" + std::to_string(++number);
     } while (Store().HasKey(backupKey));
     Store().SetString(backupKey, std::move(text));
+}
+
+void SetAside(const std::string& storedKey, std::string text) {
+    KeepCopy(storedKey, std::move(text));
     Store().DeleteKey(storedKey);
 }
 
@@ -68,7 +73,12 @@ engine::Routine KeyValueDataPersister::ReadRecord(std::string key, Parser parse)
         if (text.empty()) {
             throw engine::ArgumentNullError(storedKey, "The store holds no text for this record.");
         }
-        co_await engine::RunOnWorker([parse, text, storedKey] { parse(text, storedKey); });
+        const bool isWhole =
+            co_await engine::RunOnWorker([parse, text, storedKey] { return parse(text, storedKey); });
+        if (!isWhole) {
+            // The values that it could not read are mended, and the record saved without them.
+            KeepCopy(storedKey, text);
+        }
         common::Logger::LogDebug(this, "Load complete: " + storedKey);
     } catch (const std::exception& error) {
         common::Logger::LogException(error);

@@ -8,7 +8,8 @@
 namespace boot {
 
 /// Keeps each record as one JSON text in the key-value store, and reads the tables from "tables/".
-/// An unreadable text moves to its key plus "_unreadable_1", or the next free number.
+/// An unreadable text moves to its key plus "_unreadable_1", or the next free number. A text read only in
+/// part stays, and a copy of it goes there.
 class KeyValueDataPersister final : public DataPersister {
 public:
     explicit KeyValueDataPersister(std::string databaseVersion)
