@@ -7,6 +7,7 @@
 #include "Engine/Ui/Control.h"
 #include "Engine/Ui/Text.h"
 #include "Game/Flow/UIScripts/Navigation/TowerTabNotification.h"
+#include "Game/Flow/Unlocks/UnlockHandler.h"
 #include "Game/Hero/MetaTowerProgression/TowerProgressionParameterView.h"
 #include "Game/Hero/MetaTowerProgression/TowerProgressionService.h"
 #include "Game/Hero/MetaTowerProgression/TowerProgressionView.h"
@@ -152,7 +153,7 @@ TEST_F(TowerUpgrades, ALadderAtItsTopShowsOnlyItsValueAndSellsNothing) {
 /// A new player, below the tower's level.
 class LockedTower : public support::MainScreenTest {};
 
-TEST_F(LockedTower, KeepsItsBadgeHiddenWhateverTheGold) {
+TEST_F(LockedTower, KeepsItsBadgeHiddenWhateverTheGoldUntilItOpens) {
     Data().PlayerResources().AddCurrency(CurrencyType::Soft, 100000);
     Wait(0.3);
     const engine::SceneObject& tab = The<flow::TowerTabNotification>().Owner();
@@ -160,6 +161,11 @@ TEST_F(LockedTower, KeepsItsBadgeHiddenWhateverTheGold) {
     EXPECT_GT(The<TowerProgressionView>().GetNotificationCount(), 0);
     EXPECT_FALSE(tab.Find("Badge")->IsActive());
     EXPECT_TRUE(drive::Sees("Level 7"));
+
+    The<flow::UnlockHandler>().ForceUnlock(UnlockItemType::MetaTower, false);
+    Wait(0.3);
+    EXPECT_TRUE(tab.Get<ui::Control>()->IsInteractable());
+    EXPECT_TRUE(tab.Find("Badge")->IsActive());
 }
 
 }  // namespace
