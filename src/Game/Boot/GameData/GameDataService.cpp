@@ -110,6 +110,10 @@ StageProgressModel& GameDataService::StageProgressModel() const {
     return Loaded(_stageProgress);
 }
 
+TowerMetaProgressModel& GameDataService::TowerMetaProgress() const {
+    return Loaded(_towerMetaProgress);
+}
+
 int GameDataService::GetSlotUnlockLevel(GearType gearType, int slotIndex) const {
     const auto* levels = _gearSlotUnlockLevel.Find(gearType);
     return levels ? levels->ValueOr(slotIndex) : 0;
@@ -163,6 +167,7 @@ engine::Routine GameDataService::LoadRecords() {
     co_await LoadRecord(_gear, FirstRun::Gear, AtOnce);
     co_await LoadRecord(_inventory, Blank<InventoryData>, AtOnce);
     co_await LoadRecord(_stageProgress, Blank<StageProgressData>, AtOnce);
+    co_await LoadRecord(_towerMetaProgress, Blank<TowerMetaProgressData>, InBackground);
 }
 
 engine::Routine GameDataService::LoadTables() {
@@ -217,6 +222,7 @@ void GameDataService::MendRecords() {
     Mend(*_gear);
     Mend(*_inventory);
     Mend(*_stageProgress);
+    Mend(*_towerMetaProgress);
 }
 
 void GameDataService::InitializeRanks() {

@@ -11,6 +11,7 @@
 #include "Game/Boot/GameData/Models/PlayerTaskModel.h"
 #include "Game/Boot/GameData/Models/ProductsModel.h"
 #include "Game/Boot/GameData/Models/StageProgressModel.h"
+#include "Game/Boot/GameData/Models/TowerMetaProgressModel.h"
 #include "Game/Boot/GameData/SpellUnlockLevelData.h"
 #include "Game/Boot/GameData/Tables/RewardRows.h"
 #include "Game/Hero/GearSystem/GearProgression.h"
@@ -61,6 +62,7 @@ public:
     boot::GearModel& GearModel() const;
     boot::InventoryModel& InventoryModel() const;
     boot::StageProgressModel& StageProgressModel() const;
+    boot::TowerMetaProgressModel& TowerMetaProgress() const;
 
     /// These two are by level, without the rows that give nothing.
     const Groups<int, RewardRow>& PveRewards() const { return _pveRewards; }
@@ -120,6 +122,7 @@ private:
     std::shared_ptr<boot::GearModel> _gear;
     std::shared_ptr<boot::InventoryModel> _inventory;
     std::shared_ptr<boot::StageProgressModel> _stageProgress;
+    std::shared_ptr<boot::TowerMetaProgressModel> _towerMetaProgress;
 
     Groups<int, RewardRow> _pveRewards;
     Groups<int, RewardRow> _levelRewards;

@@ -1,5 +1,7 @@
 #include "Game/Hero/MetaTowerProgression/TowerProgressionData.h"
 
+#include <algorithm>
+
 #include "Engine/Assets/Register.h"
 #include "Engine/Core/Errors.h"
 
@@ -11,13 +13,22 @@ ENGINE_REGISTER(TowerProgressionViewData)
 
 const TowerProgressionData::FloatProgressionParameter& TowerProgressionData::GetFloatProgression(
     TowerProgressionParameterType param, int level, bool& wasProgression) const {
+    return GetProgression(GetLadder(param), level, wasProgression);
+}
+
+int TowerProgressionData::GetTopLevel(TowerProgressionParameterType param) const {
+    return std::max(engine::Count(GetLadder(param)) - 1, 0);
+}
+
+const std::vector<TowerProgressionData::FloatProgressionParameter>& TowerProgressionData::GetLadder(
+    TowerProgressionParameterType param) const {
     switch (param) {
         case TowerProgressionParameterType::AttackSpeed:
-            return GetAttackSpeedProgression(level, wasProgression);
+            return attackSpeedProgression;
         case TowerProgressionParameterType::Damage:
-            return GetDamageProgression(level, wasProgression);
+            return damageProgression;
         case TowerProgressionParameterType::Radius:
-            return GetRadiusProgression(level, wasProgression);
+            return radiusProgression;
     }
     throw engine::ArgumentOutOfRangeError("param");
 }

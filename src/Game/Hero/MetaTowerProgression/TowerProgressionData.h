@@ -34,6 +34,8 @@ public:
 
     const FloatProgressionParameter& GetFloatProgression(TowerProgressionParameterType param, int level,
                                                          bool& wasProgression) const;
+    /// The level of the ladder's last row; 0 for a ladder without rows.
+    int GetTopLevel(TowerProgressionParameterType param) const;
     const FloatProgressionParameter& GetAttackSpeedProgression(int level, bool& wasLevelInProgression) const {
         return GetProgression(attackSpeedProgression, level, wasLevelInProgression);
     }
@@ -45,6 +47,8 @@ public:
     }
 
 private:
+    const std::vector<FloatProgressionParameter>& GetLadder(TowerProgressionParameterType param) const;
+
     std::vector<FloatProgressionParameter> attackSpeedProgression;
     std::vector<FloatProgressionParameter> damageProgression;
     std::vector<FloatProgressionParameter> radiusProgression;
@@ -52,9 +56,13 @@ private:
     ENGINE_FIELDS(TowerProgressionData, attackSpeedProgression, damageProgression, radiusProgression)
 };
 
-/// Names the ladders that are in use.
+/// Names the ladders that are in use. The castle's own are at `Path`: there `Value` is the percent that a
+/// level adds to every spell of the castle (10 is +10 %, so a screen's format reads "+{0}%"), and level 0
+/// adds 0. The old tower's holder in its developer scene gives its plain numbers instead.
 class TowerProgressionDataHolder final : public engine::Asset {
 public:
+    static constexpr const char* Path = "configs/hero/TowerProgression.json";
+
     const TowerProgressionData& Data() const { return *data; }
 
 private:

@@ -5,7 +5,6 @@
 #include "Engine/Core/Time.h"
 #include "Game/Boot/GameData/GameDataService.h"
 #include "Game/Boot/GameData/Models/TowerMetaProgressModel.h"
-#include "Game/Boot/GameData/Storage/KeyValueDataPersister.h"
 #include "Game/Common/LoggerSystem/Events/EconomyEvents.h"
 #include "Game/Common/LoggerSystem/Events/HeroEvents.h"
 #include "Game/Common/LoggerSystem/Logger.h"
@@ -28,22 +27,12 @@ int TowerProgressionService::GetCurrentLevel(TowerProgressionParameterType type)
     throw engine::ArgumentOutOfRangeError("type");
 }
 
-engine::Routine TowerProgressionService::Load() {
-    using Record = boot::TowerMetaProgressData;
-    const auto persister =
-        std::make_shared<boot::KeyValueDataPersister>(boot::GameDataService::DataBaseVersion);
-    co_await persister->LoadFromPrefsRoutine<Record>(Record::Key, [&](std::optional<Record> stored) {
-        Record record = stored.value_or(Record());
-        record.SetDataPersister(persister);
-        _towerMetaProgress = std::make_shared<boot::TowerMetaProgressModel>(std::move(record));
-    });
+bool TowerProgressionService::IsLoaded() const {
+    return boot::GameDataService::Instance().IsInitialized();
 }
 
 boot::TowerMetaProgressModel& TowerProgressionService::TowerMetaProgress() const {
-    if (!IsLoaded()) {
-        throw engine::InvalidOperationError("The tower's levels are not loaded yet.");
-    }
-    return *_towerMetaProgress;
+    return boot::GameDataService::Instance().TowerMetaProgress();
 }
 
 engine::Routine TowerProgressionService::UpgradeRoutine(TowerProgressionParameterType type) {

@@ -13,28 +13,25 @@ class ProgressService;
 
 namespace hero {
 
-/// Sells the tower's upgrades for gold. No match reads their levels, so the record is not part of the
-/// player's data: this service loads and saves it.
+/// Sells the tower's upgrades for gold. The levels are the player's, in `GameDataService`.
 class TowerProgressionService final : public engine::Component {
 public:
-    /// Nothing else may be called before this is true.
-    bool IsLoaded() const { return _towerMetaProgress != nullptr; }
+    /// Nothing else may be called before this is true: the player data are loaded.
+    bool IsLoaded() const;
     int GetCurrentLevel(TowerProgressionParameterType type) const;
     /// Buys the next level, if there is one and the gold suffices.
     engine::RoutineHandle OnUpgradeParamButton(const TowerProgressionParameter& param) {
         return Start(UpgradeRoutine(param.paramType));
     }
 
-private:
-    void WhenCreated() override { Start(Load()); }
-    engine::Routine Load();
     boot::TowerMetaProgressModel& TowerMetaProgress() const;
+
+private:
     engine::Routine UpgradeRoutine(TowerProgressionParameterType type);
     void AddLevel(TowerProgressionParameterType type);
 
     engine::Ref<rewards::ProgressService> progressService;
     engine::Ref<TowerProgressionDataHolder> towerProgressionData;
-    std::shared_ptr<boot::TowerMetaProgressModel> _towerMetaProgress;
 
     ENGINE_FIELDS(TowerProgressionService, progressService, towerProgressionData)
 };

@@ -45,6 +45,7 @@ const std::map<std::string, std::string> NewPlayer = {
                                     NewPreset + R"(},"CurrentPresetIndex":0})"},
     {"inventory_data", R"({"Gems":[],"NewGems":[]})"},
     {"stage_progress_data", R"({"StageProgresses":{},"ChestStates":{}})"},
+    {"tower_progress_data", R"({"TowerAttackSpeedLevel":0,"TowerDamageLevel":0,"TowerRadiusLevel":0})"},
 };
 
 /// Records in which every member is present and none has its default.
@@ -97,6 +98,7 @@ const std::map<std::string, std::string> Veteran = {
     {"inventory_data", R"({"Gems":["x","y","x"],"NewGems":["y"]})"},
     {"stage_progress_data",
      R"({"StageProgresses":{"2":1},"ChestStates":{"2":[{"index":1,"state":2},{"index":0,"state":1}]}})"},
+    {"tower_progress_data", R"({"TowerAttackSpeedLevel":1,"TowerDamageLevel":2,"TowerRadiusLevel":3})"},
 };
 
 /// A veteran's record as the game keeps it, with the entries that the game needs put back. When the player
@@ -141,7 +143,7 @@ protected:
         const GameDataService& data = Data();
         save(data.Player(), data.PlayerProgress(), data.PlayerStatistics(), data.PlayerResources(),
              data.CardProgress(), data.Products(), data.PlayerTasks(), data.Advertising(), data.GearModel(),
-             data.InventoryModel(), data.StageProgressModel());
+             data.InventoryModel(), data.StageProgressModel(), data.TowerMetaProgress());
         Step();
     }
 
@@ -158,7 +160,7 @@ TEST_F(RecordFormat, AFirstStartStoresANewPlayer) {
         EXPECT_EQ(Masked(key), text);
     }
     EXPECT_TRUE(store->HasKey("inventory_data_1.1"));
-    EXPECT_EQ(store->values.size(), 10u);
+    EXPECT_EQ(store->values.size(), 11u);
     EXPECT_EQ(store->flushCount, 0);
 }
 

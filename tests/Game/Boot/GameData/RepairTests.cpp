@@ -206,6 +206,11 @@ const Repair Repairs[] = {
       R"(stage_progress_data: ChestStates[1][0] was {"index":4,"state":1}, is now removed)",
       R"(stage_progress_data: ChestStates[1][1] was {"index":0,"state":2}, is now removed)"},
      R"({"StageProgresses":{"2":1},"ChestStates":{"1":[{"index":0,"state":0}]}})"},
+    {"tower_progress_data",
+     R"({"TowerAttackSpeedLevel": -2, "TowerDamageLevel": 99, "TowerRadiusLevel": 3})",
+     {"tower_progress_data: TowerAttackSpeedLevel was -2, is now 0",
+      "tower_progress_data: TowerDamageLevel was 99, is now 5"},
+     R"({"TowerAttackSpeedLevel":0,"TowerDamageLevel":5,"TowerRadiusLevel":3})"},
 };
 
 class MendedRecord : public support::GameDataTest, public WithParamInterface<Repair> {

@@ -120,13 +120,15 @@ const Impossible Impossibles[] = {
      {{"StageProgresses", R"({"1": 5})"},
       {"ChestStates",
        R"({"1": [{"index": 4, "state": 1}, {"index": 0, "state": 9}, {"index": 0, "state": 1}]})"}}},
+    {"tower_progress_data",
+     {{"TowerAttackSpeedLevel", "-1"}, {"TowerDamageLevel", "2147483647"}, {"TowerRadiusLevel", "4"}}},
 };
 
 constexpr const char* RecordKeys[] = {
     "player_data",           "player_progress_data",    "player_statistics_data",
     "player_resources_data", "cards_progressions_data", "products_data",
     "player_tasks_data",     "advertising_data",        "gears_progressions_data",
-    "inventory_data",        "stage_progress_data"};
+    "inventory_data",        "stage_progress_data",     "tower_progress_data"};
 
 class ImpossibleValues : public support::GameTest, public WithParamInterface<Impossible> {
 protected:

@@ -4,15 +4,18 @@
 #include <limits>
 #include <optional>
 #include <set>
+#include <tuple>
 
 #include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Assets/Mender.h"
 #include "Engine/Core/Checked.h"
 #include "Game/Boot/GameData/GameDataService.h"
 #include "Game/Boot/GameData/Records/FirstRun.h"
+#include "Game/Boot/GameData/Records/TowerMetaProgressData.h"
 #include "Game/Boot/Levels/StageCollectionConfig.h"
 #include "Game/Boot/Levels/StageConfig.h"
 #include "Game/Casting/AutoTower/Configs/SpellCollectionConfig.h"
+#include "Game/Hero/MetaTowerProgression/TowerProgressionData.h"
 #include "Game/Quests/PlayerTaskManager.h"
 
 namespace boot {
@@ -370,6 +373,24 @@ std::vector<std::string> RecordRepairs::Mend(StageProgressData& data) const {
             return slot.index >= 0 && slot.index < StageChests;
         });
         KeepFirstOfEach(mender, path, slots, [](const ChestSlotState& slot) { return slot.index; });
+    }
+    return mender.Notes();
+}
+
+std::vector<std::string> RecordRepairs::Mend(TowerMetaProgressData& data) const {
+    using Ladder = hero::TowerProgressionParameterType;
+    Mender mender(TowerMetaProgressData::Key);
+    // A level names a row of its ladder. Without the ladders, as in a developer scene, only the bottom is
+    // known.
+    engine::Ref<hero::TowerProgressionDataHolder> ladders;
+    if (engine::Single<engine::AssetLibrary>().FileExists(hero::TowerProgressionDataHolder::Path)) {
+        ladders = engine::LoadAsset<hero::TowerProgressionDataHolder>(hero::TowerProgressionDataHolder::Path);
+    }
+    for (const auto& [member, ladder, level] :
+         {std::tuple("TowerAttackSpeedLevel", Ladder::AttackSpeed, &data.TowerAttackSpeedLevel),
+          std::tuple("TowerDamageLevel", Ladder::Damage, &data.TowerDamageLevel),
+          std::tuple("TowerRadiusLevel", Ladder::Radius, &data.TowerRadiusLevel)}) {
+        mender.Clamp(member, *level, 0, ladders ? ladders->Data().GetTopLevel(ladder) : Most);
     }
     return mender.Notes();
 }

@@ -17,6 +17,7 @@ struct PlayerStatisticsData;
 struct PlayerTasksData;
 struct ProductsData;
 struct StageProgressData;
+struct TowerMetaProgressData;
 
 /// What the values of a loaded record may be. A stored text can read well and still hold what cannot be
 /// true: an enum number without a name, an id that no table knows, a number out of its range, a map without
@@ -40,6 +41,7 @@ public:
     std::vector<std::string> Mend(GearProgressionsData& data) const;
     std::vector<std::string> Mend(InventoryData& data) const;
     std::vector<std::string> Mend(StageProgressData& data) const;
+    std::vector<std::string> Mend(TowerMetaProgressData& data) const;
 
 private:
     const GameDataService& _service;

@@ -5,7 +5,7 @@
 
 namespace boot {
 
-/// The saved record of the castle tower's permanent upgrades. `GameDataService` does not load it.
+/// The saved record of the castle tower's permanent upgrades: the level bought on each ladder, from 0.
 struct TowerMetaProgressData final : SavedRecord<TowerMetaProgressData> {
     static constexpr const char* Key = "tower_progress_data";
 
