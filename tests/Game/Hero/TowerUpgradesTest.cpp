@@ -22,7 +22,7 @@ using namespace hero;
 using testing::HasSubstr;
 using Kind = TowerProgressionParameterType;
 
-constexpr const char* Ladders = "dev/tower/Ladders.json";
+constexpr const char* Ladders = TowerProgressionDataHolder::Path;
 
 /// The tower tab of the main screen, on the shipped ladders, as a veteran whose tower is open.
 class TowerUpgrades : public support::MainScreenTest {
