@@ -8,6 +8,8 @@
 #include "Game/Battlefield/Effects/EffectsContainer.h"
 #include "Game/Battlefield/Effects/SlownessEffect.h"
 #include "Game/Battlefield/Effects/StunEnemyEffect.h"
+#include "Game/Battlefield/GameUnits/EnemyHolder.h"
+#include "Game/Battlefield/GameUnits/Health.h"
 #include "Game/Boot/GameData/Models/TowerMetaProgressModel.h"
 #include "Game/Casting/Tower/FlyComponents.h"
 #include "Game/Casting/Tower/LookAtTargetComponent.h"
@@ -79,12 +81,20 @@ TEST(OldTowerRecords, SpellFactorsAddUp) {
 
 using OldTowerScene = support::GameTest;
 
-TEST_F(OldTowerScene, TheTowerLogsItsErrorOnceAndNeverFires) {
+TEST_F(OldTowerScene, TheTowerFiresOnItsOwnAtTheTargetsAndItsProjectilesHurtThem) {
+    PlantSaveFile("after-tutorial");
     Open("OldTower");
-    Wait(2);
-    EXPECT_EQ(TakeErrors("The tower's bonus data is not implemented."), 1);
-    EXPECT_FALSE(FindInScene<Projectile>());
-    EXPECT_THROW(FindInScene<Tower>()->CalculateRange(), NotImplementedError);
+    const auto hurt = [] {
+        int damage = 0;
+        for (const auto& enemy : FindInScene<battlefield::EnemyHolder>()->Enemies()) {
+            damage += enemy->Health()->MaxHealth() - enemy->Health()->CurrentHealth();
+        }
+        return damage;
+    };
+    Wait(3);
+    EXPECT_GT(hurt(), 0);
+    EXPECT_EQ(FindInScene<Tower>()->CalculateRange(), 12)
+        << "its ladder's first row, at the player's level 0";
 }
 
 class FixedRoll final : public Random {
@@ -153,18 +163,18 @@ TEST_F(OldTower, AProviderKeepsOnePoolForEachKindThatItKnows) {
     EXPECT_EQ(TakeErrors("Prefab is null: IceBolt"), 1);
 }
 
-TEST_F(OldTower, AProjectileTurnsAndArrivesButEndsInItsError) {
+TEST_F(OldTower, WithoutBonusDataAProjectileTurnsArrivesHurtsAndComesBack) {
     Provide();
     const EnemyRef target = Dummy({4, 0, 4});
+    int hurt = 0;
     for (const ProjectileVariantOld variant : {MagicBoltBlue, Fireball, IceBolt}) {
         const Ref<Projectile> projectile = provider->CreateOrGet(variant);
         Fly(projectile, target);
         EXPECT_LT(distance(Flat(projectile->GetTransform().Position()), target->GetPosition()), 0.31f);
         EXPECT_NEAR(YawOf(projectile->View().GetTransform().Forward()), 45, 1);
-        EXPECT_EQ(TakeErrors("bonus data is not implemented"), 1);
-        EXPECT_TRUE(projectile->IsTaken());
+        EXPECT_EQ(DamageTaken(target), hurt += 20) << "as launched";
+        EXPECT_FALSE(projectile->IsTaken());
     }
-    EXPECT_EQ(DamageTaken(target), 0);
 }
 
 TEST_F(OldTower, WithBonusDataAFollowerHurtsAnAreaAndComesBackWithoutItsEffects) {

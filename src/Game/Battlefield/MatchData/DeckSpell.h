@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Assets/Fields.h"
+#include "Game/Battlefield/MatchData/TowerUpgrades.h"
 #include "Game/Boot/GameData/Enums/SpellEnums.h"
 #include "Game/Casting/Spells/SpellVariant.h"
 
@@ -13,6 +14,7 @@ struct DeckSpell {
     int BaseDamage = 0;    // with the player's attack bonuses
     int SecondDamage = 0;  // 0 for a spell that has none
     casting::SpellVariant Variant{};
+    TowerUpgrades Tower;  // what its tower gains, both damages included, once it is built
 };
 
 /// A deck entry as it is authored, before its damage is worked out.

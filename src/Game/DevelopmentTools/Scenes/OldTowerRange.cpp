@@ -10,10 +10,8 @@
 #include "Game/Battlefield/LevelViews/LevelViewLinks.h"
 #include "Game/Battlefield/LevelViews/LevelViewLinksProvider.h"
 #include "Game/Boot/Initializations/CoreGameContext.h"
-#include "Game/Common/LoggerSystem/Logger.h"
 #include "Game/Legacy/Tower/Projectiles/Projectile.h"
 #include "Game/Legacy/Tower/Projectiles/ProjectileProviderOld.h"
-#include "Game/Legacy/Tower/Projectiles/ProjectileViews.h"
 
 namespace devtools {
 
@@ -41,23 +39,19 @@ void OldTowerRange::FirstUpdate() {
 }
 
 void OldTowerRange::Fire(legacy::ProjectileVariantOld variant) {
-    Start(Shoot(projectileProvider->CreateOrGet(variant),
-                engine::At(_targets, _shots++ % engine::Count(_targets))));
+    const engine::Ref<legacy::Projectile> projectile = projectileProvider->CreateOrGet(variant);
+    if (!projectile) {
+        return;
+    }
+    projectile->SetTowerBonus(_bonus);
+    projectile->Start(projectile->Launch(muzzle, engine::At(_targets, _shots++ % engine::Count(_targets)),
+                                         Damage, legacy::Projectile::StopDistance,
+                                         battlefield::DamageType::Default));
 }
 
-engine::Routine OldTowerRange::Shoot(engine::Ref<legacy::Projectile> projectile,
-                                     engine::Ref<battlefield::Enemy> target) {
-    try {
-        co_await projectile->Launch(muzzle, target, Damage, legacy::Projectile::StopDistance,
-                                    battlefield::DamageType::Default);
-    } catch (const engine::NotImplementedError& error) {
-        common::Logger::LogException(error);
-    }
-    co_await projectile->View().FlyEnd();
-    co_await projectile->View().Damage(projectile->Config().radius, _explodes
-                                                                        ? legacy::DamageViewEffect::Explosion
-                                                                        : legacy::DamageViewEffect::Default);
-    projectile->Clear();
+void OldTowerRange::SetExplodes(bool explodes) {
+    _bonus->TowerWeapon.DamageViewEffect =
+        explodes ? legacy::DamageViewEffect::Explosion : legacy::DamageViewEffect::Default;
 }
 
 void OldTowerRange::Burn() {

@@ -3,7 +3,7 @@
 #include "Engine/Scene/Component.h"
 #include "Game/Casting/AutoTower/EnemyList.h"
 #include "Game/Legacy/Tower/Projectiles/ProjectileEffects.h"
-#include "Game/Legacy/Tower/TowerWeapon.h"
+#include "Game/Legacy/Tower/TowerBonusData.h"
 
 namespace battlefield {
 class LevelViewLinks;
@@ -17,13 +17,14 @@ class ProjectileProviderOld;
 
 namespace devtools {
 
-/// Stands targets before the old tower and, since that never fires, works its projectiles and effects by
-/// hand.
+/// Stands targets before the old tower, which shoots at them by itself, and works its projectiles and effects
+/// by hand as well.
 class OldTowerRange final : public engine::Component {
 public:
-    /// Shoots at the next target. The launch logs its error on arrival, and the hit is then only shown.
+    /// Shoots at the next target, with bonus data of the range's own.
     void Fire(legacy::ProjectileVariantOld variant);
-    void SetExplodes(bool explodes) { _explodes = explodes; }
+    /// Whether the range's shots show their hits as explosions.
+    void SetExplodes(bool explodes);
 
     /// These reach all targets.
     void Burn();
@@ -32,7 +33,6 @@ public:
 
 private:
     void FirstUpdate() override;
-    engine::Routine Shoot(engine::Ref<legacy::Projectile> projectile, engine::Ref<battlefield::Enemy> target);
     void Apply(const std::shared_ptr<legacy::ProjectileEffect>& effect);
 
     engine::Ref<battlefield::LevelViewLinksProvider> levelViewLinksProvider;
@@ -44,8 +44,8 @@ private:
     legacy::ProjectileEffect::ViewTemplate freezeView;
     legacy::ProjectileEffect::ViewTemplate stunView;
     casting::EnemyList _targets;
+    std::shared_ptr<legacy::TowerBonusData> _bonus = std::make_shared<legacy::TowerBonusData>();
     int _shots = 0;
-    bool _explodes = false;
 
     ENGINE_FIELDS(OldTowerRange, levelViewLinksProvider, level, projectileProvider, muzzle, targetPositions,
                   burnView, freezeView, stunView)

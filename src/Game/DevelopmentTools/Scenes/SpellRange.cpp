@@ -11,26 +11,18 @@
 #include "Game/Boot/Initializations/CoreGameContext.h"
 #include "Game/Boot/Levels/StageConfig.h"
 #include "Game/Casting/AutoTower/AutoCaster.h"
-#include "Game/Casting/AutoTower/Configs/SpellCollectionConfig.h"
-#include "Game/Casting/AutoTower/Configs/SpellProgressions.h"
 #include "Game/Casting/AutoTower/Modules/ModuleConfig.h"
 #include "Game/Casting/AutoTower/Modules/ModuleFactory.h"
 #include "Game/Casting/AutoTower/Modules/ModuleProcessor.h"
 #include "Game/Casting/AutoTower/Towers/SpellTowerBase.h"
 #include "Game/Flow/Initializations/StartupPrecondition.h"
+#include "Game/Hero/Attack/DeckSpellProvider.h"
 
 namespace devtools {
 
 namespace {
 
 constexpr int CastleHealth = 100;
-
-template <class Row>
-int FallDamage(engine::Ref<casting::SpellProgression> progression, boot::SpellId spellId) {
-    const engine::Ref<Row> row = progression.As<Row>();
-    return row ? row->CalculateDamage(spellId, static_cast<float>(row->fallDamage), row->fallDamageMultiplier)
-               : 0;
-}
 
 }  // namespace
 
@@ -59,15 +51,8 @@ void SpellRange::AddTower(boot::SpellId spellId, casting::SpellVariant variant) 
     if (!caster->CanAddSpell()) {
         ClearSpells();
     }
-    const engine::Ref<casting::SpellProgression> row =
-        spellCollection->GetSpell(spellId)->GetProgression(spellLevel);
-    Start(caster->AddSpellTower(
-        {.Level = spellLevel,
-         .SpellId = spellId,
-         .BaseDamage = row->CalculateDamage(spellId, row->baseDamage, row->baseDamageMultiplier),
-         .SecondDamage = FallDamage<casting::IceBlockProgression>(row, spellId) +
-                         FallDamage<casting::SpikyLogProgression>(row, spellId),
-         .Variant = variant}));
+    Start(caster->AddSpellTower(boot::CoreGameContext::Instance()->DeckSpellProvider()->CreateDeckSpell(
+        spellId, spellLevel, variant)));
 }
 
 void SpellRange::ClearSpells() {

@@ -14,7 +14,6 @@ class StageConfig;
 
 namespace casting {
 class ModuleFactory;
-class SpellCollectionConfig;
 }  // namespace casting
 
 namespace flow {
@@ -45,14 +44,12 @@ private:
     engine::Ref<boot::StageConfig> stage;  // only for its battlefield
     std::vector<engine::Ref<flow::StartupPrecondition>> startupSteps;
     engine::Ref<casting::ModuleFactory> moduleFactory;
-    engine::Ref<casting::SpellCollectionConfig> spellCollection;
     std::vector<battlefield::EnemyVariant> enemies;  // drawn at random
     int crowd = 0;
     int spellLevel = 1;
     float spawnInterval = 0.4f;  // seconds
 
-    ENGINE_FIELDS(SpellRange, stage, startupSteps, moduleFactory, spellCollection, enemies, crowd, spellLevel,
-                  spawnInterval)
+    ENGINE_FIELDS(SpellRange, stage, startupSteps, moduleFactory, enemies, crowd, spellLevel, spawnInterval)
 };
 
 }  // namespace devtools

@@ -4,6 +4,7 @@
 #include "Game/Casting/AutoTower/Configs/SpellCollectionConfig.h"
 #include "Game/Casting/AutoTower/Configs/SpellProgressions.h"
 #include "Game/Hero/Attack/AtkCalculator.h"
+#include "Game/Hero/MetaTowerProgression/TowerUpgradeCalculator.h"
 
 namespace hero {
 
@@ -18,7 +19,8 @@ battlefield::DeckSpell DeckSpellProvider::CreateDeckSpell(boot::SpellId spellId,
             .BaseDamage = AtkCalculator::CalculateSpellDamage(spellId, row, total, row.baseDamage,
                                                               row.baseDamageMultiplier),
             .SecondDamage = TryGetSecondDamage(spellId, &row, total),
-            .Variant = spellVariant};
+            .Variant = spellVariant,
+            .Tower = TowerUpgradeCalculator::Calculate()};
 }
 
 int DeckSpellProvider::TryGetSecondDamage(boot::SpellId spellId, const casting::SpellProgression* row,

@@ -10,7 +10,8 @@ class SpellProgression;
 
 namespace hero {
 
-/// Makes the match's entry for a spell card, with the damage that the player's gear and gems give it.
+/// Makes the match's entry for a spell card, with what the player has gained for it: the damage of the gear
+/// and gems, and the tower's upgrades. Every spell tower of a match is built from such an entry.
 class DeckSpellProvider final : public engine::Component {
 public:
     /// Throws for a spell that the catalogue lacks.

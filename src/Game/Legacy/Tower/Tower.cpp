@@ -3,7 +3,7 @@
 #include "Engine/Assets/Register.h"
 #include "Game/Battlefield/GameUnits/Enemy.h"
 #include "Game/Battlefield/GameUnits/Health.h"
-#include "Game/Boot/GameData/Models/TowerMetaProgressModel.h"
+#include "Game/Boot/GameData/GameDataService.h"
 #include "Game/Casting/Tower/LookAtTargetComponent.h"
 #include "Game/Casting/Tower/TargetDetector.h"
 #include "Game/Casting/Tower/TowerView.h"
@@ -27,12 +27,8 @@ float ValueAt(const hero::TowerProgressionDataHolder& holder, Ladder ladder, int
 ENGINE_REGISTER(TowerConfig)
 ENGINE_REGISTER(Tower)
 
-TowerBonusData& Tower::TowerBonus() const {
-    throw engine::NotImplementedError("The tower's bonus data is not implemented.");
-}
-
 const boot::TowerMetaProgressModel& Tower::TowerMetaProgress() const {
-    throw engine::NotImplementedError("The tower's meta progress is not implemented.");
+    return boot::GameDataService::Instance().TowerMetaProgress();
 }
 
 void Tower::FirstUpdate() {
@@ -73,6 +69,7 @@ engine::Routine Tower::Attack(engine::Ref<battlefield::Enemy> enemy) {
     std::optional<int> damage;
     for (int shot = 0; shot < TowerWeapon().ProjectilesCount; ++shot) {
         if (const auto projectile = projectileProviderOld->CreateOrGet(TowerWeapon().ProjectileVariant)) {
+            projectile->SetTowerBonus(_towerBonus);
             ApplyBonuses(*projectile);
             if (!damage) {
                 damage = engine::RoundToInt(CalculateDamage(*projectile));

@@ -40,8 +40,9 @@ public:
                   projectileVariant)
 };
 
-/// The shooting tower of an earlier design. The game has no source for its two inputs, so each of its steps
-/// ends in a `NotImplementedError` and it never fires.
+/// The shooting tower of an earlier design. Its levels are the player's tower levels, read on its own ladders
+/// in `holder`; its bonus data are its own, and empty until a bonus fills them. Each projectile it launches
+/// reads the same bonus data.
 class Tower : public engine::Component {
 public:
     /// Attacks the closest enemies, over and over, for as long as the tower stands.
@@ -55,8 +56,8 @@ public:
     void ApplyBonuses(Projectile& projectile) const;
 
 protected:
-    /// Both throw `NotImplementedError`.
-    virtual TowerBonusData& TowerBonus() const;
+    virtual TowerBonusData& TowerBonus() const { return *_towerBonus; }
+    /// The player's, in `GameDataService`; without the player data it throws.
     virtual const boot::TowerMetaProgressModel& TowerMetaProgress() const;
 
 private:
@@ -74,6 +75,7 @@ private:
     engine::Ref<casting::TowerView> towerView;
     engine::Ref<battlefield::Health> towerHealth;
     engine::Ref<hero::TowerProgressionDataHolder> holder;
+    std::shared_ptr<TowerBonusData> _towerBonus = std::make_shared<TowerBonusData>();
     engine::RoutineHandle _searchRoutine;
 
     ENGINE_FIELDS(Tower, towerConfig, targetDetector, projectileProviderOld, spawnProjectilePoint,

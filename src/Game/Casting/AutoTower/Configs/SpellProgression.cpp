@@ -2,6 +2,7 @@
 
 #include "Engine/Assets/Register.h"
 #include "Game/Hero/Attack/AtkCalculator.h"
+#include "Game/Hero/MetaTowerProgression/TowerUpgradeCalculator.h"
 
 namespace casting {
 
@@ -14,7 +15,7 @@ std::shared_ptr<SpellParam> SpellProgression::GetSpellParamValue(SpellParamId pa
         case SpellParamId::Mana:
             return SpellParam::GetInt(manaCost, paramId);
         case SpellParamId::Cooldown:
-            return SpellParam::GetFloatSeconds(cooldownTime, paramId);
+            return SpellParam::GetFloatSeconds(CalculateCooldown(), paramId);
         case SpellParamId::GoldCost:
             return SpellParam::GetInt(goldCost, paramId);
         case SpellParamId::ShardsRequired:
@@ -27,7 +28,12 @@ std::shared_ptr<SpellParam> SpellProgression::GetSpellParamValue(SpellParamId pa
 int SpellProgression::CalculateDamage(boot::SpellId spellId, float targetDamage,
                                       float damageMultiplier) const {
     const auto total = static_cast<float>(hero::AtkCalculator::CalculateTotalAtkPercents());
-    return hero::AtkCalculator::CalculateSpellDamage(spellId, *this, total, targetDamage, damageMultiplier);
+    return hero::TowerUpgradeCalculator::Calculate().Damage(
+        hero::AtkCalculator::CalculateSpellDamage(spellId, *this, total, targetDamage, damageMultiplier));
+}
+
+float SpellProgression::CalculateCooldown() const {
+    return hero::TowerUpgradeCalculator::Calculate().Cooldown(cooldownTime);
 }
 
 void SpellProgressionVariantConfig::Editor_Setup(

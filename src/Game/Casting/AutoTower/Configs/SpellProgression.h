@@ -15,8 +15,11 @@ public:
     /// The value as a card shows it; null for a parameter that this spell does not have.
     std::shared_ptr<SpellParam> GetSpellParamValue(SpellParamId paramId, boot::SpellId spellId) const;
 
-    /// The damage that a deck card of this row gets, with the player's attack bonuses.
+    /// The damage that a spell of this row deals in a match, with the player's attack bonuses and the tower's
+    /// upgrades.
     int CalculateDamage(boot::SpellId spellId, float targetDamage, float damageMultiplier) const;
+    /// The seconds between casts in a match, with the tower's upgrades.
+    float CalculateCooldown() const;
 
     int level = 0;
     float cooldownTime = 0;  // seconds between casts

@@ -20,11 +20,12 @@ ENGINE_REGISTER(SpellTowerFactory)
 std::shared_ptr<SpellTowerBase> SpellTowerFactory::Create(const battlefield::DeckSpell& deckSpell) const {
     const engine::Ref<SpellConfig> config = spellCollection->GetSpell(deckSpell.SpellId);
     const engine::Ref<SpellProgression> progression = config->GetProgression(deckSpell.Level);
-    const auto spell =
-        spellFactory->CreateSpell(config, progression, static_cast<float>(deckSpell.BaseDamage),
-                                  static_cast<float>(deckSpell.SecondDamage));
-    const auto tower = CreateTowerForSpell(spell, {.cooldown = progression->cooldownTime,
-                                                   .range = progression->range,
+    const battlefield::TowerUpgrades& upgrades = deckSpell.Tower;
+    const auto spell = spellFactory->CreateSpell(config, progression,
+                                                 static_cast<float>(upgrades.Damage(deckSpell.BaseDamage)),
+                                                 static_cast<float>(upgrades.Damage(deckSpell.SecondDamage)));
+    const auto tower = CreateTowerForSpell(spell, {.cooldown = upgrades.Cooldown(progression->cooldownTime),
+                                                   .range = upgrades.Range(progression->range),
                                                    .maxRange = progression->maxTargetDetectionRange,
                                                    .spellVariant = deckSpell.Variant});
     for (const auto& module :

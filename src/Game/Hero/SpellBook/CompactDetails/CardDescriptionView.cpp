@@ -13,7 +13,7 @@ void CardDescriptionView::Setup(const SpellCard& spellCard) {
     const engine::Ref<casting::SpellProgression> row = spellCard.Progression();
     descriptionField->SetText(spellCard.SpellConfig->description);
     manaField->SetText(std::to_string(row->manaCost));
-    cooldownField->SetText(engine::Format("{0}", row->cooldownTime));
+    cooldownField->SetText(engine::ToText(row->CalculateCooldown(), "0.##"));
 }
 
 void CardDescriptionView::SetShown(bool isShown) {

@@ -18,13 +18,13 @@ using battlefield::Enemy;
 ENGINE_REGISTER(FollowTargetProjectile)
 ENGINE_REGISTER(BounceTargetProjectile)
 
-const TowerBonusData& Projectile::TowerBonus() const {
-    throw engine::NotImplementedError("A projectile's bonus data is not implemented.");
-}
-
 void Projectile::Clear() {
     _effects.clear();
     ReturnToPool();
+}
+
+void Projectile::SetTowerBonus(std::shared_ptr<const TowerBonusData> towerBonus) {
+    _towerBonus = towerBonus ? std::move(towerBonus) : std::make_shared<const TowerBonusData>();
 }
 
 float Projectile::Upgraded(PropertyType type, float baseValue) const {

@@ -5,6 +5,7 @@
 #include "Game/Battlefield/Damage/DamageProvider.h"
 #include "Game/Common/Pools/PoolObject.h"
 #include "Game/Legacy/Tower/Projectiles/ProjectileConfig.h"
+#include "Game/Legacy/Tower/TowerBonusData.h"
 
 namespace battlefield {
 class Enemy;
@@ -19,10 +20,9 @@ namespace legacy {
 
 class ProjectileEffect;
 class ProjectileView;
-class TowerBonusData;
 
-/// A pooled shot of the old tower. The game has no source for the tower's bonus data, so a launch ends on
-/// arrival in a `NotImplementedError`: nothing is hurt, and the projectile stays out of its pool.
+/// A pooled shot of the old tower. It reads its numbers from the bonus data of the tower that launched it,
+/// and from an empty record of its own when nothing has handed it one.
 class Projectile : public common::PoolObject {
 public:
     /// How near to an enemy a shot has to come.
@@ -35,14 +35,15 @@ public:
     void AddEffect(std::shared_ptr<ProjectileEffect> effect) { _effects.push_back(std::move(effect)); }
     /// Drops the effects and returns to the pool.
     void Clear();
+    /// What this launch reads of its tower's gains: the weapon's progression and its view of a hit.
+    void SetTowerBonus(std::shared_ptr<const TowerBonusData> towerBonus);
 
     const ProjectileConfig& Config() const { return *config; }
     ProjectileView& View() const { return *view; }
     casting::FlyToTargetComponent& FlyComponent() const { return *flyComponent; }
 
 protected:
-    /// Throws `NotImplementedError`.
-    virtual const TowerBonusData& TowerBonus() const;
+    virtual const TowerBonusData& TowerBonus() const { return *_towerBonus; }
 
     /// A property of this kind of projectile, with what the tower's weapon adds to it.
     float Upgraded(PropertyType type, float baseValue) const;
@@ -63,6 +64,7 @@ private:
     engine::Ref<casting::FlyToTargetComponent> flyComponent;
     battlefield::RangeDamageProvider _damageProvider{MaxDetectedTargets};
     std::vector<std::shared_ptr<ProjectileEffect>> _effects;
+    std::shared_ptr<const TowerBonusData> _towerBonus = std::make_shared<const TowerBonusData>();
     int _damage = 0;
 
     ENGINE_FIELDS(Projectile, config, view, flyComponent)
