@@ -16,6 +16,7 @@
 #include "Game/Casting/AutoTower/Towers/SpellTowerBase.h"
 #include "Game/Flow/Initializations/LevelStartup.h"
 #include "Game/Hero/Attack/AtkCalculator.h"
+#include "Game/Hero/MetaTowerProgression/TowerProgressionService.h"
 
 namespace drive {
 
@@ -66,11 +67,18 @@ void Chronicle::PrintStageIfWon() {
             cardLevels.push_back(card.Level);
         }
     }
-    fmt::print("won {} tries {} minutes {:.1f} castle {} level {} gold {} gems {} attack {} cards {}\n",
-               *stage, _tries[*stage], _minutes, _castlePercents, data.PlayerProgress().Level(),
-               data.PlayerResources().GetCurrencyBalance(boot::CurrencyType::Soft),
-               data.PlayerResources().GetCurrencyBalance(boot::CurrencyType::Hard),
-               hero::AtkCalculator::CalculateTotalAtkPercents(), fmt::join(cardLevels, " "));
+    int towerLevels = 0;
+    if (const auto tower = engine::FindInScene<hero::TowerProgressionService>(engine::Search::All)) {
+        for (const auto type : engine::EnumValues<hero::TowerProgressionParameterType>()) {
+            towerLevels += tower->GetCurrentLevel(type);
+        }
+    }
+    fmt::print(
+        "won {} tries {} minutes {:.1f} castle {} level {} gold {} gems {} attack {} tower {} cards {}\n",
+        *stage, _tries[*stage], _minutes, _castlePercents, data.PlayerProgress().Level(),
+        data.PlayerResources().GetCurrencyBalance(boot::CurrencyType::Soft),
+        data.PlayerResources().GetCurrencyBalance(boot::CurrencyType::Hard),
+        hero::AtkCalculator::CalculateTotalAtkPercents(), towerLevels, fmt::join(cardLevels, " "));
 }
 
 void Chronicle::PrintEncounters() const {

@@ -15,6 +15,9 @@
 #include "Game/Hero/GearSystem/PlayerGear.h"
 #include "Game/Hero/GemsSystem/GemMerger.h"
 #include "Game/Hero/GemsSystem/Inventory.h"
+#include "Game/Hero/MetaTowerProgression/TowerProgressionParameterView.h"
+#include "Game/Hero/MetaTowerProgression/TowerProgressionService.h"
+#include "Game/Hero/MetaTowerProgression/TowerProgressionView.h"
 #include "Game/Hero/SpellCards/SpellCard.h"
 #include "Game/Hero/SpellCards/SpellCardService.h"
 
@@ -53,6 +56,23 @@ std::optional<boot::SpellId> BestAffordableCard() {
     return cards.empty() ? std::nullopt : std::optional(std::ranges::min(cards, {}, rank)->SpellId);
 }
 
+/// The lowest of the tower's upgrades that he can afford, so that they grow side by side.
+std::optional<hero::TowerProgressionParameterType> BestAffordableTowerUpgrade() {
+    const auto view = engine::FindInScene<hero::TowerProgressionView>();
+    const auto service = engine::FindInScene<hero::TowerProgressionService>(engine::Search::All);
+    std::vector<hero::TowerProgressionParameterType> types =
+        engine::EnumValues<hero::TowerProgressionParameterType>();
+    std::erase_if(types, [&](auto type) {
+        const auto row = view ? view->GetParamView(type) : nullptr;
+        return !row || !row->CanUpgrade();
+    });
+    // Damage first among equals: it is what wins a stage.
+    const auto rank = [&](auto type) {
+        return std::pair(service->GetCurrentLevel(type), type != hero::TowerProgressionParameterType::Damage);
+    };
+    return types.empty() ? std::nullopt : std::optional(std::ranges::min(types, {}, rank));
+}
+
 /// A free socket, or else that of a lesser gem.
 std::optional<int> SocketFor(const hero::Gem& gem) {
     const auto playerGear = MetaGameContext::Instance()->PlayerGear();
@@ -84,6 +104,7 @@ void Errands::Upgrade() {
         MergeGems();
     }
     UpgradeCards();
+    UpgradeTower();
 }
 
 void Errands::ChooseStage() {
@@ -188,6 +209,15 @@ void Errands::UpgradeCards() {
         _press(card + "Selection/Upgrade");
         _press("Buttons/Upgrade");
         _press("CardDetails/Frame/Close");
+    }
+}
+
+void Errands::UpgradeTower() {
+    for (int i = 0; i < MostRepeats && _press("NavBar/TowerTab"); ++i) {
+        const auto type = BestAffordableTowerUpgrade();
+        if (!type || !_press("TowerUpgrades/" + engine::EnumName(*type) + "/Buy")) {
+            return;
+        }
     }
 }
 

@@ -6,7 +6,8 @@
 namespace drive {
 
 /// The plain player's round of the main screen between two matches. He knows what he can afford, as the
-/// badges tell anyone, but changes things only by touches. He buys nothing in the shop.
+/// badges tell anyone, but changes things only by touches. He buys nothing in the shop, and leaves his deck
+/// as it fills.
 class Errands {
 public:
     /// Taps the object at a path and sees through whatever that opens. False if it is out of reach.
@@ -16,7 +17,7 @@ public:
 
     /// Stage chests, level rewards, the shop's gifts and finished tasks.
     void Collect();
-    /// Gear, gems and then spell cards.
+    /// Gear, gems, spell cards and then the tower, which gets the gold that is left.
     void Upgrade();
     /// Turns the battle page to the first stage that is not won.
     void ChooseStage();
@@ -30,6 +31,7 @@ private:
     void MergeGems();
     void SocketGems();
     void UpgradeCards();
+    void UpgradeTower();
 
     void PressAll(const std::string& path);
 

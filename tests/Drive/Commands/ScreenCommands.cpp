@@ -30,6 +30,20 @@ const Command ExpectNo("expect-no", [](Driver&, Arguments& words) {
     }
 });
 
+const Command ExpectIn("expect-in", [](Driver&, Arguments& words) {
+    const std::string path = words.Text();
+    if (const std::string text = words.Text(); !SeesIn(path, text)) {
+        throw Failure("\"" + text + "\" is not shown in " + path + ".");
+    }
+});
+
+const Command ExpectNoIn("expect-no-in", [](Driver&, Arguments& words) {
+    const std::string path = words.Text();
+    if (const std::string text = words.Text(); SeesIn(path, text)) {
+        throw Failure("\"" + text + "\" is shown in " + path + ".");
+    }
+});
+
 const Command Screen("screen", [](Driver&, Arguments&) { std::cout << DescribeScreen() << std::endl; });
 
 const Command Shot("shot", [](Driver& driver, Arguments& words) { driver.Shot(words.Text()); });

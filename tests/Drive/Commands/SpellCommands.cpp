@@ -1,6 +1,7 @@
 // Commands that cast by hand, and check what came of it.
 
 #include <algorithm>
+#include <cmath>
 
 #include "Drive/Command.h"
 #include "Drive/Sight.h"
@@ -13,6 +14,10 @@
 #include "Game/Battlefield/GameUnits/Health.h"
 #include "Game/Bonuses/Mana/ManaService.h"
 #include "Game/Boot/Initializations/CoreGameContext.h"
+#include "Game/Casting/AutoTower/AutoCaster.h"
+#include "Game/Casting/AutoTower/Spells/HitInfo.h"
+#include "Game/Casting/AutoTower/Spells/SpellBase.h"
+#include "Game/Casting/AutoTower/Towers/SpellTowerBase.h"
 #include "Game/Legacy/Spells/Mana/PlayerMana.h"
 
 namespace drive {
@@ -63,6 +68,34 @@ const Command UntilHurt("until-hurt", [](Driver& driver, Arguments& words) {
     }
     const auto isHurt = [](const auto& enemy) { return enemy.first->CurrentHealth() < enemy.second; };
     driver.Until([&] { return std::ranges::any_of(before, isHurt); }, "an enemy to be hurt", words.Number());
+});
+
+// The damage of a hit as the spell deals it, before an enemy's weaknesses and resistances.
+const Command ExpectHit("expect-hit", [](Driver& driver, Arguments& words) {
+    const std::string name = words.Text();
+    const auto spell = engine::ParseEnum<boot::SpellId>(name);
+    if (!spell) {
+        throw Failure("There is no spell " + name + ".");
+    }
+    const int expected = words.Count();
+    engine::Object listener;
+    std::optional<float> dealt;
+    bool isListening = false;
+    driver.Until(
+        [&] {
+            const auto match = boot::CoreGameContext::IsExist() ? boot::CoreGameContext::Instance() : nullptr;
+            const auto tower = match ? match->AutoCaster()->GetSpellTower(*spell) : nullptr;
+            if (tower && !isListening) {
+                tower->Spell().OnHit.Subscribe(
+                    &listener, [&](const casting::HitInfo& hit) { dealt = dealt.value_or(hit.Damage); });
+                isListening = true;
+            }
+            return dealt.has_value();
+        },
+        "a hit of " + name, words.NumberOr(Driver::Patience));
+    if (std::lround(*dealt) != expected) {
+        throw Failure(name + " hit for " + std::to_string(*dealt) + ".");
+    }
 });
 
 const Command ExpectMana("expect-mana", [](Driver&, Arguments& words) {

@@ -73,7 +73,7 @@ engine::Routine UnlockHandler::ForceUnlockRoutine(UnlockItemType item, bool anim
 }
 
 engine::Routine UnlockHandler::ProcessUnlockItem(UnlockItemType item) {
-    if (item <= UnlockItemType::Undefined || item > UnlockItemType::PVE) {
+    if (item <= UnlockItemType::Undefined || item > UnlockItemType::MetaTower) {
         throw engine::ArgumentOutOfRangeError("unlockItemType", engine::EnumName(item));
     }
     if (IsDeckSlot(item)) {

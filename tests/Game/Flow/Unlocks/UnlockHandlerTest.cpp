@@ -106,11 +106,12 @@ TEST_F(Unlocks, ForcingIgnoresTheLevelAndAnnouncesOnlyWhenAnimated) {
     Handler().ForceUnlock(UnlockItemType::Shop, false);
     Handler().ForceUnlock(UnlockItemType::PvP, true);
     Handler().ForceUnlock(UnlockItemType::RankLadder, true);
+    Handler().ForceUnlock(UnlockItemType::MetaTower, false);
     Handler().ForceUnlock(UnlockItemType::Undefined, true);
     Wait(0.5);
     EXPECT_EQ(TakeErrors("unlockItemType"), 1);
     EXPECT_THAT(announced, ElementsAre(UnlockItemType::PvP));
-    EXPECT_TRUE(IsRecorded(UnlockItemType::RankLadder));
+    EXPECT_TRUE(IsRecorded(UnlockItemType::RankLadder) && IsRecorded(UnlockItemType::MetaTower));
     EXPECT_TRUE(Opens("Hero") && Opens("Shop"));
 
     EXPECT_EQ(Handler().GetSlotRequiredLevel(3), 17);

@@ -17,10 +17,11 @@ enum class UnlockItemType {
     Slot4 = 7,
     Slot5 = 8,
     RankLadder = 9,
-    PVE = 10
+    PVE = 10,
+    MetaTower = 11  // the tower upgrades; new kinds go last, as saves hold the numbers
 };
 ENGINE_ENUM(UnlockItemType, Undefined, SpellBook, Shop, PvP, Slot1, Slot2, Slot3, Slot4, Slot5, RankLadder,
-            PVE)
+            PVE, MetaTower)
 
 /// The grade reached on a stage. Grade g opens the stage's chests 0 to g.
 enum class StageProgress { Complete = 0, Good = 1, Excellent = 2 };

@@ -14,6 +14,16 @@ void TowerTabNotification::WhenEnabled() {
     UpdateCount();
 }
 
+void TowerTabNotification::FirstUpdate() {
+    UpdateCount();
+    Start(CountOnceUnlocked());
+}
+
+engine::Routine TowerTabNotification::CountOnceUnlocked() {
+    co_await engine::Until([this] { return selectable->IsInteractable(); });
+    UpdateCount();
+}
+
 void TowerTabNotification::UpdateCount() {
     ShowCount(selectable->IsInteractable() ? towerProgressionView->GetNotificationCount() : 0);
 }

@@ -11,14 +11,16 @@ class Control;
 
 namespace flow {
 
-/// Counts the tower upgrades that the player can afford, while their tab is open.
+/// Counts the tower upgrades that the player can afford, once their tab is unlocked.
 class TowerTabNotification final : public TabNotification {
 public:
     void UpdateCount();
 
 private:
     void WhenEnabled() override;
-    void FirstUpdate() override { UpdateCount(); }
+    void FirstUpdate() override;
+    /// A tab that unlocks raises no refresh of the tower screen, so the badge looks again when it does.
+    engine::Routine CountOnceUnlocked();
     void WhenDisabled() override { UpdateCount(); }
 
     engine::Ref<hero::TowerProgressionView> towerProgressionView;
