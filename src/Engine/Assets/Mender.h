@@ -27,8 +27,9 @@ public:
     /// One line per repair: the subject, the member, and the value before and after.
     const std::vector<std::string>& Notes() const { return _notes; }
 
-    /// The member that tells what an item of a list or map is about. When its number is unknown the item
-    /// leaves, rather than the member taking a default that would name something else.
+    /// The member that tells what an item of a list or map is about. When its number is unknown, or its
+    /// stored value could not be read as it stood, the item leaves, rather than the member taking a default
+    /// that would name something else.
     template <class Owner, class Member>
     void Identity(Member Owner::* member) {
         Owner owner{};
@@ -178,7 +179,35 @@ private:
     template <class T>
     void Dropped(const std::string& member, const T& value) {
         const std::optional<ReadFault> fault = TakeFault(member);
-        Note(member, fault ? fault->stored : Text(value), "removed");
+        Note(member, fault ? fault->stored : StoredText(member, value), "removed");
+    }
+
+    /// The value's stored form, with its members that could not be read as they were stored. The faults
+    /// within the value go with it, as it leaves whole.
+    template <class T>
+    std::string StoredText(const std::string& member, const T& value) {
+        Json json = ToJson(value);
+        std::erase_if(_faults, [&](const ReadFault& fault) {
+            if (!IsWithin(fault.path, member)) {
+                return false;
+            }
+            const std::string_view name = std::string_view(fault.path).substr(member.size() + 1);
+            if (json.IsObject() && fault.path[member.size()] == '.' &&
+                name.find_first_of(".[") == std::string_view::npos) {
+                try {
+                    json.Set(std::string(name), Json::Parse(fault.stored));
+                } catch (const LoadError&) {
+                    // Not a text that can be stored, such as NaN: the value shows as it was read.
+                }
+            }
+            return true;
+        });
+        return json.Dump();
+    }
+
+    static bool IsWithin(const std::string& path, const std::string& member) {
+        return path.size() > member.size() && path.starts_with(member) &&
+               (path[member.size()] == '.' || path[member.size()] == '[');
     }
 
     std::optional<ReadFault> TakeFault(const std::string& member) {
@@ -236,7 +265,8 @@ private:
                     Set(member, value, fallback);
                 }
             } else if (value && !Sweep(member, *value, fallback ? *fallback : Inner{})) {
-                Set(member, value, fallback);
+                Note(member, StoredText(member, *value), Text(fallback));
+                value = fallback;
             }
         } else if constexpr (IsList<T>) {
             KeepItems(member, value,
@@ -292,6 +322,9 @@ private:
 
     template <class T>
     bool SweepFields(const std::string& member, T& object, const T& fallback) {
+        if (!HasKnownIdentities(member, object)) {
+            return false;
+        }
         bool keep = true;
         auto visit = [&](FieldNames names, auto&... fields) {
             size_t index = 0;
@@ -299,6 +332,35 @@ private:
         };
         FieldAccess::Visit(object, visit);
         return keep;
+    }
+
+    /// False when a member that tells what `object` is about is unknown or could not be read. Its members
+    /// are looked at before any other is mended, since the object then leaves whole.
+    template <class T>
+    bool HasKnownIdentities(const std::string& member, T& object) {
+        bool known = true;
+        auto visit = [&](FieldNames names, auto&... fields) {
+            size_t index = 0;
+            ((known = known && IsKnownIdentity(member, names[index++], object, fields)), ...);
+        };
+        FieldAccess::Visit(object, visit);
+        return known;
+    }
+
+    template <class T, class Field>
+    bool IsKnownIdentity(const std::string& owner, std::string_view name, const T& object,
+                         const Field& field) {
+        if (!_identities.contains({std::type_index(typeid(T)), Offset(object, field)})) {
+            return true;
+        }
+        if (std::ranges::find(_faults, FieldPath(owner, name), &ReadFault::path) != _faults.end()) {
+            return false;
+        }
+        if constexpr (NamedEnum<Field>) {
+            return IsKnown(field);
+        } else {
+            return true;
+        }
     }
 
     template <class T, class Field>
@@ -310,12 +372,6 @@ private:
         const std::ptrdiff_t offset = Offset(object, field);
         const Field& fallbackField =
             *reinterpret_cast<const Field*>(reinterpret_cast<const std::byte*>(&fallback) + offset);
-        if constexpr (NamedEnum<Field>) {
-            if (!IsKnown(field) && _identities.contains({std::type_index(typeid(T)), offset})) {
-                keep = false;
-                return;
-            }
-        }
         if (!Sweep(FieldPath(owner, name), field, fallbackField)) {
             keep = false;
         }

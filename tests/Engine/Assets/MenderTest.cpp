@@ -142,6 +142,25 @@ TEST(Mender, AValueThatCannotBeReadCostsOnlyItselfWhereverItIs) {
                     "ledger: counts[Tin] was 1, is now removed"));
 }
 
+TEST(Mender, AnItemWhoseIdentityCannotBeReadLeavesWholeWithOneNote) {
+    // Of the wrong type, a fraction, and beyond what its type holds.
+    const Json json = Json::Parse(
+        R"({"vaults": {"1": {"weight": "x", "metal": [5]}, "2": {"metal": 5, "weight": 2},
+            "3": {"metal": 1e20, "rim": "x"}}, "lucky": {"metal": 1.5, "weight": 1e20}})");
+    std::vector<ReadFault> faults;
+    Ledger ledger = Read<Ledger>(Reader(json, "ledger", ReadMode::Lenient, faults));
+    Mender mender("ledger", std::move(faults));
+    mender.Identity(&Coin::metal);
+    mender.Enums("", ledger, Ledger());
+    EXPECT_THAT(ledger.vaults.Keys(), ElementsAre(2));
+    EXPECT_EQ(ledger.vaults.At(2).weight, 2);
+    EXPECT_EQ(ledger.lucky, std::nullopt);
+    EXPECT_THAT(mender.Notes(),
+                ElementsAre(R"(ledger: vaults[1] was {"metal":[5],"weight":"x","rim":5}, is now removed)",
+                            R"(ledger: vaults[3] was {"metal":1e+20,"weight":0,"rim":"x"}, is now removed)",
+                            R"(ledger: lucky was {"metal":1.5,"weight":1e+20,"rim":5}, is now null)"));
+}
+
 // Values that no stored text holds, but that a reader may meet all the same.
 TEST(Mender, NotANumberTakesTheFallbackInfinityItsBoundAndABoundedValueKeepsOneNote) {
     Json json;

@@ -309,6 +309,22 @@ const std::string Gear = R"({"GearPresets": {"0": [{"GearType": 0, "Level": @},)
 const std::string Stages =
     R"({"StageProgresses": {"1": 2@}, "ChestStates": {"1": [{"index": 0, "state": 1}]}})";
 
+const std::string CardList = R"({"Cards": [@{"SpellId": 0, "Level": 2, "State": 4}]})";
+const std::string Casts =
+    R"({"MatchStatistics": {"Pve": [{"Result": 1, "SelectedSpells": [@{"Spell": 0, "CastCount": 2}]}], "Pvp": []}})";
+const std::string Blueprints = R"({"Currency": {"Soft": 1, "Hard": 5}, )" + Shards +
+                               R"(, "BluePrints": [@{"GearType": 0, "KitType": 0, "Count": 100}]})";
+/// A chest that holds `payloads`.
+std::string ChestOf(const std::string& payloads) {
+    return R"({"Currency": {"Soft": 1, "Hard": 5}, )" + Shards +
+           R"(, "Chests": [{"id": "c", "chestType": 1, )" + payloads + "}]}";
+}
+const std::string GearList = R"({"GearPresets": {"0": [@{"GearType": 0, "Level": 2},)" +
+                             support::NewGearPieces({1, 2, 3, 4, 5}) + R"(], "1": [)" +
+                             support::NewGearPieces({0, 1, 2, 3, 4, 5}) + R"(], "2": [)" +
+                             support::NewGearPieces({0, 1, 2, 3, 4, 5}) + "]}}";
+const std::string ChestSlots = R"({"ChestStates": {"1": [@{"index": 0, "state": 1}]}})";
+
 // For each record, a member of the wrong type and a number that its type cannot hold, in a member, in an
 // item of a list or in an entry of a map. A member takes its first-run value, or the default of its item,
 // and an item or an entry without one leaves.
@@ -352,6 +368,30 @@ const Unreadable Unreadables[] = {
      R"(TowerRadiusLevel was "far", is now 0)"},
     {"tower_progress_data", R"({"TowerDamageLevel": @, "TowerRadiusLevel": 1})", "1e10", "5",
      "TowerDamageLevel was 10000000000.0, is now 5"},
+    // An item whose identity cannot be read leaves whole, rather than taking the place of the item that its
+    // default names.
+    {"cards_progressions_data", CardList, R"({"Level": 7, "SpellId": "x", "State": 8}, )", "",
+     R"(Cards[0] was {"Level":7,"SpellId":"x","State":8}, is now removed)"},
+    {"cards_progressions_data", CardList, R"({"SpellId": 0.5}, )", "",
+     R"(Cards[0] was {"Level":1,"SpellId":0.5,"State":1}, is now removed)"},
+    {"player_statistics_data", Casts, R"({"Spell": true, "CastCount": 9}, )", "",
+     R"(MatchStatistics[Pve][0].SelectedSpells[0] was {"Spell":true,"CastCount":9}, is now removed)"},
+    {"player_resources_data", Blueprints, R"({"GearType": "x", "KitType": 0, "Count": 999}, )", "",
+     R"(BluePrints[0] was {"GearType":"x","KitType":0,"Count":999}, is now removed)"},
+    {"player_resources_data", Blueprints, R"({"GearType": 0, "KitType": 1e10, "Count": 999}, )", "",
+     R"(BluePrints[0] was {"GearType":0,"KitType":10000000000.0,"Count":999}, is now removed)"},
+    {"player_resources_data", ChestOf(R"("currencies": [@{"currencyType": 0, "count": 5}])"),
+     R"({"currencyType": [0], "count": 500}, )", "",
+     R"(Chests[0].currencies[0] was {"currencyType":[0],"count":500}, is now removed)"},
+    {"player_resources_data", ChestOf(R"("gems": [@{"gemId": "hat_attack_common", "count": 1}])"),
+     R"({"gemId": 5, "count": 1}, )", "", R"(Chests[0].gems[0] was {"count":1,"gemId":5}, is now removed)"},
+    {"gears_progressions_data", GearList, R"({"GearType": "x", "Level": 9}, )", "",
+     R"(GearPresets[0][0] was {"Level":9,"GearType":"x","GemSlots":{},"MaxGemCount":5,"UnlockedGemSlots":2,)"
+     R"("GearKitType":0}, is now removed)"},
+    {"stage_progress_data", ChestSlots, R"({"index": "x", "state": 2}, )", "",
+     R"(ChestStates[1][0] was {"index":"x","state":2}, is now removed)"},
+    {"advertising_data", R"({"RewardForAdWatch": @})", R"({"currencyType": "x", "count": 3})", "null",
+     R"(RewardForAdWatch was {"currencyType":"x","count":3}, is now null)"},
 };
 
 class UnreadableValue : public StoredRecords, public WithParamInterface<Unreadable> {};
@@ -390,7 +430,18 @@ TEST_P(NewIdentity, AMissingOrUnreadableIdAndNameAreMadeAsAFirstRunMakesThem) {
     EXPECT_THAT(Stored("player_data"), HasSubstr(R"("Id":")" + player.Id() + R"(")"));
 }
 
-INSTANTIATE_TEST_SUITE_P(, NewIdentity, Values("{}", R"({"Id": 5, "NickName": ""})"));
+INSTANTIATE_TEST_SUITE_P(, NewIdentity,
+                         Values("{}", R"({"Id": 5, "NickName": 7})", R"({"Id": "", "NickName": null})"));
+
+// The player may clear his nickname.
+TEST_F(StoredRecords, AnEmptyNicknameIsKept) {
+    const std::string stored = R"({"Id": "a", "NickName": ""})";
+    Plant("player_data", stored);
+    LoadData();
+    EXPECT_EQ(Data().Player().Nickname(), "");
+    EXPECT_THAT(Warnings(), IsEmpty());
+    EXPECT_EQ(Stored("player_data"), stored);
+}
 
 TEST_F(StoredRecords, AGemOfAnotherGearOrASecondCopyInOnePieceGoesBackToTheBag) {
     Plant(

@@ -1,3 +1,5 @@
+#include <span>
+
 #include "Drive/Player.h"
 #include "Drive/Sight.h"
 #include "Engine/Scene/Scenes.h"
@@ -136,7 +138,8 @@ constexpr const char* RecordKeys[] = {
     "player_tasks_data",     "advertising_data",        "gears_progressions_data",
     "inventory_data",        "stage_progress_data",     "tower_progress_data"};
 
-class ImpossibleValues : public support::GameTest, public WithParamInterface<Impossible> {
+/// A veteran's records as his first start stored them, changed and started again.
+class VeteranRecords : public support::GameTest {
 protected:
     /// Launches and waits until the loader has handed over, answering the consent form if it comes.
     void UntilPlayable() {
@@ -170,29 +173,40 @@ protected:
         }
         return texts;
     }
+
+    /// What a veteran's first start stored.
+    std::map<std::string, std::string> FirstStart() {
+        PlantSaveFile("veteran");
+        Launch();
+        UntilPlayable();
+        Wait(2);
+        Quit();
+        return OnDisk();
+    }
+
+    /// Starts again with `record` stored under its key, until the player's data are read.
+    void StartWith(const std::string& key, const Json& record) {
+        Json save = Json::Parse(R"({"consent_answer": "accepted"})");
+        save.Set(key + "_1.1", record.Dump());
+        PlantSave(save.Dump());
+        log.ForgetEntries();
+        Launch();
+        Until([] { return GameDataService::Instance().IsInitialized(); }, "the player data");
+    }
 };
+
+class ImpossibleValues : public VeteranRecords, public WithParamInterface<Impossible> {};
 
 TEST_P(ImpossibleValues, AreMendedOnceAndLeaveAGameThatPlays) {
     const Impossible& impossible = GetParam();
-    PlantSaveFile("veteran");
-    Launch();
-    UntilPlayable();
-    Wait(2);
-    Quit();
-    const std::map<std::string, std::string> stored = OnDisk();
-
-    Json save = Json::Parse(R"({"consent_answer": "accepted"})");
+    const std::map<std::string, std::string> stored = FirstStart();
     Json record = Json::Parse(stored.at(impossible.record), impossible.record);
     for (const Members& members : {impossible.context, impossible.members}) {
         for (const auto& [member, value] : members) {
             record.Set(member, Json::Parse(value));
         }
     }
-    save.Set(impossible.record + "_1.1", record.Dump());
-    PlantSave(save.Dump());
-    log.ForgetEntries();
-    Launch();
-    Until([] { return GameDataService::Instance().IsInitialized(); }, "the player data");
+    StartWith(impossible.record, record);
 
     const std::vector<std::string> warnings = Logged(engine::LogLevel::Warning);
     for (const auto& [member, value] : impossible.members) {
@@ -217,5 +231,70 @@ TEST_P(ImpossibleValues, AreMendedOnceAndLeaveAGameThatPlays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ImpossibleValues, testing::ValuesIn(Impossibles));
+
+/// An item whose identity cannot be read, put first in a list of a veteran's record: `list` names the
+/// members down to it.
+struct Unnamed {
+    std::string record;
+    std::vector<std::string> list;
+    std::string item;
+    std::string warning;  // after the record's key
+};
+
+void PrintTo(const Unnamed& unnamed, std::ostream* out) {
+    *out << unnamed.record << " " << unnamed.item;
+}
+
+Json WithFirstItem(const Json& value, std::span<const std::string> list, const Json& item) {
+    if (list.empty()) {
+        Json::Array items{item};
+        items.insert(items.end(), value.AsArray().begin(), value.AsArray().end());
+        return items;
+    }
+    Json changed = value;
+    changed.Set(list[0], WithFirstItem(value.At(list[0]), list.subspan(1), item));
+    return changed;
+}
+
+// Each would take the place of the real item that its default names: the Thunderbolt card, the hat's
+// blueprints, the hat of the first preset.
+const Unnamed Unnameds[] = {
+    {"cards_progressions_data",
+     {"Cards"},
+     R"({"Level": 7, "SpellId": "x", "State": 8})",
+     R"(Cards[0] was {"Level":7,"SpellId":"x","State":8}, is now removed)"},
+    {"player_resources_data",
+     {"BluePrints"},
+     R"({"GearType": "x", "KitType": 0, "Count": 999})",
+     R"(BluePrints[0] was {"GearType":"x","KitType":0,"Count":999}, is now removed)"},
+    {"gears_progressions_data",
+     {"GearPresets", "0"},
+     R"({"GearType": "x", "Level": 9})",
+     R"(GearPresets[0][0] was {"Level":9,"GearType":"x","GemSlots":{},"MaxGemCount":5,)"
+     R"("UnlockedGemSlots":2,"GearKitType":0}, is now removed)"},
+};
+
+class UnnamedItem : public VeteranRecords, public WithParamInterface<Unnamed> {};
+
+TEST_P(UnnamedItem, LeavesAloneAndEveryValidItemStaysAsStored) {
+    const Unnamed& unnamed = GetParam();
+    const std::map<std::string, std::string> stored = FirstStart();
+    const Json record = Json::Parse(stored.at(unnamed.record), unnamed.record);
+    StartWith(unnamed.record, WithFirstItem(record, unnamed.list, Json::Parse(unnamed.item)));
+    EXPECT_THAT(Logged(engine::LogLevel::Warning),
+                ElementsAre(EndsWith(unnamed.record + ": " + unnamed.warning)));
+    EXPECT_EQ(Record(unnamed.record + "_1.1"), stored.at(unnamed.record));
+}
+
+INSTANTIATE_TEST_SUITE_P(, UnnamedItem, testing::ValuesIn(Unnameds));
+
+TEST_F(VeteranRecords, AClearedNicknameStartsAsStored) {
+    Json record = Json::Parse(FirstStart().at("player_data"));
+    record.Set("NickName", "");
+    StartWith("player_data", record);
+    EXPECT_EQ(GameDataService::Instance().Player().Nickname(), "");
+    EXPECT_THAT(Logged(engine::LogLevel::Warning), IsEmpty());
+    EXPECT_EQ(Record("player_data_1.1"), record.Dump());
+}
 
 }  // namespace

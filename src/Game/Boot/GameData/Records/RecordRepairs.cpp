@@ -88,7 +88,8 @@ bool IsSpell(SpellId spell) {
     return spell != SpellId::Undefined;
 }
 
-/// The payloads whose kind is in an enum: one of an unknown kind gives nothing that can be named.
+/// The members that tell what a payload gives: one of an unknown or unreadable kind gives nothing that can be
+/// named.
 void RewardIdentities(Mender& mender) {
     mender.Identity(&CurrencyRewardData::currencyType);
     mender.Identity(&UniversalShardRewardData::rareType);
@@ -96,7 +97,9 @@ void RewardIdentities(Mender& mender) {
     mender.Identity(&RandomIndividualShardRewardData::rareType);
     mender.Identity(&ScrollRewardData::spellId);
     mender.Identity(&ProgressRewardData::progressType);
+    mender.Identity(&GemRewardData::gemId);
     mender.Identity(&BlueprintRewardData::gear);
+    mender.Identity(&BlueprintRewardData::kit);
 }
 
 template <class Rewards>
@@ -134,17 +137,19 @@ StageNumbers CampaignStageNumbers() {
 std::vector<std::string> RecordRepairs::Mend(PlayerData& data) const {
     std::vector<engine::ReadFault> faults = data.TakeReadFaults();
     // Analytics know the player by the id, and matches show the name: a record without them gets new ones,
-    // made as the first run makes them. Only then, since making them draws random numbers.
-    const auto isNamed = [](const std::optional<std::string>& name) { return name && !name->empty(); };
-    const bool isNameless = !isNamed(data.Id) || !isNamed(data.NickName) ||
+    // made as the first run makes them. Only then, since making them draws random numbers. An empty
+    // nickname is the player's own choice.
+    const auto hasId = [](const std::optional<std::string>& id) { return id && !id->empty(); };
+    const auto hasName = [](const std::optional<std::string>& name) { return name.has_value(); };
+    const bool isNameless = !hasId(data.Id) || !hasName(data.NickName) ||
                             std::ranges::any_of(faults, [](const engine::ReadFault& fault) {
                                 return fault.path == "Id" || fault.path == "NickName";
                             });
     const PlayerData first = isNameless ? FirstRun::Player() : PlayerData();
     Mender mender(PlayerData::Key, std::move(faults));
     mender.Enums("", data, first);
-    mender.ResetUnless("Id", data.Id, first.Id, isNamed);
-    mender.ResetUnless("NickName", data.NickName, first.NickName, isNamed);
+    mender.ResetUnless("Id", data.Id, first.Id, hasId);
+    mender.ResetUnless("NickName", data.NickName, first.NickName, hasName);
     // A spell in the deck needs a slot, and is in one slot at most. A progress record without slots makes
     // them as the deck fills.
     const auto& slots = _service.PlayerProgress().DeckSlotIndexState();
@@ -236,6 +241,7 @@ std::vector<std::string> RecordRepairs::Mend(PlayerResourcesData& data) const {
     Mender mender(PlayerResourcesData::Key, data.TakeReadFaults());
     RewardIdentities(mender);
     mender.Identity(&BluePrintData::GearType);
+    mender.Identity(&BluePrintData::KitType);
     const PlayerResourcesData first = FirstRun::Resources(_service.Ranks());
     mender.Enums("", data, first);
     mender.Restore("Currency", data.Currency, first.Currency);
@@ -437,6 +443,7 @@ std::vector<std::string> RecordRepairs::Mend(InventoryData& data) const {
 
 std::vector<std::string> RecordRepairs::Mend(StageProgressData& data) const {
     Mender mender(StageProgressData::Key, data.TakeReadFaults());
+    mender.Identity(&ChestSlotState::index);
     mender.Enums("", data, StageProgressData());
     for (auto& [stage, slots] : data.ChestStates) {
         const std::string path = Mender::Entry("ChestStates", stage);
