@@ -42,6 +42,14 @@ ui::Input& Input() {
     return engine::Single<ui::Input>();
 }
 
+/// The input, once a control waits for text.
+ui::Input& TextInput() {
+    if (!Input().WantsText()) {
+        throw Failure("Nothing is waiting for text.");
+    }
+    return Input();
+}
+
 }  // namespace
 
 Driver::Driver() {
@@ -224,10 +232,14 @@ void Driver::ScrollTo(const std::string& path) {
 }
 
 void Driver::Type(const std::string& text) {
-    if (!Input().WantsText()) {
-        throw Failure("Nothing is waiting for text.");
+    TextInput().TypeText(text);
+    Step();
+}
+
+void Driver::Erase(int count) {
+    for (int press = 0; press < count; ++press) {
+        TextInput().PressKey(ui::Key::Backspace);
     }
-    Input().TypeText(text);
     Step();
 }
 

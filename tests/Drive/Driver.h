@@ -73,6 +73,8 @@ public:
     /// Turns the scrolling list round the first such object until that is as near its middle as it can come.
     void ScrollTo(const std::string& path);
     void Type(const std::string& text);
+    /// Presses the backspace key `count` times, as a player clears a field.
+    void Erase(int count);
 
     void Resize(glm::ivec2 size);
     /// Saves the frame as a PNG file; a relative name goes under `shotFolder`.

@@ -28,5 +28,7 @@ const Command ScrollTo("scroll-to", [](Driver& driver, Arguments& words) { drive
 
 const Command Type("type", [](Driver& driver, Arguments& words) { driver.Type(words.Text()); });
 
+const Command Erase("erase", [](Driver& driver, Arguments& words) { driver.Erase(words.Count()); });
+
 }  // namespace
 }  // namespace drive
