@@ -12,6 +12,7 @@
 #include "Game/Hero/SpellBook/Details/UpgradablePropertyView.h"
 #include "Game/Hero/SpellBook/SpellBookView.h"
 #include "Game/Hero/SpellCards/Slots/SlotViewController.h"
+#include "Game/Hero/SpellCards/Views/CardUpgradeButtonView.h"
 #include "Game/Hero/SpellCards/SpellCardService.h"
 #include "Game/Tutorial/Scenario/Anchors/UIAnchor.h"
 #include "Support/GameTest.h"
@@ -130,6 +131,23 @@ TEST_F(SpellBook, UniversalShardsMakeUpThePriceAndTheTopLevelEndsTheOffer) {
     EXPECT_TRUE(Sees("Max level"));
     EXPECT_FALSE(shardPrice->Parent()->Parent()->IsActive());
     EXPECT_FALSE(Sees("- 0."));
+}
+
+// Gold comes in on other pages, and the book hears of it only as it shows again.
+TEST_F(SpellBook, GoldEarnedWhileThePageIsHiddenShowsOnItsCardsWhenItShows) {
+    const auto fireball = Book().Owner().Find("CardList/Content/Cards/Fireball");
+    const auto upgrade = fireball->GetInChildren<CardUpgradeButtonView>(engine::Search::All);
+    ASSERT_TRUE(upgrade);
+    ASSERT_FALSE(upgrade->IsGoldEnough());
+    ui::Container& page = *Book().Owner().Parent()->Get<ui::Container>();
+    page.Hide();
+    Wait(0.5);
+    Resources().AddCurrency(CurrencyType::Soft, Card(SpellId::Fireball).Progression()->goldCost);
+    Wait(0.5);
+    EXPECT_FALSE(upgrade->IsGoldEnough()) << "a hidden page is left alone";
+    page.Show();
+    Wait(0.5);
+    EXPECT_TRUE(upgrade->IsGoldEnough());
 }
 
 TEST_F(SpellBook, TheArrowsStepRoundTheOwnedCardsAndEverySpellHasDetails) {
