@@ -152,26 +152,38 @@ TEST_F(TapFeedback, NoControlOfTheScreensAndTheirWindowsGivesTwoPatternsOrTwoSou
 }
 
 TEST_F(TapFeedback, AControlWhoseTapHasItsOwnFeedbackInCodeGivesOnlyThat) {
-    // A row taps its way along; the last tap of each is the one in question.
+    // A row taps its way along in its scene; the last tap of each is the one in question.
     struct Case {
+        std::string scene;
         std::vector<std::string> taps;
         HapticPreset felt;
     };
     const Case cases[] = {
         // The chest popup plays the opening of the chest as the tap opens it.
-        {{"NavBar/ShopTab", "Cards/chest_free", "RewardView/ChestPopup"}, HapticPreset::HeavyImpact},
+        {"Meta", {"NavBar/ShopTab", "Cards/chest_free", "RewardView/ChestPopup"}, HapticPreset::HeavyImpact},
         // The spell book plays a tap as it shows a card's details, and the upgrade in them plays its own.
-        {{"NavBar/SpellBookTab", "Fireball/View/Face", "Fireball/View/Selection/Upgrade"},
+        {"Meta",
+         {"NavBar/SpellBookTab", "Fireball/View/Face", "Fireball/View/Selection/Upgrade"},
          HapticPreset::Tick},
-        {{"CardDetails/Frame/Content/Buttons/Upgrade"}, HapticPreset::Success},
-        {{"CardDetails/Frame/Close"}, HapticPreset::Tick},
+        {"Meta", {"CardDetails/Frame/Content/Buttons/Upgrade"}, HapticPreset::Success},
+        {"Meta", {"CardDetails/Frame/Close"}, HapticPreset::Tick},
+        // The compact window of the developer scene upgrades its card through the same service.
+        {"CardGallery", {"CardSlot", "CompactDetails/Frame/Content/Upgrade"}, HapticPreset::Success},
     };
     const int level = Data().CardProgress().GetCardProgress(boot::SpellId::Fireball).Level;
+    // Enough for an upgrade in each window.
+    Data().PlayerResources().AddIndividualShard(boot::SpellId::Fireball, 300);
     // What greets the player: the rewards of the last match, then an offer.
     Wait(2);
     TapAway("RewardView/RewardPopup");
     TapAway("CloseOffer");
     for (const Case& each : cases) {
+        if (engine::Scenes::ActiveName() != each.scene) {
+            options.scene = each.scene;
+            Restart();
+            UntilScene(each.scene);
+            Wait(1);
+        }
         Answer answer;
         for (const std::string& path : each.taps) {
             answer = TapOn(path);
@@ -180,7 +192,8 @@ TEST_F(TapFeedback, AControlWhoseTapHasItsOwnFeedbackInCodeGivesOnlyThat) {
         EXPECT_EQ(motor->last, each.felt) << each.taps.back();
         TapAway("RewardView/ChestPopup");
     }
-    EXPECT_EQ(Data().CardProgress().GetCardProgress(boot::SpellId::Fireball).Level, level + 1);
+    // Both windows upgraded the Fireball.
+    EXPECT_EQ(Data().CardProgress().GetCardProgress(boot::SpellId::Fireball).Level, level + 2);
 }
 
 }  // namespace

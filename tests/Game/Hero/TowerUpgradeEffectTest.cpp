@@ -4,6 +4,7 @@
 
 #include "Drive/Sight.h"
 #include "Engine/Assets/AssetLibrary.h"
+#include "Engine/Scene/Template.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Ui/Text.h"
 #include "Game/Battlefield/LevelViews/LevelViewLinks.h"
@@ -14,6 +15,8 @@
 #include "Game/Hero/MetaTowerProgression/TowerProgressionData.h"
 #include "Game/Hero/SpellBook/Details/CardEvolutionDetailsView.h"
 #include "Game/Hero/SpellBook/Details/UpgradablePropertyView.h"
+#include "Game/Hero/SpellCards/SpellCardService.h"
+#include "Game/Hero/SpellCards/Views/ScrollRewardView.h"
 #include "Support/GameBattleTest.h"
 #include "Support/GameTest.h"
 
@@ -171,6 +174,14 @@ TEST_F(TowerLevelOnCards, TheDetailsShowTheDamageAndCooldownOfTheMatch) {
     OpenDetails(SpellId::MagicBolt);
     EXPECT_EQ(Shown("Damage"), "24") << "+20 %";
     EXPECT_EQ(Shown("Cooldown"), "1.36 sec") << "1.5 s at +10 % speed";
+}
+
+TEST_F(TowerLevelOnCards, TheCardOfANewSpellShowsTheCooldownOfTheDetails) {
+    Buy(Kind::AttackSpeed, Bought);
+    OpenDetails(SpellId::MagicBolt);
+    const auto scroll = engine::Template<ScrollRewardView>("templates/rewards/ScrollCard.json").Instantiate();
+    scroll->SetUp(engine::FindInScene<SpellCardService>()->GetSpellCard(SpellId::MagicBolt));
+    EXPECT_EQ(scroll->Owner().Find("Strip/Cooldown")->Get<ui::Text>()->GetText(), Shown("Cooldown"));
 }
 
 }  // namespace

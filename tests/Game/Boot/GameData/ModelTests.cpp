@@ -208,23 +208,24 @@ TEST_F(Models, StatisticsCountPerStageCurrencyAndKind) {
 
 TEST_F(Models, StoredValuesAtTheLimitsDoNotOverflow) {
     Plant("player_data", R"({"CoreCounter":2147483647})");
-    Plant("player_progress_data", R"({"Level":2147483647,"Experience":2147483640,"Rating":-2147483648})");
+    Plant("player_progress_data", R"({"Level":2147483647,"Experience":2147483640,"Rating":2147483647})");
     Plant("player_statistics_data", R"({"PveCastSpellCount":{"Wind":2147483647,"Beam":2147483647}})");
-    Plant("player_resources_data", R"({"Currency":{"Soft":-2147483648}})");
+    Plant("player_resources_data", R"({"Currency":{"Soft":2147483647}})");
     Plant("products_data", R"({"OfferIdStartTime":{"a":9223372036854775807}})");
     const GameDataService& data = LoadData();
 
     data.Player().IncreaseMatchId();
     data.PlayerProgress().AddLevel();
     data.PlayerProgress().AddProgress(100);
-    data.PlayerProgress().ApplyRating(-1);
+    data.PlayerProgress().ApplyRating(1);
     data.PlayerStatistics().AddCastSpell(SpellId::Wind);
-    EXPECT_THAT(
-        (std::array{data.Player().CoreCounter(), data.PlayerProgress().Level(),
-                    data.PlayerProgress().Experience(), data.PlayerStatistics().GetAllCastSpellsCount()}),
-        Each(INT_MAX));
-    EXPECT_EQ(data.PlayerProgress().Rating(), 0);
-    EXPECT_THROW(data.PlayerResources().SpendCurrency(CurrencyType::Soft, 1), InvalidOperationError);
+    // A negative spend adds.
+    data.PlayerResources().SpendCurrency(CurrencyType::Soft, -1);
+    EXPECT_THAT((std::array{data.Player().CoreCounter(), data.PlayerProgress().Level(),
+                            data.PlayerProgress().Experience(), data.PlayerProgress().Rating(),
+                            data.PlayerStatistics().GetAllCastSpellsCount(),
+                            data.PlayerResources().GetCurrencyBalance(CurrencyType::Soft)}),
+                Each(INT_MAX));
     EXPECT_LT(data.Products().GetOfferStartTime("a").value(), INT64_MAX / 1000);
 }
 

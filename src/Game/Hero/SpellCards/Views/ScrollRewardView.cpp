@@ -1,7 +1,6 @@
 #include "Game/Hero/SpellCards/Views/ScrollRewardView.h"
 
 #include "Engine/Assets/Register.h"
-#include "Engine/Core/Format.h"
 #include "Game/Battlefield/Damage/DamageTypeUIInfoCollection.h"
 #include "Game/Rewards/Widgets/RareSwitchers.h"
 
@@ -14,7 +13,9 @@ void ScrollRewardView::SetUp(engine::Ref<SpellCard> spellCard) {
     const casting::SpellConfig& spell = *_spellCard->SpellConfig;
     const engine::Ref<casting::SpellProgression> row = spell.GetProgression(_spellCard->CardProgress.Level);
     nameFiled->SetText(spell.displayName);
-    cooldownFiled->SetText(engine::Format("{0}", row->cooldownTime));
+    // With the tower's upgrades, as the card details write it.
+    cooldownFiled->SetText(
+        row->GetSpellParamValue(casting::SpellParamId::Cooldown, spell.ID())->GetParamValueText());
     cardImage->SetSprite(spell.cardSprite);
     backgroundImage->SetSprite(spell.Rarity().background);
     frameImage->SetSprite(spell.Rarity().frame);
