@@ -1,4 +1,6 @@
-// The rules of the modules, on hits that are handed straight to a tower.
+// The rules of the modules, on hits that are handed straight to a tower, and the records of their configs.
+#include <fmt/format.h>
+
 #include "Engine/Assets/AssetLibrary.h"
 #include "Game/Battlefield/Effects/EffectProvider.h"
 #include "Game/Battlefield/Effects/EffectVFXViewInstance.h"
@@ -191,6 +193,21 @@ TEST_F(Modules, UnderASharedParentEachInnerModuleCountsOncePerBranchInEitherOrde
     for (const auto& [first, second] : {std::pair(one, two), std::pair(two, one)}) {
         EXPECT_THAT(LossesOfAHit({Blast, stun, blastInStun, Witness(R"("Explosion")"), first, second}),
                     ElementsAre(10, 10, 60, 10, 10, 60));
+    }
+}
+
+TEST_F(Modules, AnExplosionsRecordHasTheExplosionTypeWhateverItsAssetNames) {
+    for (const battlefield::DamageType named : engine::EnumValues<battlefield::DamageType>()) {
+        const std::string path = fmt::format("Blast{}.json", engine::EnumName(named));
+        AddFile(path, fmt::format(R"({{"type": "casting::ExplosionModuleConfig",
+            "data": {{"damageType": "{}", "explosionRadius": 2, "ParentModules": ["Stun"]}}}})",
+                                  engine::EnumName(named)));
+        const auto record =
+            std::dynamic_pointer_cast<ExplosionModuleData>(engine::LoadAsset<ModuleConfig>(path)->GetData());
+        ASSERT_TRUE(record) << path;
+        EXPECT_EQ(record->damageType, battlefield::DamageType::Explosion) << path;
+        EXPECT_EQ(record->explosionRadius, 2) << path;
+        EXPECT_THAT(record->ParentModules, ElementsAre(ModuleType::Stun)) << path;
     }
 }
 

@@ -39,7 +39,11 @@ class WithBonuses : public Base {
 
 class Follow final : public WithBonuses<FollowTargetProjectile> {};
 class Bounce final : public WithBonuses<BounceTargetProjectile> {};
-class Tower final : public WithBonuses<legacy::Tower> {
+class Tower final : public legacy::Tower {
+    // Not owned: the registry keeps the record for the whole test.
+    std::shared_ptr<TowerBonusData> TowerBonus() const override {
+        return {std::shared_ptr<void>(), &Single<TowerBonusData>()};
+    }
     const boot::TowerMetaProgressModel& TowerMetaProgress() const override { return _levels; }
 
     boot::TowerMetaProgressModel _levels{boot::TowerMetaProgressData{}};
@@ -117,6 +121,18 @@ protected:
               "type": "legacy::BounceProjectileConfig", "variant": "MagicBoltBlue", "speed": 20, "radius": 0.5, "range": 4}}})");
         Provide(R"({"projectiles": [{"variant": "Fireball", "prefab": "Follow.json"},
                                     {"variant": "MagicBoltBlue", "prefab": "Bounce.json"}]})");
+    }
+
+    /// The developer scene's tower with its inputs and ladders of its own. It fires by itself only once its
+    /// castle has health. `provider` overrides the tower's provider of projectiles, when given.
+    Ref<Tower> Build(const std::string& provider = "") {
+        return Spawn<Tower>(R"({"template": "dev/old-tower/Tower.json", "legacy::Tower": null, )" + provider +
+                            R"(
+        "children": [{"template": "templates/levels/Castle.json"}],
+        "armed::Tower": {"towerConfig": {"projectileVariant": "Fireball", "rangeMultiplier": 2, "fireRatePerSecondMultiplier": 0.5},
+          "holder": {"data": {"attackSpeedProgression": [{"Value": 1}], "damageProgression": [{"Value": 10}], "radiusProgression": [{"Value": 4}]}},
+          "projectileProviderOld": ".", "targetDetector": "Mage", "lookAtTargetComponent": "Mage", "towerView": "Mage",
+          "spawnProjectilePoint": "Muzzle", "towerHealth": "Castle"}})");
     }
 
     void Provide(const std::string& collection = R"("dev/old-tower/configs/Projectiles.json")") {
@@ -220,13 +236,8 @@ TEST_F(OldTower, WithItsInputsATowerFiresVolleysAtTheClosestInRange) {
     Single<TowerBonusData>().ActiveProjectileEffects["Stun"] = std::make_shared<StunEffect>(flames, 99, 9);
     const EnemyRef near = Dummy({0, 0, 5});
     const EnemyRef far = Dummy({3, 0, 9});
-    const auto tower = Spawn<Tower>(R"({"template": "dev/old-tower/Tower.json", "legacy::Tower": null,
-        "legacy::ProjectileProviderOld": {"projectilesCollection": {"projectiles": [{"variant": "Fireball", "prefab": "Follow.json"}]}},
-        "children": [{"template": "templates/levels/Castle.json"}],
-        "armed::Tower": {"towerConfig": {"projectileVariant": "Fireball", "rangeMultiplier": 2, "fireRatePerSecondMultiplier": 0.5},
-          "holder": {"data": {"attackSpeedProgression": [{"Value": 1}], "damageProgression": [{"Value": 10}], "radiusProgression": [{"Value": 4}]}},
-          "projectileProviderOld": ".", "targetDetector": "Mage", "lookAtTargetComponent": "Mage", "towerView": "Mage",
-          "spawnProjectilePoint": "Muzzle", "towerHealth": "Castle"}})");
+    const auto tower = Build(R"("legacy::ProjectileProviderOld": {"projectilesCollection": {"projectiles": [
+        {"variant": "Fireball", "prefab": "Follow.json"}]}},)");
     const auto health = tower->Owner().GetInChildren<battlefield::Health>();
     health->Initialize(100);
     Wait(2);
@@ -235,6 +246,29 @@ TEST_F(OldTower, WithItsInputsATowerFiresVolleysAtTheClosestInRange) {
     Wait(2);
     EXPECT_EQ(DamageTaken(near), 80);
     EXPECT_EQ(DamageTaken(far), 0);
+}
+
+TEST_F(OldTower, AShotReadsTheRecordOfWhoeverLaunchedItAndNoneOnceBackInItsPool) {
+    Weapon().AddProjectileFactor(Fireball, PropertyType::Damage, 0.5f);
+    const auto range = std::make_shared<TowerBonusData>();
+    range->TowerWeapon.AddProjectileFactor(Fireball, PropertyType::Damage, 1);
+    const Ref<Tower> tower = Build();
+    provider = tower->Owner().Get<ProjectileProviderOld>();
+    const EnemyRef target = Dummy({0, 0, 6});
+
+    const Ref<Projectile> shot = provider->CreateOrGet(Fireball);
+    shot->SetTowerBonus(range);
+    Fly(shot, target);
+    EXPECT_EQ(DamageTaken(target), 40) << "20, doubled by the range's record";
+
+    tower->Start(tower->Attack(target));
+    ASSERT_TRUE(StepUntil([&] { return shot->IsTaken(); }));
+    ASSERT_TRUE(StepUntil([&] { return !shot->IsTaken(); }));
+    EXPECT_EQ(DamageTaken(target), 40 + 15) << "the ladder's 10, and half of it again by the tower's record";
+
+    ASSERT_EQ(provider->CreateOrGet(Fireball), shot);
+    Fly(shot, target);
+    EXPECT_EQ(DamageTaken(target), 55 + 20) << "as launched";
 }
 
 TEST_F(OldTower, OnlyExplosionsAreScaledAndABouncersOutlastIt) {

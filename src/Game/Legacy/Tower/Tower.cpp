@@ -69,7 +69,7 @@ engine::Routine Tower::Attack(engine::Ref<battlefield::Enemy> enemy) {
     std::optional<int> damage;
     for (int shot = 0; shot < TowerWeapon().ProjectilesCount; ++shot) {
         if (const auto projectile = projectileProviderOld->CreateOrGet(TowerWeapon().ProjectileVariant)) {
-            projectile->SetTowerBonus(_towerBonus);
+            projectile->SetTowerBonus(TowerBonus());
             ApplyBonuses(*projectile);
             if (!damage) {
                 damage = engine::RoundToInt(CalculateDamage(*projectile));
@@ -84,23 +84,23 @@ engine::Routine Tower::Attack(engine::Ref<battlefield::Enemy> enemy) {
 
 float Tower::CalculateAttackDelay() const {
     const float rate = ValueAt(*holder, Ladder::AttackSpeed, TowerMetaProgress().TowerAttackSpeedLevel());
-    return 1 / TowerBonus().CalculateValue(PropertyType::AttackSpeed,
-                                           rate * towerConfig->fireRatePerSecondMultiplier);
+    return 1 / TowerBonus()->CalculateValue(PropertyType::AttackSpeed,
+                                            rate * towerConfig->fireRatePerSecondMultiplier);
 }
 
 float Tower::CalculateRange() const {
     const float range = ValueAt(*holder, Ladder::Radius, TowerMetaProgress().TowerRadiusLevel());
-    return TowerBonus().CalculateValue(PropertyType::Range, range * towerConfig->rangeMultiplier);
+    return TowerBonus()->CalculateValue(PropertyType::Range, range * towerConfig->rangeMultiplier);
 }
 
 float Tower::CalculateDamage(const Projectile& projectile) const {
     const float damage = ValueAt(*holder, Ladder::Damage, TowerMetaProgress().TowerDamageLevel());
-    return TowerBonus().CalculateValue(PropertyType::Damage,
-                                       damage * static_cast<float>(projectile.Config().damageMultiplier));
+    return TowerBonus()->CalculateValue(PropertyType::Damage,
+                                        damage * static_cast<float>(projectile.Config().damageMultiplier));
 }
 
 void Tower::ApplyBonuses(Projectile& projectile) const {
-    for (const auto& [name, effect] : TowerBonus().ActiveProjectileEffects) {
+    for (const auto& [name, effect] : TowerBonus()->ActiveProjectileEffects) {
         projectile.AddEffect(effect);
     }
 }

@@ -42,7 +42,7 @@ public:
 
 /// The shooting tower of an earlier design. Its levels are the player's tower levels, read on its own ladders
 /// in `holder`; its bonus data are its own, and empty until a bonus fills them. Each projectile it launches
-/// reads the same bonus data.
+/// is handed the same bonus data.
 class Tower : public engine::Component {
 public:
     /// Attacks the closest enemies, over and over, for as long as the tower stands.
@@ -56,7 +56,8 @@ public:
     void ApplyBonuses(Projectile& projectile) const;
 
 protected:
-    virtual TowerBonusData& TowerBonus() const { return *_towerBonus; }
+    /// Shared with the projectiles it launches, which may fly on after the tower is gone.
+    virtual std::shared_ptr<TowerBonusData> TowerBonus() const { return _towerBonus; }
     /// The player's, in `GameDataService`; without the player data it throws.
     virtual const boot::TowerMetaProgressModel& TowerMetaProgress() const;
 
@@ -64,7 +65,7 @@ private:
     void FirstUpdate() override;
     void WhenDestroyed() override { _searchRoutine.Stop(); }
 
-    legacy::TowerWeapon& TowerWeapon() const { return TowerBonus().TowerWeapon; }
+    legacy::TowerWeapon& TowerWeapon() const { return TowerBonus()->TowerWeapon; }
     engine::Routine AttackClosest(int targetsCount);
 
     engine::Ref<TowerConfig> towerConfig;

@@ -14,4 +14,10 @@ ENGINE_REGISTER(DisplacementModuleConfig)
 ENGINE_REGISTER(RelativeDamageModuleConfig)
 ENGINE_REGISTER(InstantKillModuleConfig)
 
+std::shared_ptr<ModuleData> ExplosionModuleConfig::GetData() const {
+    auto record = std::make_shared<ExplosionModuleData>(data);
+    record->damageType = battlefield::DamageType::Explosion;
+    return record;
+}
+
 }  // namespace casting

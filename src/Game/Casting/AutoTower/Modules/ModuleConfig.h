@@ -29,7 +29,11 @@ class FireModuleConfig final : public ModuleConfigOf<FireModuleData> {};
 class StunModuleConfig final : public ModuleConfigOf<StunModuleData> {};
 class SlownessModuleConfig final : public ModuleConfigOf<SlownessModuleData> {};
 class CriticalDamageModuleConfig final : public ModuleConfigOf<CriticalDamageModuleData> {};
-class ExplosionModuleConfig final : public ModuleConfigOf<ExplosionModuleData> {};
+/// Its record's `damageType` is `Explosion`, whatever the asset names.
+class ExplosionModuleConfig final : public ModuleConfigOf<ExplosionModuleData> {
+public:
+    std::shared_ptr<ModuleData> GetData() const override;
+};
 class SubMissileModuleConfig final : public ModuleConfigOf<SubMissileModuleData> {};
 class DisplacementModuleConfig final : public ModuleConfigOf<DisplacementModuleData> {};
 class RelativeDamageModuleConfig final : public ModuleConfigOf<RelativeDamageModuleData> {};

@@ -86,11 +86,11 @@ struct ExplosionModuleData final : ModuleData {
     casting::ModuleType ModuleType() const override { return ModuleType::Explosion; }
     void Plus(const ExplosionModuleData& other);
 
-    battlefield::DamageType damageType;  // not authored; the blast itself always deals `Explosion`
+    battlefield::DamageType damageType;  // `Explosion` in a config's record; the blast deals that anyway
     float explosionRadius = 0;
     int explosionDamagePercents = 0;  // of the hit's damage
 
-    ENGINE_FIELDS(ExplosionModuleData, explosionRadius, explosionDamagePercents)
+    ENGINE_FIELDS(ExplosionModuleData, damageType, explosionRadius, explosionDamagePercents)
 };
 
 struct SubMissileModuleData final : ModuleData {

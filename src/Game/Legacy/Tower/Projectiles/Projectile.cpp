@@ -20,6 +20,7 @@ ENGINE_REGISTER(BounceTargetProjectile)
 
 void Projectile::Clear() {
     _effects.clear();
+    SetTowerBonus(nullptr);
     ReturnToPool();
 }
 

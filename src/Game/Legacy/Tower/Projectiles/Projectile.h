@@ -22,7 +22,7 @@ class ProjectileEffect;
 class ProjectileView;
 
 /// A pooled shot of the old tower. It reads its numbers from the bonus data of the tower that launched it,
-/// and from an empty record of its own when nothing has handed it one.
+/// and from an empty record of its own when nothing has handed it one since it left its pool.
 class Projectile : public common::PoolObject {
 public:
     /// How near to an enemy a shot has to come.
@@ -33,7 +33,7 @@ public:
                                    battlefield::DamageType damageType) = 0;
     /// For whatever this launch damages, after the effects added before it.
     void AddEffect(std::shared_ptr<ProjectileEffect> effect) { _effects.push_back(std::move(effect)); }
-    /// Drops the effects and returns to the pool.
+    /// Drops the effects and the bonus data, and returns to the pool.
     void Clear();
     /// What this launch reads of its tower's gains: the weapon's progression and its view of a hit.
     void SetTowerBonus(std::shared_ptr<const TowerBonusData> towerBonus);
