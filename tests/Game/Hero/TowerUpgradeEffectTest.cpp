@@ -1,15 +1,20 @@
-// The tower levels that the player has bought act on every spell tower of a match, and the cards show the
-// numbers of the match.
+// The tower levels that the player has bought act on every spell tower of a match, the cards show the
+// numbers of the match, and even the top radius level leaves the targets below the HUD.
 #include <gmock/gmock.h>
 
 #include "Drive/Sight.h"
 #include "Engine/Assets/AssetLibrary.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Scene/Template.h"
 #include "Engine/Scene/World.h"
+#include "Engine/Ui/Image.h"
 #include "Engine/Ui/Text.h"
 #include "Game/Battlefield/LevelViews/LevelViewLinks.h"
 #include "Game/Boot/GameData/GameDataService.h"
 #include "Game/Casting/AutoTower/AutoCaster.h"
+#include "Game/Casting/AutoTower/Configs/SpellCollectionConfig.h"
+#include "Game/Casting/AutoTower/Towers/SpellTowerBase.h"
+#include "Game/Casting/AutoTower/Towers/SpellTowerFactory.h"
 #include "Game/Casting/Tower/TargetDetector.h"
 #include "Game/Hero/Attack/DeckSpellProvider.h"
 #include "Game/Hero/MetaTowerProgression/TowerProgressionData.h"
@@ -18,6 +23,7 @@
 #include "Game/Hero/SpellCards/SpellCardService.h"
 #include "Game/Hero/SpellCards/Views/ScrollRewardView.h"
 #include "Support/GameBattleTest.h"
+#include "Support/GameMatchTest.h"
 #include "Support/GameTest.h"
 
 namespace {
@@ -28,11 +34,14 @@ using Kind = TowerProgressionParameterType;
 
 constexpr int Bought = 2;  // levels of the one upgrade that a case buys
 
+const TowerProgressionData& Ladders() {
+    return engine::LoadAsset<TowerProgressionDataHolder>(TowerProgressionDataHolder::Path)->Data();
+}
+
 /// The percent of a shipped ladder at a level.
 float Percents(Kind kind, int level) {
     bool isOnLadder = false;
-    const auto ladders = engine::LoadAsset<TowerProgressionDataHolder>(TowerProgressionDataHolder::Path);
-    return ladders->Data().GetFloatProgression(kind, level, isOnLadder).Value;
+    return Ladders().GetFloatProgression(kind, level, isOnLadder).Value;
 }
 
 void Buy(Kind kind, int levels) {
@@ -183,5 +192,96 @@ TEST_F(TowerLevelOnCards, TheCardOfANewSpellShowsTheCooldownOfTheDetails) {
     scroll->SetUp(engine::FindInScene<SpellCardService>()->GetSpellCard(SpellId::MagicBolt));
     EXPECT_EQ(scroll->Owner().Find("Strip/Cooldown")->Get<ui::Text>()->GetText(), Shown("Cooldown"));
 }
+
+/// Where a tower can pick its first target at the farthest. A second one, of a bonus that adds targets, is
+/// sought within `maxTargetDetectionRange`, which the ladder leaves alone.
+struct Reach {
+    SpellId spell{};
+    int level = 0;
+    float range = 0;
+    engine::Vec3 point{};  // on the ground, straight up the field from where the tower searches
+};
+
+/// A match at the top radius level with the shipped HUD, on a screen of the case's size.
+class TowerReach : public support::MatchTest, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    void SetUp() override {
+        options.width = GetParam().x;
+        options.height = GetParam().y;
+        Open("Meta");
+        Buy(Kind::Radius, Ladders().GetTopLevel(Kind::Radius));
+        StartMatch();
+        Wait(1);  // the HUD slides in
+    }
+
+    /// Of every spell at every card level, each tower built as a match builds it.
+    static Reach Farthest() {
+        const auto catalogue =
+            engine::LoadAsset<casting::SpellCollectionConfig>("configs/spells/Spells.json");
+        const auto& factory = *engine::FindInScene<casting::SpellTowerFactory>();
+        const engine::Vec3 mage = Context().LevelViewLinks()->TargetDetector()->GetTransform().Position();
+        Reach farthest;
+        for (const engine::Ref<casting::SpellConfig>& spell : catalogue->spells) {
+            for (const engine::Ref<casting::SpellProgression>& row : spell->GetProgressions()) {
+                const auto tower = factory.Create(Context().DeckSpellProvider()->CreateDeckSpell(
+                    spell->ID(), row->level, casting::SpellVariant::Default));
+                const float range = tower->State().TowerParams.range;
+                // A field spell searches from where it starts, the others from the mage; the search is a
+                // sphere, and enemies stand on the ground.
+                auto* field = dynamic_cast<casting::DirectionSpell*>(&tower->Spell());
+                const engine::Vec3 from = field ? field->GetStartPosition() : mage;
+                const engine::Vec3 point{from.x, 0, from.z + std::sqrt(range * range - from.y * from.y)};
+                if (point.z > farthest.point.z) {
+                    farthest = {spell->ID(), row->level, range, point};
+                }
+            }
+        }
+        return farthest;
+    }
+
+    /// The lowest that the top HUD draws, in screen pixels from the bottom; the screen's height when it draws
+    /// nothing.
+    float HudLowerEdge() const {
+        auto lowest = static_cast<float>(GetParam().y);
+        const auto lower = [&](const engine::SceneObject& object) {
+            if (ui::AppearanceOf(object).visible) {
+                lowest = std::min(lowest, ui::ScreenRect(object.GetRect()).min.y);
+            }
+        };
+        for (const auto& hud : drive::ObjectsAt("TopHud")) {
+            for (const auto& image : hud->GetAllInChildren<ui::Image>()) {
+                lower(image->Owner());
+            }
+            for (const auto& text : hud->GetAllInChildren<ui::Text>()) {
+                lower(text->Owner());
+            }
+        }
+        return lowest;
+    }
+};
+
+TEST_P(TowerReach, TheFarthestFirstTargetStandsBelowTheHud) {
+    const float height = static_cast<float>(GetParam().y);
+    const float hud = HudLowerEdge();
+    ASSERT_LT(hud, height) << "no top HUD on the screen";
+    const Reach reach = Farthest();
+    const float seen = engine::Camera::Main()->WorldToScreenPoint(reach.point).y;
+
+    // A skeleton at that point for the shot, where no spell comes to move it.
+    Context().AutoCaster()->Disable();
+    const auto enemy = Context().EnemyHolder()->Spawn(battlefield::EnemyVariant::Skeleton, reach.point, "");
+    enemy->GoToPosition(reach.point);
+    Wait(0.5);
+    Shot(fmt::format("tower-reach-{}x{}.png", GetParam().x, GetParam().y));
+
+    EXPECT_LT(seen, hud) << engine::EnumName(reach.spell) << " at card level " << reach.level << ", range "
+                         << reach.range << ", picks a target at z = " << reach.point.z << ", "
+                         << height - seen << " px from the top; the HUD ends " << height - hud
+                         << " px from it";
+}
+
+INSTANTIATE_TEST_SUITE_P(, TowerReach,
+                         testing::Values(glm::ivec2(540, 960), glm::ivec2(768, 1024), glm::ivec2(1080, 2400)),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 }  // namespace
