@@ -12,8 +12,8 @@
 #include "Game/Hero/SpellBook/Details/UpgradablePropertyView.h"
 #include "Game/Hero/SpellBook/SpellBookView.h"
 #include "Game/Hero/SpellCards/Slots/SlotViewController.h"
-#include "Game/Hero/SpellCards/Views/CardUpgradeButtonView.h"
 #include "Game/Hero/SpellCards/SpellCardService.h"
+#include "Game/Hero/SpellCards/Views/CardUpgradeButtonView.h"
 #include "Game/Tutorial/Scenario/Anchors/UIAnchor.h"
 #include "Support/GameTest.h"
 
