@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <limits>
+#include <optional>
 #include <thread>
 
 #include <fmt/format.h>
@@ -9,6 +11,7 @@
 #include <unistd.h>
 
 #include "Drive/Driver.h"
+#include "Engine/Core/Checked.h"
 #include "Engine/Core/FrameLoop.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
@@ -16,6 +19,8 @@
 #include "Engine/Ui/HitTest.h"
 #include "Engine/Ui/Input.h"
 #include "Game/Boot/GameData/GameDataService.h"
+#include "Game/Boot/GameData/Records/RecordRepairs.h"
+#include "Game/Quests/PlayerTaskManager.h"
 #include "Platform/Storage/SqliteKeyValueStore.h"
 
 namespace drive {
@@ -31,8 +36,18 @@ constexpr int FramesOfRest = 30;
 constexpr int FramesAfterChange = 12;
 constexpr float ShareOfAimedKills = 0.75f;
 
+using SectionStarts = engine::OrderedMap<boot::PlayerTaskSectionType, int64_t>;
+/// Stands for a section start that the game replaces with the moment of loading.
+constexpr int64_t StartsAnew = std::numeric_limits<int64_t>::min();
+
 /// The records of all that is paid, bought, won and collected, as they are in memory.
-using Holdings = std::vector<std::string>;
+struct Holdings {
+    std::vector<std::string> records;
+    /// Those of the task sections are apart: they are judged by what the game makes of them.
+    SectionStarts sectionStarts;
+
+    bool operator==(const Holdings&) const = default;
+};
 
 /// The frames in which the holdings stayed the same.
 struct Stretch {
@@ -80,11 +95,41 @@ std::string TextOf(const boot::StageProgressModel& model) {
     return text;
 }
 
+std::string TextOf(const boot::PlayerTaskModel& model) {
+    boot::PlayerTasksData record = RecordOf(model);
+    record.ChallengeActivationTime = {};
+    return record.ToJsonText();
+}
+
 Holdings ReadHoldings() {
     const GameDataService& data = GameDataService::Instance();
-    return {TextOf(data.PlayerResources()), TextOf(data.PlayerProgress()), TextOf(data.CardProgress()),
-            TextOf(data.GearModel()),       TextOf(data.InventoryModel()), TextOf(data.StageProgressModel()),
-            TextOf(data.Products()),        TextOf(data.PlayerTasks())};
+    return {
+        .records = {TextOf(data.PlayerResources()), TextOf(data.PlayerProgress()),
+                    TextOf(data.CardProgress()), TextOf(data.GearModel()), TextOf(data.InventoryModel()),
+                    TextOf(data.StageProgressModel()), TextOf(data.Products()), TextOf(data.PlayerTasks())},
+        .sectionStarts = RecordOf(data.PlayerTasks()).ChallengeActivationTime};
+}
+
+/// The holdings as the game takes them when it loads them now: a section start that the record reader finds
+/// too far ahead is made due, and a due one has the task manager start the section anew from now, so that
+/// its value no longer counts. Any other start counts to the millisecond.
+Holdings Settled(Holdings holdings) {
+    const engine::Ref<quests::PlayerTaskManager> manager = quests::PlayerTaskManager::Instance();
+    if (!manager) {
+        return holdings;
+    }
+    boot::PlayerTasksData record;
+    record.ChallengeActivationTime = std::move(holdings.sectionStarts);
+    std::ignore = boot::RecordRepairs(GameDataService::Instance()).Mend(record);
+    const int64_t now = engine::Time::UtcNowMs();
+    for (auto& [section, start] : record.ChallengeActivationTime) {
+        const std::optional<int64_t> period = manager->PeriodMs(section);
+        if (period && now >= engine::SaturatingAdd(start, *period)) {
+            start = StartsAnew;
+        }
+    }
+    holdings.sectionStarts = std::move(record.ChallengeActivationTime);
+    return holdings;
 }
 
 /// Plays the session and calls back at the end of each frame, counting on through restarts.
@@ -101,15 +146,14 @@ void Watch(Driver& driver, const Session& session, const std::function<void(int 
 /// `times` receives the UTC time of each frame.
 std::vector<Stretch> Rehearse(const Session& session, std::vector<int64_t>& times) {
     std::vector<Stretch> history;
-    bool wasDown = false;
     Driver driver;
     Watch(driver, session, [&](int frame) {
         times.push_back(engine::Time::UtcNowMs());
         if (!GameDataService::Instance().IsInitialized()) {
             return;
         }
-        const bool isDown = engine::Single<ui::Input>().IsPointerDown();
-        if (!std::exchange(wasDown, isDown) && isDown && !history.empty()) {
+        // Counted, not seen: a tap may land and lift within one frame.
+        if (engine::Single<ui::Input>().PressesThisFrame() > 0 && !history.empty()) {
             history.back().wasTouched = true;
         }
         if (Holdings holdings = ReadHoldings(); history.empty() || holdings != history.back().holdings) {
@@ -165,34 +209,33 @@ void PlayUntilKilled(Driver& driver, const Session& session, int killFrame, Seco
     }
 }
 
-/// Returns the holdings as they were loaded.
-Holdings StartAgain(Driver& driver) {
-    driver.Launch();
-    driver.Until([] { return GameDataService::Instance().IsInitialized(); }, "the saved game");
-    const Holdings holdings = ReadHoldings();
-    driver.Until([] { return engine::Scenes::ActiveName() != "Loader" && !ui::ReachableControls().empty(); },
-                 "something to touch");
-    driver.Wait(1);
-    driver.Quit();
-    if (!driver.log.UnclaimedErrors().empty()) {
-        throw Failure("Logged: " + driver.log.UnclaimedErrors().front());
+/// The records, and the section starts after them.
+std::vector<std::string> TextsOf(const Holdings& holdings) {
+    std::vector<std::string> texts = holdings.records;
+    std::string& starts = texts.emplace_back("section starts:");
+    for (const auto& [section, start] : holdings.sectionStarts) {
+        starts += start == StartsAnew ? fmt::format(" {} anew", engine::EnumName(section))
+                                      : fmt::format(" {} {}", engine::EnumName(section), start);
     }
-    return holdings;
+    return texts;
 }
 
 std::string Differences(const Holdings& found, const Holdings& expected) {
+    const std::vector<std::string> foundTexts = TextsOf(found);
+    const std::vector<std::string> expectedTexts = TextsOf(expected);
     std::string text;
-    for (size_t i = 0; i < found.size(); ++i) {
-        if (found[i] != expected[i]) {
-            text += fmt::format("\n    found    {}\n    expected {}", found[i], expected[i]);
+    for (size_t i = 0; i < foundTexts.size(); ++i) {
+        if (foundTexts[i] != expectedTexts[i]) {
+            text += fmt::format("\n    found    {}\n    expected {}", foundTexts[i], expectedTexts[i]);
         }
     }
     return text;
 }
 
-/// Throws for holdings that are half-way or too old.
-int FramesLost(const Holdings& found, const std::vector<Stretch>& history, int killFrame) {
-    const Stretch* latest = nullptr;
+/// Throws for holdings that are half-way or too old. Both sides are settled now, as the game loads them.
+int FramesLost(const Holdings& loaded, const std::vector<Stretch>& history, int killFrame) {
+    const Holdings found = Settled(loaded);
+    std::optional<Holdings> latest;
     for (const Stretch& stretch : history) {
         if (!stretch.IsBetweenActions() || stretch.last < killFrame - FramesThatMayBeLost) {
             continue;
@@ -200,13 +243,29 @@ int FramesLost(const Holdings& found, const std::vector<Stretch>& history, int k
         if (stretch.first > killFrame + FramesAfterChange) {
             break;
         }
-        if (stretch.holdings == found) {
+        latest = Settled(stretch.holdings);
+        if (*latest == found) {
             return std::max(killFrame - stretch.last, 0);
         }
-        latest = &stretch;
     }
     throw Failure("The player owns what he did at no rest of the last two seconds." +
-                  (latest ? Differences(found, latest->holdings) : ""));
+                  (latest ? Differences(found, *latest) : ""));
+}
+
+/// Returns the frames lost. The holdings are judged as soon as they are loaded, while the game that tells
+/// what it makes of them runs, and at the moment that it does.
+int StartAgain(Driver& driver, const std::vector<Stretch>& history, int killFrame) {
+    driver.Launch();
+    driver.Until([] { return GameDataService::Instance().IsInitialized(); }, "the saved game");
+    const int lost = FramesLost(ReadHoldings(), history, killFrame);
+    driver.Until([] { return engine::Scenes::ActiveName() != "Loader" && !ui::ReachableControls().empty(); },
+                 "something to touch");
+    driver.Wait(1);
+    driver.Quit();
+    if (!driver.log.UnclaimedErrors().empty()) {
+        throw Failure("Logged: " + driver.log.UnclaimedErrors().front());
+    }
+    return lost;
 }
 
 }  // namespace
@@ -226,7 +285,7 @@ void PlayWithKills(const Session& session, int kills) {
             PlayUntilKilled(driver, session, frame, Seconds(random.Range(0.f, Driver::FrameSeconds)));
             // Time goes on through a kill: the clock of the script is not set back.
             driver.StartClockAt(times.at(frame));
-            mostLost = std::max(mostLost, FramesLost(StartAgain(driver), history, frame));
+            mostLost = std::max(mostLost, StartAgain(driver, history, frame));
         } catch (const Failure& failure) {
             throw Failure(fmt::format("Killed in frame {}: {}", frame, failure.what()));
         }

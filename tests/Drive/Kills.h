@@ -14,6 +14,8 @@ using Session = std::function<void(Driver& driver)>;
 ///
 /// Throws `Failure` unless the game comes up without an error, and the player owns exactly what he did at
 /// some time in the two seconds before the kill, between two actions and never in the middle of one.
+/// An action ends with the next touch that input delivers. A task section start counts by what the game makes
+/// of it on loading: if that starts the section anew, its value does not matter.
 void PlayWithKills(const Session& session, int kills);
 
 }  // namespace drive

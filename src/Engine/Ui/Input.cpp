@@ -86,6 +86,7 @@ void Input::Deliver() {
         SetFocus(nullptr);
     }
     _releasedThisFrame = false;
+    _pressesThisFrame = 0;
     while (!_queue.empty() && !_releasedThisFrame) {
         const std::function<void()> next = std::move(_queue.front());
         _queue.pop_front();
@@ -95,6 +96,7 @@ void Input::Deliver() {
 
 void Input::Press(int id, engine::Vec2 position) {
     EndTouch(std::nullopt);
+    ++_pressesThisFrame;
     _touchId = id;
     _position = position;
     _touch.emplace().Press(position);

@@ -46,6 +46,8 @@ public:
     /// Where the pointer was last seen.
     engine::Vec2 PointerPosition() const { return _position; }
     bool IsPointerDown() const { return _touch.has_value(); }
+    /// How many touches landed in this frame's input phase: a whole tap may come and go within it.
+    int PressesThisFrame() const { return _pressesThisFrame; }
     bool IsPointerOverUi() const;
 
     /// Sends typing to a component that is an `IKeyboardHandler`, or to none. A press elsewhere ends it.
@@ -64,6 +66,7 @@ private:
     std::optional<Touch> _touch;
     int _touchId = 0;
     bool _releasedThisFrame = false;
+    int _pressesThisFrame = 0;
     engine::Vec2 _position{0, 0};
     engine::Ref<engine::Component> _focus;
 };

@@ -156,6 +156,23 @@ TEST_F(UiTouch, TwoTapsInOneFrameNeverClickAButtonThatTheFirstDestroyed) {
     EXPECT_EQ(clicks, "AB");
 }
 
+TEST_F(UiTouch, AFrameCountsItsPressesThoughATapComesAndGoesWithinIt) {
+    BuildButtons();
+    input.PointerDown(0, {100, 100});
+    input.PointerUp(0, {100, 100});
+    input.PointerDown(0, {400, 100});
+    Step();
+    EXPECT_EQ(input.PressesThisFrame(), 1) << "the release ends the frame's input";
+    EXPECT_FALSE(input.IsPointerDown());
+    EXPECT_EQ(clicks, "A");
+    Step();
+    EXPECT_EQ(input.PressesThisFrame(), 1);
+    Press({100, 100}, 1);
+    EXPECT_EQ(input.PressesThisFrame(), 1) << "a second finger lands even as it cancels the first";
+    Step();
+    EXPECT_EQ(input.PressesThisFrame(), 0);
+}
+
 TEST_F(UiTouch, SurvivesAThrowingListenerAndAButtonThatGoesWhileHeld) {
     BuildButtons();
     The<ui::Button>("A").clicked.Subscribe(&listener, [] { throw Error("broken"); });
