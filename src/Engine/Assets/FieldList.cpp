@@ -39,9 +39,13 @@ void FieldReader::Read(std::span<const Reader> layers, std::string_view ignored,
                     sources.push_back({field, static_cast<size_t>(layers.rend() - latest) - 1, &member,
                                        read.copier ? read.copier->keep(Address(read)) : nullptr});
                 }
+            } else {
+                value.AddFault(ReadFault::Kind::Unstated);
             }
         } else if ((*_fields)[field].isRequired && layers.back().IsStrict()) {
             errors.Add(layers.back().Describe(fmt::format("the link '{}' is required", name)));
+        } else if (!layers.empty()) {
+            layers.back().AddMissing(name);
         }
     }
     errors.ThrowIfAny();

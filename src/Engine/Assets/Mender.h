@@ -21,8 +21,15 @@ class Mender {
 public:
     /// `subject` opens every note, such as the key of a record. `faults` are those of the tolerant reading of
     /// the value to mend, which `Enums` puts right.
-    explicit Mender(std::string subject, std::vector<ReadFault> faults = {})
-        : _subject(std::move(subject)), _faults(std::move(faults)) {}
+    explicit Mender(std::string subject, std::vector<ReadFault> faults = {}) : _subject(std::move(subject)) {
+        for (ReadFault& fault : faults) {
+            if (fault.kind == ReadFault::Kind::Unstated) {
+                _unstated.insert(std::move(fault.path));
+            } else {
+                _faults.push_back(std::move(fault));
+            }
+        }
+    }
 
     /// One line per repair: the subject, the member, and the value before and after.
     const std::vector<std::string>& Notes() const { return _notes; }
@@ -33,7 +40,21 @@ public:
     template <class Owner, class Member>
     void Identity(Member Owner::* member) {
         Owner owner{};
-        _identities.insert({std::type_index(typeid(Owner)), Offset(owner, owner.*member)});
+        const std::ptrdiff_t offset = Offset(owner, owner.*member);
+        _identities.insert({std::type_index(typeid(Owner)), offset});
+        auto visit = [&](FieldNames names, auto&... fields) {
+            size_t index = 0;
+            (AddIdentityName<Owner>(offset, names[index++], Offset(owner, fields)), ...);
+        };
+        FieldAccess::Visit(owner, visit);
+    }
+
+    /// The items of `Owner` are one of each identity in their lists. An item that leaves a member of its
+    /// identity out, or null, reads as the member's default, which may name what another item states: then
+    /// it leaves whole, with its one note, and the item that states the identity stays as it is.
+    template <class Owner>
+    void OneOfEach() {
+        _oneOfEach.insert(std::type_index(typeid(Owner)));
     }
 
     /// Every enum number outside its enumeration, and every value that the reading could not take,
@@ -48,6 +69,8 @@ public:
             const bool dropped = fault.kind == ReadFault::Kind::Dropped;
             Note(fault.path, fault.stored, dropped ? "removed" : "its default");
         }
+        // They name items by their places as read, which the repairs after this one change.
+        _unstated.clear();
     }
 
     /// Brings a number into [low, high].
@@ -160,7 +183,7 @@ private:
     }
 
     /// Compares the stored forms, which every value has.
-    /// A member that the reading brought to a bound keeps its one note, which names the stored value.
+    /// A member that the reading could not take as stored keeps its one note, which names the stored value.
     template <class T>
     void Set(const std::string& member, T& value, const T& fixed) {
         std::string was = Text(value);
@@ -169,8 +192,8 @@ private:
             return;
         }
         value = fixed;
-        if (const auto bounded = _bounded.find(member); bounded != _bounded.end()) {
-            _notes[bounded->second.note] = NoteText(member, bounded->second.stored, now);
+        if (const auto read = _readNotes.find(member); read != _readNotes.end()) {
+            _notes[read->second.note] = NoteText(member, read->second.stored, now);
         } else {
             Note(member, was, now);
         }
@@ -243,12 +266,12 @@ private:
     template <class T>
     bool Sweep(const std::string& member, T& value, const T& fallback) {
         if (const std::optional<ReadFault> fault = TakeFault(member)) {
+            _readNotes[member] = {_notes.size(), fault->stored};
             if (fault->kind == ReadFault::Kind::Unreadable) {
                 Note(member, fault->stored, Text(fallback));
                 value = fallback;
                 return true;
             }
-            _bounded[member] = {_notes.size(), fault->stored};
             Note(member, fault->stored, Text(value));
         }
         if constexpr (NamedEnum<T>) {
@@ -269,8 +292,11 @@ private:
                 value = fallback;
             }
         } else if constexpr (IsList<T>) {
-            KeepItems(member, value,
-                      [&](size_t index, auto& item) { return SweepItem(Item(member, index), item); });
+            const std::set<std::string> stated = StatedIdentities(member, value);
+            KeepItems(member, value, [&](size_t index, auto& item) {
+                const std::string path = Item(member, index);
+                return !IsNamedByAnother(path, item, stated) && SweepItem(path, item);
+            });
         } else if constexpr (IsMap<T>) {
             KeepEntries(member, value, [&](const auto& key, auto& entry) {
                 const std::string path = Entry(member, key);
@@ -347,6 +373,70 @@ private:
         return known;
     }
 
+    template <class Owner>
+    void AddIdentityName(std::ptrdiff_t identity, std::string_view name, std::ptrdiff_t offset) {
+        if (offset == identity) {
+            _identityNames[std::type_index(typeid(Owner))].emplace_back(name);
+        }
+    }
+
+    template <class T>
+    const std::vector<std::string>& IdentityNames() const {
+        static const std::vector<std::string> none;
+        const auto found = _identityNames.find(std::type_index(typeid(T)));
+        return found == _identityNames.end() ? none : found->second;
+    }
+
+    /// The texts of an item's identity members as read, and whether the item states each of them in a form
+    /// that can be read.
+    struct ItemIdentity {
+        std::string text;
+        bool isStated = true;
+        bool isReadable = true;
+    };
+
+    template <class T>
+    ItemIdentity IdentityOf(const std::string& path, const T& item) const {
+        ItemIdentity identity;
+        const Json json = ToJson(item);
+        for (const std::string& name : IdentityNames<T>()) {
+            const std::string member = FieldPath(path, name);
+            identity.isStated = identity.isStated && !_unstated.contains(member);
+            identity.isReadable =
+                identity.isReadable && std::ranges::find(_faults, member, &ReadFault::path) == _faults.end();
+            const Json* value = json.Find(name);
+            identity.text += (value ? value->Dump() : "") + ",";
+        }
+        return identity;
+    }
+
+    /// Of a list whose items are one of each identity, the identities that its items state.
+    template <class List>
+    std::set<std::string> StatedIdentities(const std::string& member, const List& list) const {
+        using Element = typename List::value_type;
+        std::set<std::string> stated;
+        if (_oneOfEach.contains(std::type_index(typeid(Element)))) {
+            for (size_t index = 0; index < list.size(); ++index) {
+                const ItemIdentity identity = IdentityOf(Item(member, index), list[index]);
+                if (identity.isStated && identity.isReadable) {
+                    stated.insert(identity.text);
+                }
+            }
+        }
+        return stated;
+    }
+
+    /// Whether the item leaves out a part of its identity, and another item of its list states the identity
+    /// that it reads as.
+    template <class T>
+    bool IsNamedByAnother(const std::string& path, const T& item, const std::set<std::string>& stated) const {
+        if (stated.empty()) {
+            return false;
+        }
+        const ItemIdentity identity = IdentityOf(path, item);
+        return !identity.isStated && stated.contains(identity.text);
+    }
+
     template <class T, class Field>
     bool IsKnownIdentity(const std::string& owner, std::string_view name, const T& object,
                          const Field& field) {
@@ -377,16 +467,19 @@ private:
         }
     }
 
-    struct Bounded {
+    struct ReadNote {
         size_t note;
         std::string stored;
     };
 
     std::string _subject;
     std::vector<ReadFault> _faults;
-    std::map<std::string, Bounded> _bounded;  // by member
+    std::set<std::string> _unstated;             // the members that the text leaves out
+    std::map<std::string, ReadNote> _readNotes;  // by member
     std::vector<std::string> _notes;
     std::set<std::pair<std::type_index, std::ptrdiff_t>> _identities;
+    std::map<std::type_index, std::vector<std::string>> _identityNames;
+    std::set<std::type_index> _oneOfEach;
 };
 
 }  // namespace engine

@@ -144,6 +144,13 @@ void Reader::AddFault(ReadFault::Kind kind) const {
     _faults->push_back({kind, FaultPath(), std::move(stored)});
 }
 
+void Reader::AddMissing(std::string_view name) const {
+    if (_faults) {
+        static const Json none;
+        _faults->push_back({ReadFault::Kind::Unstated, Reader(none, *this, name, -1).FaultPath(), ""});
+    }
+}
+
 const std::string& Reader::FilePath() const {
     if (!Single<AssetLibrary>().FileExists(Text())) {
         Fail(fmt::format("there is no file '{}'", Text()));

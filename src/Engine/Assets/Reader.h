@@ -16,13 +16,16 @@ class ILinkScope;
 /// skipped and kept, and a null leaves the member's default.
 enum class ReadMode { Strict, Lenient };
 
-/// A stored value that a tolerant reading could not take as it stood. `path` names the member as
-/// "a.b[2].c[key]", the items of lists and the entries of maps in brackets, and `stored` is its JSON text.
+/// A stored value that a tolerant reading could not take as it stood, or a member that the text leaves
+/// out. `path` names the member as "a.b[2].c[key]", the items of lists and the entries of maps in brackets,
+/// and `stored` is its JSON text.
 struct ReadFault {
     enum class Kind {
         Unreadable,  // of another type, or NaN: the value keeps what it held before the reading
         Bounded,     // a number beyond what its type holds: the value is the nearest bound
         Dropped,     // an entry whose key cannot be read: the map lacks it
+        Unstated,    // a member that is missing, with no text, or null: it keeps its default. No fault of the
+                     // text, but what an item does not state cannot tell it from another.
     };
     Kind kind;
     std::string path;
@@ -86,6 +89,8 @@ public:
     }
     /// Notes a value of this reader that the tolerant reading changed.
     void AddFault(ReadFault::Kind kind) const;
+    /// Notes that the object of this reader has no member of that name.
+    void AddMissing(std::string_view name) const;
     bool Has(std::string_view name) const { return _value.Find(name) != nullptr; }
 
     /// A text that is the path of a shipped file; fails when there is no such file.

@@ -161,24 +161,60 @@ TEST(Mender, AnItemWhoseIdentityCannotBeReadLeavesWholeWithOneNote) {
                             R"(ledger: lucky was {"metal":1.5,"weight":1e+20,"rim":5}, is now null)"));
 }
 
+TEST(Mender, AnItemThatLeavesItsIdentityOutLeavesWhereAnotherStatesItInAListOfOneOfEach) {
+    const auto mend = [](std::string_view text, bool isOneOfEach) {
+        std::vector<ReadFault> faults;
+        Hoard hoard = Read<Hoard>(Reader(Json::Parse(text), "hoard", ReadMode::Lenient, faults));
+        Mender mender("hoard", std::move(faults));
+        mender.Identity(&Coin::metal);
+        if (isOneOfEach) {
+            mender.OneOfEach<Coin>();
+        }
+        mender.Enums("", hoard, Hoard());
+        std::vector<int> weights;
+        for (const Coin& coin : hoard.coins) {
+            weights.push_back(coin.weight);
+        }
+        return std::pair(weights, mender.Notes());
+    };
+    // Left out, null, and with a member that cannot be read, which goes with it.
+    const std::string_view stated = R"({"coins": [{"weight": 1}, {"metal": 5, "weight": 2},
+        {"metal": null, "weight": "x"}, {"metal": 1, "weight": 3}, {"rim": 1, "weight": 4}]})";
+    EXPECT_EQ(mend(stated, true),
+              std::pair(std::vector{2, 3},
+                        std::vector<std::string>{
+                            R"(hoard: coins[0] was {"metal":1,"weight":1,"rim":5}, is now removed)",
+                            R"(hoard: coins[2] was {"metal":1,"weight":"x","rim":5}, is now removed)",
+                            R"(hoard: coins[4] was {"metal":1,"weight":4,"rim":1}, is now removed)"}));
+    // Without an item that states it, the default stands; and a list that may repeat an identity keeps all.
+    const std::string_view unstated = R"({"coins": [{"weight": 1}, {"metal": 5, "weight": 2}]})";
+    EXPECT_EQ(mend(unstated, true), std::pair(std::vector{1, 2}, std::vector<std::string>{}));
+    EXPECT_EQ(mend(stated, false).first, (std::vector{1, 2, 0, 3, 4}));
+}
+
 // Values that no stored text holds, but that a reader may meet all the same.
-TEST(Mender, NotANumberTakesTheFallbackInfinityItsBoundAndABoundedValueKeepsOneNote) {
+TEST(Mender, NotANumberTakesTheFallbackInfinityItsBoundAndAValueNotTakenAsStoredKeepsOneNote) {
     Json json;
     json.Set("share", std::nan(""));
     json.Set("count", int64_t{1} << 40);
     json.Set("weight", -std::numeric_limits<double>::infinity());
+    json.Set("name", 7);
     Ledger ledger;
     std::vector<ReadFault> faults;
     ledger = Read<Ledger>(Reader(json, "ledger", ReadMode::Lenient, faults));
     Mender mender("ledger", std::move(faults));
     mender.Enums("", ledger, {.share = 0.5F});
     mender.Clamp("count", ledger.count, 0, 100);
+    mender.ResetUnless("name", ledger.name, std::string("new"),
+                       [](const std::string& name) { return !name.empty(); });
     EXPECT_EQ(ledger.share, 0.5F);
     EXPECT_EQ(ledger.count, 100);
     EXPECT_EQ(ledger.weight, std::numeric_limits<double>::lowest());
+    EXPECT_EQ(ledger.name, "new");
     EXPECT_THAT(mender.Notes(), ElementsAre("ledger: count was 1099511627776, is now 100",
                                             "ledger: share was NaN, is now 0.5",
-                                            "ledger: weight was -Infinity, is now -1.7976931348623157e+308"));
+                                            "ledger: weight was -Infinity, is now -1.7976931348623157e+308",
+                                            R"(ledger: name was 7, is now "new")"));
 }
 
 }  // namespace

@@ -221,4 +221,38 @@ TEST_F(PaidOnce, AChestThatIsOpeningWhenOtherRewardsArrive) {
     ExpectPaid(30);
 }
 
+/// Chests of 1,234 gold each, held as a save may store them, and the gold that they pay in all.
+struct HeldChests {
+    std::vector<std::string> ids;  // each chest's "id" member, or none
+    int gold;
+};
+
+void PrintTo(const HeldChests& held, std::ostream* out) {
+    *out << testing::PrintToString(held.ids);
+}
+
+class HeldChest : public PaidOnce, public testing::WithParamInterface<HeldChests> {};
+
+TEST_P(HeldChest, OpensOnceWhateverItsStoredIdAndIsGoneAfterARestart) {
+    std::string chests;
+    for (const std::string& id : GetParam().ids) {
+        chests +=
+            fmt::format(R"({}{{{}"chestType": 0, "currencies": [{{"currencyType": 0, "count": 1234}}]}})",
+                        chests.empty() ? "" : ", ", id);
+    }
+    PlantSave(fmt::format(R"({{"player_resources_data_1.1": {{"Currency": {{"Soft": 0, "Hard": 25}},)"
+                          R"( "UniversalShards": {{"Common": 0, "Rare": 0, "Epic": 0}}, "Chests": [{}]}}}})",
+                          chests));
+    OpenLadder();
+    TapObject("Level2/Plate/Collect");
+    ExpectPaid(LevelGold + GetParam().gold);
+}
+
+INSTANTIATE_TEST_SUITE_P(, HeldChest,
+                         testing::Values(HeldChests{{R"("id": "c", )"}, 1234},
+                                         HeldChests{{R"("id": "", )"}, 1234}, HeldChests{{""}, 1234},
+                                         HeldChests{{R"("id": null, )"}, 1234},
+                                         HeldChests{{R"("id": 5, )"}, 1234},
+                                         HeldChests{{R"("id": "c", )", R"("id": "c", )"}, 2468}));
+
 }  // namespace

@@ -245,4 +245,24 @@ TEST_F(ScenarioEngine, TheScenePointerFollowsItsTargetAndChangesHandsAtTheEdge) 
     EXPECT_EQ(pointer->Owner().Get<ui::Container>()->GetVisibility(), ui::Visibility::Hidden);
 }
 
+TEST_F(ScenarioEngine, ATrackingScenePointerThatLosesItsCameraOrItsTargetUnfocusesWithOneError) {
+    const auto pointer = Template<SceneHardPointer>("templates/tutorial/ScenePointer.json").Instantiate();
+    const auto container = pointer->Owner().Get<ui::Container>();
+    for (const bool losesCamera : {true, false}) {
+        const Ref<SceneObject> camera = Spawn(R"({"rotation": [53, 0, 0], "engine::Camera": {}})");
+        const Ref<SceneObject> target =
+            Spawn(R"({"engine::SpriteRenderer": {"sprite": "art/icons/lock.svg"}})");
+        pointer->Focus(target, 0, 300, true);
+        Step(2);
+        ASSERT_NE(container->GetVisibility(), ui::Visibility::Hidden);
+        (losesCamera ? camera : target)->Destroy();
+        Step(3);
+        EXPECT_EQ(TakeErrors(losesCamera ? "CameraMain" : "SceneObject"), 1) << losesCamera;
+        EXPECT_EQ(container->GetVisibility(), ui::Visibility::Hidden) << losesCamera;
+        if (!losesCamera) {
+            camera->Destroy();
+        }
+    }
+}
+
 }  // namespace

@@ -47,7 +47,13 @@ void SceneHardPointer::Unfocus() {
 
 void SceneHardPointer::Update() {
     if (_trackPosition) {
-        Refresh(*engine::Camera::Main(), _target, _offset, _minSize);
+        // The camera may go before the pointer does, as a scene closes.
+        const bool refreshed = engine::Guarded([&] {
+            Frame(engine::Require(engine::Camera::Main(), "CameraMain"), *_target, _offset, _minSize);
+        });
+        if (!refreshed) {
+            Unfocus();
+        }
     }
 }
 

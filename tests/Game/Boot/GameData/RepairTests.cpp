@@ -260,7 +260,8 @@ struct Unreadable {
     std::string text;
     std::string stored;
     std::string mended;
-    std::string warning;  // after the record's key
+    std::string warning;      // after the record's key
+    bool isKeptAside = true;  // false for a text that reads whole, and that only a repair changes
 };
 
 void PrintTo(const Unreadable& unreadable, std::ostream* out) {
@@ -409,6 +410,27 @@ const Unreadable Unreadables[] = {
      R"("GearKitType":0}, is now removed)"},
     {"stage_progress_data", ChestSlots, R"({"index": "x", "state": 2}, )", "",
      R"(ChestStates[1][0] was {"index":"x","state":2}, is now removed)"},
+    // The identity is looked at first: the faults of the item's other members go with it.
+    {"cards_progressions_data", CardList, R"({"Level": true, "SpellId": "x"}, )", "",
+     R"(Cards[0] was {"Level":true,"SpellId":"x","State":1}, is now removed)"},
+    // An item that leaves its identity out, or null, reads as the default, and leaves when another item of
+    // its list states that.
+    {"cards_progressions_data", CardList, R"({"Level": 7, "State": 8}, )", "",
+     R"(Cards[0] was {"Level":7,"SpellId":0,"State":8}, is now removed)", false},
+    {"cards_progressions_data", CardList, R"({"SpellId": null, "Level": 7, "State": 8}, )", "",
+     R"(Cards[0] was {"Level":7,"SpellId":0,"State":8}, is now removed)", false},
+    {"cards_progressions_data", CardList, R"({"Level": true, "State": 8}, )", "",
+     R"(Cards[0] was {"Level":true,"SpellId":0,"State":8}, is now removed)"},
+    {"player_resources_data", Blueprints, R"({"KitType": 0, "Count": 999}, )", "",
+     R"(BluePrints[0] was {"GearType":0,"KitType":0,"Count":999}, is now removed)", false},
+    {"player_resources_data", Blueprints, R"({"GearType": 0, "KitType": null, "Count": 999}, )", "",
+     R"(BluePrints[0] was {"GearType":0,"KitType":0,"Count":999}, is now removed)", false},
+    {"gears_progressions_data", GearList, R"({"Level": 9}, )", "",
+     R"(GearPresets[0][0] was {"Level":9,"GearType":0,"GemSlots":{},"MaxGemCount":5,"UnlockedGemSlots":2,)"
+     R"("GearKitType":0}, is now removed)",
+     false},
+    {"stage_progress_data", ChestSlots, R"({"state": 2}, )", "",
+     R"(ChestStates[1][0] was {"index":0,"state":2}, is now removed)", false},
     {"advertising_data", R"({"RewardForAdWatch": @})", R"({"currencyType": "x", "count": 3})", "null",
      R"(RewardForAdWatch was {"currencyType":"x","count":3}, is now null)"},
 };
@@ -423,7 +445,7 @@ TEST_P(UnreadableValue, CostsOnlyItselfWithAWarningAndTheTextKeptAside) {
     EXPECT_THAT(Warnings(), ElementsAre(unreadable.record + ": " + unreadable.warning));
     EXPECT_EQ(Stored(unreadable.record),
               SavedForms.at(unreadable.record)(Filled(unreadable.text, unreadable.mended)));
-    EXPECT_EQ(Backup(unreadable.record), stored);
+    EXPECT_EQ(Backup(unreadable.record), unreadable.isKeptAside ? stored : "none");
 }
 
 INSTANTIATE_TEST_SUITE_P(, UnreadableValue, ValuesIn(Unreadables));
@@ -451,6 +473,41 @@ TEST_P(NewIdentity, AMissingOrUnreadableIdAndNameAreMadeAsAFirstRunMakesThem) {
 
 INSTANTIATE_TEST_SUITE_P(, NewIdentity,
                          Values("{}", R"({"Id": 5, "NickName": 7})", R"({"Id": "", "NickName": null})"));
+
+// A held chest is removed by its id once it is opened, so one without an id of its own, or with another's,
+// gets a new one. The chests of the last match are those that its rewards screen holds: they may share ids
+// with the held ones, not among themselves.
+TEST_F(StoredRecords, AHeldChestWithoutAnIdOfItsOwnGetsANewOne) {
+    Plant("player_resources_data",
+          R"({"Currency": {"Soft": 1, "Hard": 5}, )" + Shards +
+              R"(, "Chests": [{"id": ""}, {}, {"id": null}, {"id": 5}, {"id": "c"}, {"id": "c"}],)"
+              R"( "LeastMatchRewards": {"chests": [{"id": "c"}, {"id": "c"}]}})");
+    LoadData();
+    std::vector<std::string> ids;
+    for (const auto* chests :
+         {&Data().PlayerResources().Chests(), &Data().PlayerResources().LeastMatchRewards()->chests}) {
+        for (const boot::ChestRewardData& chest : *chests) {
+            ids.push_back(chest.id);
+        }
+    }
+    ASSERT_EQ(ids.size(), 8);
+    EXPECT_EQ(ids[4], "c");
+    EXPECT_EQ(ids[6], "c");
+    for (const size_t mended : {0, 1, 2, 3, 5, 7}) {
+        EXPECT_TRUE(std::regex_match(ids[mended], std::regex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}")))
+            << ids[mended];
+        EXPECT_EQ(std::ranges::count(ids, ids[mended]), 1) << ids[mended];
+        EXPECT_THAT(Stored("player_resources_data"), HasSubstr(R"("id":")" + ids[mended] + R"(")"));
+    }
+    const auto mended = [&](const std::string& chest, const std::string& was, size_t index) {
+        return "player_resources_data: " + chest + ".id was " + was + R"(, is now ")" + ids[index] + R"(")";
+    };
+    EXPECT_THAT(Warnings(),
+                UnorderedElementsAre(mended("Chests[0]", R"("")", 0), mended("Chests[1]", R"("")", 1),
+                                     mended("Chests[2]", R"("")", 2), mended("Chests[3]", "5", 3),
+                                     mended("Chests[5]", R"("c")", 5),
+                                     mended("LeastMatchRewards.chests[1]", R"("c")", 7)));
+}
 
 // The player may clear his nickname.
 TEST_F(StoredRecords, AnEmptyNicknameIsKept) {

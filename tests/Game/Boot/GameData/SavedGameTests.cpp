@@ -232,8 +232,8 @@ TEST_P(ImpossibleValues, AreMendedOnceAndLeaveAGameThatPlays) {
 
 INSTANTIATE_TEST_SUITE_P(, ImpossibleValues, testing::ValuesIn(Impossibles));
 
-/// An item whose identity cannot be read, put first in a list of a veteran's record: `list` names the
-/// members down to it.
+/// An item whose identity cannot be read or is left out, put first in a list of a veteran's record: `list`
+/// names the members down to it.
 struct Unnamed {
     std::string record;
     std::vector<std::string> list;
@@ -259,6 +259,23 @@ Json WithFirstItem(const Json& value, std::span<const std::string> list, const J
 // Each would take the place of the real item that its default names: the Thunderbolt card, the hat's
 // blueprints, the hat of the first preset.
 const Unnamed Unnameds[] = {
+    {"cards_progressions_data",
+     {"Cards"},
+     R"({"Level": 7, "State": 8})",
+     R"(Cards[0] was {"Level":7,"SpellId":0,"State":8}, is now removed)"},
+    {"cards_progressions_data",
+     {"Cards"},
+     R"({"SpellId": null, "Level": 7, "State": 8})",
+     R"(Cards[0] was {"Level":7,"SpellId":0,"State":8}, is now removed)"},
+    {"player_resources_data",
+     {"BluePrints"},
+     R"({"KitType": 0, "Count": 999})",
+     R"(BluePrints[0] was {"GearType":0,"KitType":0,"Count":999}, is now removed)"},
+    {"gears_progressions_data",
+     {"GearPresets", "0"},
+     R"({"Level": 9, "GemSlots": {}, "MaxGemCount": 5, "UnlockedGemSlots": 2, "GearKitType": 0})",
+     R"(GearPresets[0][0] was {"Level":9,"GearType":0,"GemSlots":{},"MaxGemCount":5,)"
+     R"("UnlockedGemSlots":2,"GearKitType":0}, is now removed)"},
     {"cards_progressions_data",
      {"Cards"},
      R"({"Level": 7, "SpellId": "x", "State": 8})",
@@ -287,6 +304,26 @@ TEST_P(UnnamedItem, LeavesAloneAndEveryValidItemStaysAsStored) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, UnnamedItem, testing::ValuesIn(Unnameds));
+
+TEST_F(VeteranRecords, ACardThatLeavesItsSpellOutIsTheDefaultSpellsWhereNoOtherCardIs) {
+    Json record = Json::Parse(FirstStart().at("cards_progressions_data"));
+    Json::Array cards{Json::Parse(R"({"Level": 3, "State": 4})")};
+    for (const Json& card : record.At("Cards").AsArray()) {
+        if (card.At("SpellId").AsInteger() != static_cast<int>(SpellId::Thunderbolt)) {
+            cards.push_back(card);
+        }
+    }
+    ASSERT_EQ(cards.size(), record.At("Cards").AsArray().size());
+    record.Set("Cards", cards);
+    StartWith("cards_progressions_data", record);
+    EXPECT_THAT(Logged(engine::LogLevel::Warning), IsEmpty());
+    const auto& held = GameDataService::Instance().CardProgress().Cards();
+    const CardProgressData* card = engine::FindIf(
+        held, [](const CardProgressData& each) { return each.SpellId == SpellId::Thunderbolt; });
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->Level, 3);
+    EXPECT_EQ(card->State, CardState::CanLevelUp);
+}
 
 TEST_F(VeteranRecords, AClearedNicknameStartsAsStored) {
     Json record = Json::Parse(FirstStart().at("player_data"));

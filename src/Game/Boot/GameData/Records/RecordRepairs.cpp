@@ -9,6 +9,7 @@
 #include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Assets/Mender.h"
 #include "Engine/Core/Checked.h"
+#include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
 #include "Game/Boot/GameData/GameDataService.h"
 #include "Game/Boot/GameData/Records/FirstRun.h"
@@ -100,6 +101,20 @@ void RewardIdentities(Mender& mender) {
     mender.Identity(&GemRewardData::gemId);
     mender.Identity(&BlueprintRewardData::gear);
     mender.Identity(&BlueprintRewardData::kit);
+}
+
+/// A held chest is opened and then removed by its id. One without an id of its own would stay, to be offered
+/// and paid again at every listing, so it gets a new one.
+void GiveEachItsOwnId(Mender& mender, const std::string& member, std::vector<ChestRewardData>& chests) {
+    std::set<std::string> ids;
+    for (size_t index = 0; index < chests.size(); ++index) {
+        std::string& id = chests[index].id;
+        if (id.empty() || !ids.insert(id).second) {
+            mender.ResetUnless(Mender::FieldPath(Mender::Item(member, index), "id"), id, engine::NewGuid(),
+                               [](const std::string&) { return false; });
+            ids.insert(id);
+        }
+    }
 }
 
 template <class Rewards>
@@ -242,6 +257,7 @@ std::vector<std::string> RecordRepairs::Mend(PlayerResourcesData& data) const {
     RewardIdentities(mender);
     mender.Identity(&BluePrintData::GearType);
     mender.Identity(&BluePrintData::KitType);
+    mender.OneOfEach<BluePrintData>();
     const PlayerResourcesData first = FirstRun::Resources(_service.Ranks());
     mender.Enums("", data, first);
     mender.Restore("Currency", data.Currency, first.Currency);
@@ -261,11 +277,14 @@ std::vector<std::string> RecordRepairs::Mend(PlayerResourcesData& data) const {
                     data.BluePrints[index].Count);
     }
     AtLeastZero(mender, "Skipits", data.Skipits);
+    GiveEachItsOwnId(mender, "Chests", data.Chests);
     for (size_t index = 0; index < data.Chests.size(); ++index) {
         KnownGems(mender, Mender::Item("Chests", index), data.Chests[index], _service);
     }
     if (data.LeastMatchRewards) {
         KnownGems(mender, "LeastMatchRewards", *data.LeastMatchRewards, _service);
+        // The rewards screen holds these chests by their ids, again at each start until they are collected.
+        GiveEachItsOwnId(mender, "LeastMatchRewards.chests", data.LeastMatchRewards->chests);
         for (size_t index = 0; index < data.LeastMatchRewards->chests.size(); ++index) {
             KnownGems(mender, Mender::Item("LeastMatchRewards.chests", index),
                       data.LeastMatchRewards->chests[index], _service);
@@ -277,6 +296,7 @@ std::vector<std::string> RecordRepairs::Mend(PlayerResourcesData& data) const {
 std::vector<std::string> RecordRepairs::Mend(CardsProgressionsData& data) const {
     Mender mender(CardsProgressionsData::Key, data.TakeReadFaults());
     mender.Identity(&CardProgressData::SpellId);
+    mender.OneOfEach<CardProgressData>();
     mender.Enums("", data, FirstRun::Cards());
     if (data.Cards) {
         mender.KeepItems("Cards", *data.Cards,
@@ -351,6 +371,7 @@ std::vector<std::string> RecordRepairs::Mend(AdvertisingData& data) const {
 std::vector<std::string> RecordRepairs::Mend(GearProgressionsData& data) {
     Mender mender(GearProgressionsData::Key, data.TakeReadFaults());
     mender.Identity(&GearData::GearType);
+    mender.OneOfEach<GearData>();
     const GearProgressionsData first = FirstRun::Gear();
     mender.Enums("", data, first);
     const auto kindOf = [](const GearData& gear) { return gear.GearType; };
@@ -444,6 +465,7 @@ std::vector<std::string> RecordRepairs::Mend(InventoryData& data) const {
 std::vector<std::string> RecordRepairs::Mend(StageProgressData& data) const {
     Mender mender(StageProgressData::Key, data.TakeReadFaults());
     mender.Identity(&ChestSlotState::index);
+    mender.OneOfEach<ChestSlotState>();
     mender.Enums("", data, StageProgressData());
     for (auto& [stage, slots] : data.ChestStates) {
         const std::string path = Mender::Entry("ChestStates", stage);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -27,7 +28,9 @@ public:
             std::vector<engine::ReadFault> faults;
             T data = engine::Read<T>(engine::Reader(json, source, engine::ReadMode::Lenient, faults));
             data.Validate();
-            const bool isWhole = faults.empty();
+            const bool isWhole = std::ranges::all_of(faults, [](const engine::ReadFault& fault) {
+                return fault.kind == engine::ReadFault::Kind::Unstated;
+            });
             data.SetReadFaults(std::move(faults));
             *record = std::move(data);
             return isWhole;
